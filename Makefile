@@ -1,0 +1,67 @@
+# The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
+BUILD      ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS       ?= $(shell nproc)
+
+# Everything the build and the tests need, from Debian.
+PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
+           fonts-comic-neue desktop-file-utils appstream libxml2-utils xdg-utils shared-mime-info
+# Only for `make fuzz`: the fuzzer needs clang and its runtime.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+# Only for `make screenshots`.
+SHOT_PACKAGES = xvfb xauth x11-apps imagemagick
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+define install_missing
+	@missing=$$(for p in $(1); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:" $$missing; \
+	    $(SUDO) apt-get update -qq && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing >/dev/null; \
+	fi
+endef
+
+.PHONY: run test deps build bench fuzz art screenshots clean
+
+run: build
+	./$(BUILD)/glimmerix
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true; done
+
+# libFuzzer on the picture reader: `make fuzz FUZZ_SECONDS=600`.
+FUZZ_SECONDS ?= 60
+fuzz:
+	$(call install_missing,$(PACKAGES) $(FUZZ_PACKAGES))
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	      -DGLIMMERIX_FUZZ=ON
+	cmake --build build-fuzz --target fuzz_picture_reader -j $(JOBS)
+	mkdir -p build-fuzz/corpus
+	./build-fuzz/fuzz/fuzz_picture_reader build-fuzz/corpus fuzz/corpus \
+	    -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=4096
+
+# Redraws the committed art under res/ from the generator.
+art: build
+	cmake --build $(BUILD) --target glimmerix_art_generator
+	./$(BUILD)/res/glimmerix_art_generator res
+
+screenshots: build
+	$(call install_missing,$(SHOT_PACKAGES))
+	./tools/screenshots.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) build-fuzz
