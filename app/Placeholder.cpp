@@ -1,1 +1,1 @@
-// Replaced by the application sources.
+// Placeholder until this room has sources.

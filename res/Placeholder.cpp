@@ -1,1 +1,1 @@
-// Replaced by the resource loader.
+// Resource helpers; replaced by the art loader.

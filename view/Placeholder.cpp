@@ -1,1 +1,1 @@
-// Replaced by the view sources.
+// Placeholder until this room has sources.

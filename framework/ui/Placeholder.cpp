@@ -1,1 +1,1 @@
-// Replaced by the window framework sources.
+// Placeholder until this room has sources.
