@@ -1,0 +1,40 @@
+// The peg images, cursors, toolbar pictures and icons, decoded from the embedded art once and kept.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+
+#include <optional>
+
+namespace PegArt {
+
+// Kinds 0-7 are the unlit pegs, 8 the empty hole; nullptr for any other kind (a file may carry one).
+// 16x16 QImage::Format_RGB32, decoded on first use and kept for the run, so drawing a cell never decodes.
+const QImage* UnlitImage(int kind);
+
+// Kinds 0-7; nullptr otherwise. Same format and lifetime as UnlitImage.
+const QImage* LitImage(int kind);
+
+// The empty hole, the same image as UnlitImage(8).
+const QImage& HoleImage();
+
+// Tools 0-7 are the colour cursors, 9 Delete; std::nullopt for 8 (Select) and any other tool, which
+// keep the standard arrow. Hot spot (1,1), the pointer's tip.
+std::optional<QCursor> ToolCursor(int tool);
+
+// The toolbar button for ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, the eight ID_PEG_*,
+// ID_TOOL_DELETE and ID_VIEW_LIGHTS_ON, on a transparent background; a null QIcon for any other id.
+QIcon ToolbarIcon(unsigned commandId);
+
+// The 160x15 colour-bar picture on button-face grey (192,192,192), for the help dialog.
+const QImage& ColorBarStrip();
+
+// The 64x15 main toolbar picture on button-face grey, in button order New, Open, Save, About.
+const QImage& MainBarStrip();
+
+// Application and document icons at 16, 32, 48, 64, 128 and 256 pixels.
+QIcon AppIcon();
+QIcon DocumentIcon();
+
+} // namespace PegArt
