@@ -1,0 +1,96 @@
+// Binary archive: little-endian integers, counted strings and the object protocol of picture files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CObject;
+struct CRuntimeClass;
+
+class CArchive {
+public:
+    explicit CArchive(std::istream& in); // loading; reads ahead, so bytes after the data may be consumed
+    CArchive(const void* data, std::size_t size); // loading from memory that outlives the archive
+    explicit CArchive(std::ostream& out); // storing
+    ~CArchive(); // storing: flushes, swallowing errors; call Flush() first to see them
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return m_bLoading; }
+    bool IsStoring() const { return !m_bLoading; }
+
+    // Loading: bytes not yet consumed. Every count and length is checked against it before allocating.
+    std::uint64_t BytesLeft() const { return m_nLeftInSource + static_cast<std::uint64_t>(m_pEnd - m_pCur); }
+
+    // Storing: hands buffered bytes to the stream; throws CFileIoError when the stream fails.
+    void Flush();
+
+    // Integers; a read past the end throws CFileFormatError.
+    std::uint8_t ReadByte();
+    std::uint16_t ReadWord();
+    std::uint32_t ReadDWord();
+    std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadDWord()); }
+    void WriteByte(std::uint8_t v);
+    void WriteWord(std::uint16_t v);
+    void WriteDWord(std::uint32_t v);
+    void WriteInt32(std::int32_t v) { WriteDWord(static_cast<std::uint32_t>(v)); }
+
+    CArchive& operator<<(std::uint8_t v) { return WriteByte(v), *this; }
+    CArchive& operator<<(std::uint16_t v) { return WriteWord(v), *this; }
+    CArchive& operator<<(std::uint32_t v) { return WriteDWord(v), *this; }
+    CArchive& operator<<(std::int32_t v) { return WriteInt32(v), *this; }
+    CArchive& operator>>(std::uint8_t& v) { return v = ReadByte(), *this; }
+    CArchive& operator>>(std::uint16_t& v) { return v = ReadWord(), *this; }
+    CArchive& operator>>(std::uint32_t& v) { return v = ReadDWord(), *this; }
+    CArchive& operator>>(std::int32_t& v) { return v = ReadInt32(), *this; }
+
+    // Count form: WORD below 0xFFFF, else WORD 0xFFFF and a DWORD.
+    std::uint32_t ReadCount();
+    void WriteCount(std::uint32_t n);
+
+    // Strings: 8-bit text in the byte, word or dword length form; a 16-bit key (marker 0xFFFE) is read
+    // and converted to UTF-8. ReadString reuses out's storage.
+    void ReadString(std::string& out);
+    std::string ReadString();
+    void WriteString(std::string_view s);
+
+    // Object protocol. Storing writes the class introduction the first time a class appears, else a class
+    // reference, then calls Serialize. Loading creates the named class (it must be registered for creation
+    // by name, carry the file's schema and derive from pRequired) and calls its Serialize. The null tag and
+    // references to earlier objects are refused: every loaded value is a fresh, owned object.
+    void WriteObject(const CObject& obj);
+    std::unique_ptr<CObject> ReadObject(const CRuntimeClass* pRequired);
+
+    static constexpr std::uint16_t kNewClassTag = 0xFFFF;
+    static constexpr std::uint16_t kClassTag = 0x8000;
+    static constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+    static constexpr std::uint32_t kMaxMapCount = 0x3FFFFFFE;
+    static constexpr std::uint16_t kMaxClassNameLength = 64;
+
+private:
+    void Refill();
+    void ReadBytes(void* dst, std::size_t n);
+    void WriteBytes(const void* src, std::size_t n);
+    void NeedBytes(std::uint64_t n) const; // throws CFileFormatError when fewer than n bytes are left
+    const CRuntimeClass* ReadClass();
+    std::uint32_t NextNumber();
+
+    bool m_bLoading;
+    std::istream* m_pIn = nullptr;
+    std::ostream* m_pOut = nullptr;
+    std::vector<unsigned char> m_buffer;
+    const unsigned char* m_pCur = nullptr;
+    const unsigned char* m_pEnd = nullptr;
+    std::uint64_t m_nLeftInSource = 0; // loading: bytes of the stream not yet in the buffer
+    std::size_t m_nOut = 0; // storing: bytes buffered
+
+    // Number table. Objects only advance the counter; class records keep their number for references.
+    std::uint32_t m_nMapCount = 1; // 0 is the null object
+    std::vector<std::pair<std::uint32_t, const CRuntimeClass*>> m_classes;
+};

@@ -1,0 +1,79 @@
+// Command targets: per-class handler tables, routing by command id, and command-update objects.
+#pragma once
+
+#include "Object.h"
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+// What an update handler sets on a menu item, toolbar button or status pane. The window layer derives
+// from it; the base ignores every call, so a target can be polled without a window.
+class CCmdUI {
+public:
+    unsigned m_nID = 0;
+
+    explicit CCmdUI(unsigned nID = 0)
+        : m_nID(nID)
+    {
+    }
+    virtual ~CCmdUI() = default;
+    virtual void Enable(bool bOn = true);
+    virtual void SetCheck(int nCheck = 1); // 0 clear, 1 checked, 2 indeterminate
+    virtual void SetRadio(bool bOn = true);
+    virtual void SetText(const std::string& text);
+};
+
+class CCmdTarget;
+
+// One row of a class's handler table. Either handler may be null.
+template <class T> struct TCmdEntry {
+    unsigned nID;
+    void (T::*pfnCmd)() = nullptr;
+    void (T::*pfnUpdate)(CCmdUI*) = nullptr;
+};
+
+class CCmdTarget : public CObject {
+    GLIM_DECLARE_RUNTIME_CLASS(CCmdTarget)
+public:
+    // pCmdUI == nullptr: run the command handler; otherwise run the update handler, or enable the item
+    // when the class has only a command handler for nID. Returns false when nothing here handles nID;
+    // the window layer disables items that no target handles.
+    // A derived class overrides it as
+    //     static constexpr TCmdEntry<CMyDoc> map[] = { {ID_X, &CMyDoc::OnX, &CMyDoc::OnUpdateX}, ... };
+    //     return DispatchCmdMsg(*this, map, nID, pCmdUI) || CBase::OnCmdMsg(nID, pCmdUI);
+    virtual bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI);
+};
+
+// Runs the row for nID of a handler table. The base class is asked last, by the caller.
+template <class T>
+bool DispatchCmdMsg(T& target, std::span<const TCmdEntry<T>> table, unsigned nID, CCmdUI* pCmdUI)
+{
+    for (const TCmdEntry<T>& entry : table) {
+        if (entry.nID != nID)
+            continue;
+        if (!pCmdUI) {
+            if (!entry.pfnCmd)
+                continue;
+            (target.*entry.pfnCmd)();
+            return true;
+        }
+        if (entry.pfnUpdate)
+            (target.*entry.pfnUpdate)(pCmdUI);
+        else if (entry.pfnCmd)
+            pCmdUI->Enable(true);
+        else
+            continue;
+        return true;
+    }
+    return false;
+}
+
+template <class T, std::size_t N>
+bool DispatchCmdMsg(T& target, const TCmdEntry<T> (&table)[N], unsigned nID, CCmdUI* pCmdUI)
+{
+    return DispatchCmdMsg(target, std::span<const TCmdEntry<T>>(table), nID, pCmdUI);
+}
+
+// Tries each target in order (null entries are skipped); true when one handled nID.
+bool RouteCommand(std::initializer_list<CCmdTarget*> route, unsigned nID, CCmdUI* pCmdUI);

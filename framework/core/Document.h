@@ -1,0 +1,68 @@
+// Document base: title, path, modified flag and the New / Open / Save sequences, without any dialog.
+#pragma once
+
+#include "CmdTarget.h"
+
+#include <filesystem>
+#include <string>
+
+class CArchive;
+
+// Implemented by the window layer to show a failure (message box with the exclamation icon).
+class IDocumentReporter {
+public:
+    virtual ~IDocumentReporter() = default;
+    virtual void ReportFailure(const std::string& message) = 0;
+};
+
+class CDocument : public CCmdTarget {
+    GLIM_DECLARE_RUNTIME_CLASS(CDocument)
+public:
+    static constexpr const char* kUntitled = "Untitled";
+
+    CDocument();
+    ~CDocument() override;
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const std::string& title);
+    const std::filesystem::path& GetPathName() const { return m_strPathName; }
+    // Stores the full path and sets the title to the file's name.
+    virtual void SetPathName(const std::filesystem::path& path);
+
+    virtual bool IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+
+    virtual void DeleteContents();
+    // Clears path and modified flag, then DeleteContents.
+    virtual bool OnNewDocument();
+    // Opens the file (on failure: report, nothing changed, false); DeleteContents; sets the modified flag;
+    // reads through Serialize unless the file is empty; clears the flag. A read failure empties the
+    // document again, reports once and returns false with the modified flag still set.
+    virtual bool OnOpenDocument(const std::filesystem::path& path);
+    // Writes through WriteFileAtomically and Serialize; clears the flag on success; reports on failure.
+    virtual bool OnSaveDocument(const std::filesystem::path& path);
+    virtual void OnCloseDocument(); // DeleteContents; the window layer closes frame and view
+
+    void Serialize(CArchive& ar) override;
+
+    // The framework's sequences, after the window layer's prompts and dialogs.
+    bool DoFileNew(); // title "Untitled", then OnNewDocument
+    // OnOpenDocument; on success the path and title; on a read failure (flag set) a new document.
+    bool DoOpen(const std::filesystem::path& path);
+    bool DoSave(const std::filesystem::path& path); // on success the path and title; on failure nothing
+    // The Save As dialog's proposal: the path name, else the title cut at " #%;/\" plus ".glim".
+    std::string ProposedSaveAsName() const;
+
+    void SetReporter(IDocumentReporter* pReporter) { m_pReporter = pReporter; }
+    const std::string& LastError() const { return m_strLastError; } // last reported text
+
+protected:
+    void ReportFailure(const std::string& message);
+
+private:
+    std::string m_strTitle;
+    std::filesystem::path m_strPathName;
+    bool m_bModified = false;
+    IDocumentReporter* m_pReporter = nullptr;
+    std::string m_strLastError;
+};

@@ -1,0 +1,86 @@
+// String-keyed map that owns its objects; its hash, 17 buckets and chain order are what files depend on.
+#pragma once
+
+#include "Object.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CPositionTag;
+using POSITION = CPositionTag*;
+
+class CMapStringToOb : public CObject {
+    GLIM_DECLARE_RUNTIME_CLASS(CMapStringToOb)
+public:
+    static constexpr std::uint32_t kHashTableSize = 17;
+
+    CMapStringToOb();
+    ~CMapStringToOb() override;
+    CMapStringToOb(CMapStringToOb&& other) noexcept;
+    CMapStringToOb& operator=(CMapStringToOb&& other) noexcept;
+
+    std::size_t GetCount() const { return m_nCount; }
+    bool IsEmpty() const { return m_nCount == 0; }
+
+    CObject* Lookup(std::string_view key) const; // nullptr: absent (or stored null)
+    // A new key goes to the front of its chain; an existing key keeps its place and its old value is
+    // destroyed. Returns the stored value.
+    CObject* SetAt(std::string_view key, std::unique_ptr<CObject> value);
+    bool RemoveKey(std::string_view key); // false: the key was absent; others keep their order
+    void RemoveAll(); // drops the table; the next insertion starts a fresh one
+
+    // Bucket 0 to 16, each chain front to back. Do not insert or remove while iterating.
+    POSITION GetStartPosition() const; // nullptr when empty
+    void GetNextAssoc(POSITION& pos, std::string_view& key, CObject*& value) const;
+    template <class F> void ForEach(F&& visit) const; // visit(std::string_view key, CObject& value)
+
+    // Loading replaces the whole content; duplicate keys in the file keep the first place, last value.
+    void Serialize(CArchive& ar) override;
+    void Store(CArchive& ar) const;
+    void Load(CArchive& ar);
+
+    // h = h * 33 + signed byte over the key up to its first zero byte, unsigned 32-bit.
+    static std::uint32_t HashKey(std::string_view key);
+    static std::uint32_t BucketOf(std::string_view key) { return HashKey(key) % kHashTableSize; }
+
+private:
+    struct CAssoc {
+        CAssoc* pNext;
+        std::uint32_t nHashValue; // HashKey(key): the chain is nHashValue % 17
+        std::uint32_t nIndexHash; // seeded hash for m_index; independent of the file's hash
+        std::string key;
+        std::unique_ptr<CObject> value;
+    };
+    class CAssocPool;
+
+    CAssoc* Find(std::string_view key, std::uint32_t indexHash, std::size_t& slot) const;
+    CAssoc* Insert(std::string_view key, std::unique_ptr<CObject> value);
+    void ReserveIndex(std::size_t count);
+    void GrowIndex(std::size_t minCapacity);
+    void EraseSlot(std::size_t slot);
+    void Swap(CMapStringToOb& other) noexcept;
+
+    // The chains keep the order; the open-addressing index finds a key without walking them, so a file
+    // of a million keys loads in linear time and colliding file hashes cannot slow it down.
+    std::unique_ptr<CAssoc*[]> m_pHashTable; // kHashTableSize chains, or null when the map is empty
+    std::unique_ptr<CAssoc*[]> m_index; // power-of-two slots, nullptr = free
+    std::size_t m_nIndexMask = 0;
+    std::size_t m_nCount = 0;
+    std::unique_ptr<CAssocPool> m_pool;
+};
+
+template <class F> void CMapStringToOb::ForEach(F&& visit) const
+{
+    POSITION pos = GetStartPosition();
+    while (pos) {
+        std::string_view key;
+        CObject* value = nullptr;
+        GetNextAssoc(pos, key, value);
+        if (value)
+            visit(key, *value);
+    }
+}

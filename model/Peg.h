@@ -1,0 +1,30 @@
+// One peg of the picture: kind and the top-left pixel of its cell, serialised as X, Y, Type.
+#pragma once
+
+#include "Object.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class CPeg : public CObject {
+    GLIM_DECLARE_RUNTIME_CLASS(CPeg)
+public:
+    std::int32_t m_nType = 0;
+    std::int32_t m_nX = 0;
+    std::int32_t m_nY = 0;
+
+    CPeg() = default;
+    CPeg(std::int32_t nType, std::int32_t nX, std::int32_t nY)
+        : m_nType(nType)
+        , m_nX(nX)
+        , m_nY(nY)
+    {
+    }
+    ~CPeg() override = default;
+
+    void Serialize(CArchive& ar) override;
+
+    // Pegs come from blocks: a picture of a million pegs costs one allocation per block, not per peg.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+};
