@@ -41,7 +41,8 @@ public:
     // Loading replaces the whole content; duplicate keys in the file keep the first place, last value.
     void Serialize(CArchive& ar) override;
     void Store(CArchive& ar) const;
-    void Load(CArchive& ar);
+    // Every loaded value must derive from pRequired (nullptr: any class registered for creation by name).
+    void Load(CArchive& ar, const CRuntimeClass* pRequired = nullptr);
 
     // h = h * 33 + signed byte over the key up to its first zero byte, unsigned 32-bit.
     static std::uint32_t HashKey(std::string_view key);
@@ -49,9 +50,10 @@ public:
 
 private:
     struct CAssoc {
-        CAssoc* pNext;
-        std::uint32_t nHashValue; // HashKey(key): the chain is nHashValue % 17
-        std::uint32_t nIndexHash; // seeded hash for m_index; independent of the file's hash
+        CAssoc* pNext = nullptr;
+        CAssoc* pPrev = nullptr; // so that removal needs no walk along a long chain
+        std::uint32_t nHashValue = 0; // HashKey(key): the chain is nHashValue % 17
+        std::uint32_t nIndexHash = 0; // seeded hash for m_index; independent of the file's hash
         std::string key;
         std::unique_ptr<CObject> value;
     };

@@ -1,0 +1,387 @@
+// The archive's byte layer and object protocol. Loading never trusts a count or length it has not
+// checked against the bytes that are actually left.
+#include "Archive.h"
+
+#include "FileErrors.h"
+#include "Object.h"
+
+#include <algorithm>
+#include <cstring>
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::uint16_t kWideMarker = 0xFFFE;
+
+void AppendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Unpaired surrogates become U+FFFD so that the key is always valid UTF-8.
+std::string Utf16LeToUtf8(const unsigned char* p, std::size_t units)
+{
+    constexpr std::uint32_t kReplacement = 0xFFFD;
+    std::string out;
+    out.reserve(units);
+    for (std::size_t i = 0; i < units; ++i) {
+        const std::uint32_t u = p[2 * i] | (p[2 * i + 1] << 8);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            const std::uint32_t low = p[2 * i + 2] | (p[2 * i + 3] << 8);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? kReplacement : u);
+    }
+    return out;
+}
+
+} // namespace
+
+CArchive::CArchive(std::istream& in)
+    : m_bLoading(true)
+    , m_pIn(&in)
+{
+    const std::istream::pos_type start = in.tellg();
+    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+        const std::istream::pos_type end = in.tellg();
+        in.seekg(start);
+        if (end != std::istream::pos_type(-1) && end >= start && in) {
+            m_nLeftInSource = static_cast<std::uint64_t>(end - start);
+            m_buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, m_nLeftInSource)));
+            m_pCur = m_pEnd = m_buffer.data();
+            return;
+        }
+    }
+    // Not seekable: the size is only known once everything is read.
+    in.clear();
+    m_buffer.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    m_pCur = m_buffer.data();
+    m_pEnd = m_pCur + m_buffer.size();
+    m_pIn = nullptr;
+}
+
+CArchive::CArchive(const void* data, std::size_t size)
+    : m_bLoading(true)
+    , m_pCur(static_cast<const unsigned char*>(data))
+    , m_pEnd(static_cast<const unsigned char*>(data) + size)
+{
+}
+
+CArchive::CArchive(std::ostream& out)
+    : m_bLoading(false)
+    , m_pOut(&out)
+{
+    m_buffer.resize(kBufferSize);
+}
+
+CArchive::~CArchive()
+{
+    if (IsStoring()) {
+        try {
+            Flush();
+        } catch (const std::exception&) {
+            // Destructors must not throw; callers that care flush first.
+        }
+    }
+}
+
+void CArchive::Flush()
+{
+    if (!m_pOut || m_nOut == 0)
+        return;
+    m_pOut->write(reinterpret_cast<const char*>(m_buffer.data()), static_cast<std::streamsize>(m_nOut));
+    m_nOut = 0;
+    if (!*m_pOut)
+        throw CFileIoError(CFileIoError::ECause::Generic);
+}
+
+void CArchive::Refill()
+{
+    if (!m_pIn || m_nLeftInSource == 0)
+        return;
+    const std::size_t want
+        = static_cast<std::size_t>(std::min<std::uint64_t>(m_buffer.size(), m_nLeftInSource));
+    m_pIn->read(reinterpret_cast<char*>(m_buffer.data()), static_cast<std::streamsize>(want));
+    const auto got = static_cast<std::size_t>(m_pIn->gcount());
+    // A file that shrank while being read ends here rather than at its first size.
+    m_nLeftInSource = got < want ? 0 : m_nLeftInSource - got;
+    m_pCur = m_buffer.data();
+    m_pEnd = m_pCur + got;
+}
+
+void CArchive::NeedBytes(std::uint64_t n) const
+{
+    if (BytesLeft() < n)
+        throw CFileFormatError();
+}
+
+void CArchive::ReadBytes(void* dst, std::size_t n)
+{
+    auto* out = static_cast<unsigned char*>(dst);
+    while (n > 0) {
+        if (m_pCur == m_pEnd) {
+            Refill();
+            if (m_pCur == m_pEnd)
+                throw CFileFormatError();
+        }
+        const std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(m_pEnd - m_pCur));
+        std::memcpy(out, m_pCur, take);
+        m_pCur += take;
+        out += take;
+        n -= take;
+    }
+}
+
+void CArchive::WriteBytes(const void* src, std::size_t n)
+{
+    const auto* in = static_cast<const unsigned char*>(src);
+    while (n > 0) {
+        if (m_nOut == m_buffer.size())
+            Flush();
+        const std::size_t take = std::min(n, m_buffer.size() - m_nOut);
+        std::memcpy(m_buffer.data() + m_nOut, in, take);
+        m_nOut += take;
+        in += take;
+        n -= take;
+    }
+}
+
+std::uint8_t CArchive::ReadByte()
+{
+    if (m_pCur != m_pEnd)
+        return *m_pCur++;
+    std::uint8_t b;
+    ReadBytes(&b, 1);
+    return b;
+}
+
+std::uint16_t CArchive::ReadWord()
+{
+    if (m_pEnd - m_pCur >= 2) {
+        const std::uint16_t v = static_cast<std::uint16_t>(m_pCur[0] | (m_pCur[1] << 8));
+        m_pCur += 2;
+        return v;
+    }
+    unsigned char b[2];
+    ReadBytes(b, 2);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+std::uint32_t CArchive::ReadDWord()
+{
+    unsigned char local[4];
+    const unsigned char* b = m_pCur;
+    if (m_pEnd - m_pCur >= 4) {
+        m_pCur += 4;
+    } else {
+        ReadBytes(local, 4);
+        b = local;
+    }
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8)
+        | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+void CArchive::WriteByte(std::uint8_t v)
+{
+    WriteBytes(&v, 1);
+}
+
+void CArchive::WriteWord(std::uint16_t v)
+{
+    const unsigned char b[2] = { static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8) };
+    WriteBytes(b, 2);
+}
+
+void CArchive::WriteDWord(std::uint32_t v)
+{
+    const unsigned char b[4] = { static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24) };
+    WriteBytes(b, 4);
+}
+
+std::uint32_t CArchive::ReadCount()
+{
+    const std::uint16_t w = ReadWord();
+    return w != 0xFFFF ? w : ReadDWord();
+}
+
+void CArchive::WriteCount(std::uint32_t n)
+{
+    if (n < 0xFFFF) {
+        WriteWord(static_cast<std::uint16_t>(n));
+    } else {
+        WriteWord(0xFFFF);
+        WriteDWord(n);
+    }
+}
+
+void CArchive::ReadString(std::string& out)
+{
+    bool wide = false;
+    std::uint32_t len = ReadByte();
+    if (len == 0xFF) {
+        len = ReadWord();
+        if (len == kWideMarker) {
+            wide = true;
+            // The length follows again in any form except the marker itself.
+            len = ReadByte();
+            if (len == 0xFF) {
+                len = ReadWord();
+                if (len == kWideMarker)
+                    throw CFileFormatError();
+                if (len == 0xFFFF)
+                    len = ReadDWord();
+            }
+        } else if (len == 0xFFFF) {
+            len = ReadDWord();
+        }
+    }
+    if (!wide) {
+        NeedBytes(len);
+        if (m_pEnd - m_pCur >= static_cast<std::ptrdiff_t>(len)) {
+            out.assign(reinterpret_cast<const char*>(m_pCur), len);
+            m_pCur += len;
+        } else {
+            out.resize(len);
+            ReadBytes(out.data(), len);
+        }
+        return;
+    }
+    const std::uint64_t bytes = 2 * static_cast<std::uint64_t>(len);
+    NeedBytes(bytes);
+    std::vector<unsigned char> units(static_cast<std::size_t>(bytes));
+    ReadBytes(units.data(), units.size());
+    out = Utf16LeToUtf8(units.data(), len);
+}
+
+std::string CArchive::ReadString()
+{
+    std::string s;
+    ReadString(s);
+    return s;
+}
+
+void CArchive::WriteString(std::string_view s)
+{
+    if (s.size() > 0xFFFFFFFFu)
+        throw std::length_error("string too long for the archive");
+    const auto len = static_cast<std::uint32_t>(s.size());
+    if (len < 0xFF) {
+        WriteByte(static_cast<std::uint8_t>(len));
+    } else {
+        WriteByte(0xFF);
+        // 0xFFFE is the 16-bit marker, so a length of 0xFFFE needs the dword form.
+        if (len < kWideMarker) {
+            WriteWord(static_cast<std::uint16_t>(len));
+        } else {
+            WriteWord(0xFFFF);
+            WriteDWord(len);
+        }
+    }
+    WriteBytes(s.data(), s.size());
+}
+
+std::uint32_t CArchive::NextNumber()
+{
+    if (m_nMapCount >= kMaxMapCount)
+        throw CFileFormatError();
+    return m_nMapCount++;
+}
+
+void CArchive::WriteObject(const CObject& obj)
+{
+    const CRuntimeClass* cls = obj.GetRuntimeClass();
+    if (cls->m_wSchema == CRuntimeClass::kNoSchema)
+        throw std::logic_error(std::string("class is not serialisable: ") + cls->m_lpszClassName);
+
+    const auto known = std::find_if(
+        m_classes.begin(), m_classes.end(), [cls](const auto& entry) { return entry.second == cls; });
+    if (known != m_classes.end()) {
+        const std::uint32_t n = known->first;
+        if (n < kBigObjectTag) {
+            WriteWord(static_cast<std::uint16_t>(kClassTag | n));
+        } else {
+            WriteWord(kBigObjectTag);
+            WriteDWord(0x80000000u | n);
+        }
+    } else {
+        const std::size_t nameLen = std::strlen(cls->m_lpszClassName);
+        WriteWord(kNewClassTag);
+        WriteWord(static_cast<std::uint16_t>(cls->m_wSchema));
+        WriteWord(static_cast<std::uint16_t>(nameLen));
+        WriteBytes(cls->m_lpszClassName, nameLen);
+        m_classes.emplace_back(NextNumber(), cls);
+    }
+    NextNumber();
+    // Serialize is one member for both directions; a storing archive only reads the object.
+    const_cast<CObject&>(obj).Serialize(*this);
+}
+
+const CRuntimeClass* CArchive::ReadClass()
+{
+    const std::uint16_t schema = ReadWord();
+    const std::uint16_t nameLen = ReadWord();
+    if (nameLen >= kMaxClassNameLength)
+        throw CFileFormatError();
+    char name[kMaxClassNameLength];
+    ReadBytes(name, nameLen);
+    const CRuntimeClass* cls = CRuntimeClass::FromName(std::string_view(name, nameLen));
+    if (!cls || cls->m_wSchema != schema || !cls->m_pfnCreateObject)
+        throw CFileFormatError();
+    m_classes.emplace_back(NextNumber(), cls);
+    return cls;
+}
+
+std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* pRequired)
+{
+    const std::uint16_t tag = ReadWord();
+    const CRuntimeClass* cls = nullptr;
+    if (tag == kNewClassTag) {
+        cls = ReadClass();
+    } else {
+        const std::uint32_t fullTag
+            = tag == kBigObjectTag ? ReadDWord() : ((tag & 0x8000u) << 16) | (tag & 0x7FFFu);
+        // A null or an earlier object would let two keys share a peg, or hold none.
+        if (!(fullTag & 0x80000000u))
+            throw CFileFormatError();
+        const std::uint32_t n = fullTag & 0x7FFFFFFFu;
+        // Class numbers only grow, so the list is sorted; the last class is by far the most common.
+        if (!m_classes.empty() && m_classes.back().first == n) {
+            cls = m_classes.back().second;
+        } else {
+            const auto it = std::lower_bound(m_classes.begin(), m_classes.end(), n,
+                [](const auto& entry, std::uint32_t key) { return entry.first < key; });
+            if (it == m_classes.end() || it->first != n)
+                throw CFileFormatError();
+            cls = it->second;
+        }
+    }
+    if (pRequired && !cls->IsDerivedFrom(pRequired))
+        throw CFileFormatError();
+    std::unique_ptr<CObject> obj = cls->CreateObject();
+    NextNumber();
+    obj->Serialize(*this);
+    return obj;
+}

@@ -1,0 +1,166 @@
+// The document's New, Open and Save sequences; the only place where read and write failures become words.
+#include "Document.h"
+
+#include "Archive.h"
+#include "FileErrors.h"
+#include "SafeSave.h"
+
+#include <cerrno>
+#include <fstream>
+#include <new>
+
+namespace fs = std::filesystem;
+
+GLIM_IMPLEMENT_RUNTIME_CLASS(CDocument, CCmdTarget, CRuntimeClass::kNoSchema, nullptr)
+
+namespace {
+
+std::string FullPath(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    return (ec ? path : full.lexically_normal()).string();
+}
+
+} // namespace
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument() = default;
+
+void CDocument::SetTitle(const std::string& title)
+{
+    m_strTitle = title;
+}
+
+void CDocument::SetPathName(const fs::path& path)
+{
+    m_strPathName = path;
+    SetTitle(path.filename().string());
+}
+
+void CDocument::DeleteContents()
+{
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const fs::path& path)
+{
+    const std::string full = FullPath(path);
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        ReportFailure(CFileIoError::Text(CFileIoError::ECause::AccessDenied, full));
+        return false;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        CFileIoError::ECause cause = CFileIoError::CauseFromErrno(errno);
+        if (cause == CFileIoError::ECause::None)
+            cause = CFileIoError::ECause::Generic;
+        ReportFailure(CFileIoError::Text(cause, full));
+        return false;
+    }
+
+    DeleteContents();
+    SetModifiedFlag(true); // the picture counts as changed while it is half read
+    std::string failure;
+    try {
+        if (in.peek() != std::ifstream::traits_type::eof()) {
+            CArchive ar(in);
+            Serialize(ar);
+        }
+    } catch (const CFileFormatError& e) {
+        failure = e.what();
+    } catch (const CFileIoError& e) {
+        failure = e.Text(full);
+    } catch (const std::exception&) {
+        // Memory exhausted, or any other failure below the format: the framework's generic text.
+        failure = CMemoryError::kText;
+    }
+    if (!failure.empty()) {
+        DeleteContents(); // never keep a half-read picture
+        ReportFailure(failure);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const fs::path& path)
+{
+    try {
+        WriteFileAtomically(path, [this](std::ostream& out) {
+            CArchive ar(out);
+            Serialize(ar);
+            ar.Flush();
+        });
+    } catch (const CFileIoError& e) {
+        ReportFailure(e.Text(FullPath(path)));
+        return false;
+    } catch (const std::exception&) {
+        ReportFailure(kTextFailedToSave);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::OnCloseDocument()
+{
+    DeleteContents();
+}
+
+void CDocument::Serialize(CArchive&)
+{
+}
+
+bool CDocument::DoFileNew()
+{
+    SetTitle(kUntitled);
+    return OnNewDocument();
+}
+
+bool CDocument::DoOpen(const fs::path& path)
+{
+    if (!OnOpenDocument(path)) {
+        // A read that started and failed left an emptied document: it becomes a new one.
+        if (IsModified())
+            DoFileNew();
+        return false;
+    }
+    SetPathName(path);
+    return true;
+}
+
+bool CDocument::DoSave(const fs::path& path)
+{
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+std::string CDocument::ProposedSaveAsName() const
+{
+    if (!m_strPathName.empty())
+        return m_strPathName.string();
+    std::string name = m_strTitle;
+    if (const auto cut = name.find_first_of(" #%;/\\"); cut != std::string::npos)
+        name.resize(cut);
+    return name + ".glim";
+}
+
+void CDocument::ReportFailure(const std::string& message)
+{
+    m_strLastError = message;
+    if (m_pReporter)
+        m_pReporter->ReportFailure(message);
+}

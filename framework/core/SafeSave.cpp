@@ -1,0 +1,140 @@
+// Atomic replacement of a file: temporary in the same folder, fsync, rename, fsync the folder.
+#include "SafeSave.h"
+
+#include "FileErrors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <ostream>
+#include <streambuf>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Output buffer over a descriptor that remembers why a write failed, so a full disk reads as one.
+class CFdOutBuf : public std::streambuf {
+public:
+    explicit CFdOutBuf(int fd)
+        : m_fd(fd)
+        , m_buffer(64 * 1024)
+    {
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    }
+
+    int Error() const { return m_nError; }
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        if (!Drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    bool Drain()
+    {
+        const char* p = pbase();
+        std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+        while (n > 0) {
+            const ssize_t done = ::write(m_fd, p, n);
+            if (done < 0) {
+                if (errno == EINTR)
+                    continue;
+                m_nError = errno;
+                return false;
+            }
+            p += done;
+            n -= static_cast<std::size_t>(done);
+        }
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        return true;
+    }
+
+    int m_fd;
+    std::vector<char> m_buffer;
+    int m_nError = 0;
+};
+
+[[noreturn]] void ThrowErrno(int err, const fs::path& target)
+{
+    CFileIoError::ECause cause = CFileIoError::CauseFromErrno(err);
+    if (cause == CFileIoError::ECause::None)
+        cause = CFileIoError::ECause::Generic;
+    throw CFileIoError(cause, target.string());
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+void WriteFileAtomically(const fs::path& target, const std::function<void(std::ostream&)>& write)
+{
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+
+    struct stat targetStat { };
+    const bool exists = ::stat(target.c_str(), &targetStat) == 0;
+    if (exists && (S_ISDIR(targetStat.st_mode) || ::access(target.c_str(), W_OK) != 0))
+        throw CFileIoError(CFileIoError::ECause::AccessDenied, target.string());
+    struct stat folderStat { };
+    if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode))
+        throw CFileIoError(CFileIoError::ECause::BadPath, target.string());
+
+    std::string tempName = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0)
+        ThrowErrno(errno, target);
+
+    bool open = true;
+    try {
+        if (::fchmod(fd, exists ? (targetStat.st_mode & 07777) : NewFileMode()) != 0)
+            ThrowErrno(errno, target);
+        CFdOutBuf buf(fd);
+        std::ostream out(&buf);
+        try {
+            write(out);
+        } catch (const CFileIoError&) {
+            // The archive only knows the stream failed; the buffer knows why.
+            if (buf.Error() != 0)
+                ThrowErrno(buf.Error(), target);
+            throw CFileIoError(CFileIoError::ECause::Generic, target.string());
+        }
+        out.flush();
+        if (!out)
+            ThrowErrno(buf.Error() != 0 ? buf.Error() : EIO, target);
+        if (::fsync(fd) != 0)
+            ThrowErrno(errno, target);
+        open = false;
+        if (::close(fd) != 0)
+            ThrowErrno(errno, target);
+        if (::rename(tempName.c_str(), target.c_str()) != 0)
+            ThrowErrno(errno, target);
+    } catch (...) {
+        if (open)
+            ::close(fd);
+        ::unlink(tempName.c_str());
+        throw;
+    }
+
+    // The rename is durable only once the folder is; the new content is already safe either way.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
