@@ -1,0 +1,248 @@
+// Per-user desktop registration: compare first, write only what differs, so an unchanged start stays cheap.
+#include "Registration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr std::array kIconSizes { 16, 32, 48, 64, 128, 256 };
+constexpr std::string_view kGlob = "*.glim";
+
+// A file under $XDG_DATA_HOME and the resource its bytes come from.
+struct SRegisteredFile {
+    QString relativePath;
+    QString resource;
+};
+
+QString DataHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString AppId()
+{
+    return QString::fromLatin1(kGlimmerixAppId);
+}
+
+QString MimePackagePath()
+{
+    return QStringLiteral("mime/packages/%1.xml").arg(AppId());
+}
+
+QString DesktopEntryPath()
+{
+    return QStringLiteral("applications/%1.desktop").arg(AppId());
+}
+
+std::vector<SRegisteredFile> IconFiles()
+{
+    std::vector<SRegisteredFile> icons;
+    for (int size : kIconSizes) {
+        const QString dir = QStringLiteral("icons/hicolor/%1x%1/").arg(size);
+        icons.push_back({ dir + QStringLiteral("apps/%1.png").arg(AppId()),
+            QStringLiteral(":/icons/%1/glimmerix.png").arg(size) });
+        icons.push_back({ dir + QStringLiteral("mimetypes/application-x-glimmerix.png"),
+            QStringLiteral(":/icons/%1/application-x-glimmerix.png").arg(size) });
+    }
+    return icons;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// False when the file already holds these bytes (left untouched, its time stamp too) or cannot be written.
+bool WriteIfDifferent(const QString& path, const QByteArray& bytes)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
+        return false;
+    existing.close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false; // QSaveFile discards its temporary file: the old one stays whole
+    return file.commit();
+}
+
+// The inside of a double-quoted Exec argument per the desktop-entry rules; "%" is doubled in or out of quotes
+// because launchers expand field codes in every argument.
+QString ExecArgument(const QString& arg)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    const bool quote
+        = arg.isEmpty() || std::any_of(arg.begin(), arg.end(), [](QChar c) { return reserved.contains(c); });
+    QString out;
+    for (QChar c : arg) {
+        if (c == u'%')
+            out += u'%';
+        else if (quote && (c == u'"' || c == u'`' || c == u'$' || c == u'\\'))
+            out += u'\\';
+        out += c;
+    }
+    return quote ? u'"' + out + u'"' : out;
+}
+
+// The file-level escapes of a string value, applied over the quoting above.
+QString EscapeValue(const QString& value)
+{
+    QString out;
+    for (QChar c : value) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The installed entry runs "glimmerix" from PATH; the per-user one must start the very program that
+// registered.
+QByteArray DesktopEntry(const QString& programPath)
+{
+    const QByteArray exec = "Exec=" + EscapeValue(ExecArgument(programPath)).toUtf8() + " %f";
+    QList<QByteArray> lines = ReadAll(QStringLiteral(":/desktop/%1.desktop").arg(AppId())).split('\n');
+    for (QByteArray& line : lines) {
+        if (line.startsWith("Exec="))
+            line = exec;
+    }
+    return lines.join('\n');
+}
+
+QByteArray MimePackage(bool withGlob)
+{
+    QList<QByteArray> lines = ReadAll(QStringLiteral(":/desktop/%1.xml").arg(AppId())).split('\n');
+    if (!withGlob)
+        lines.removeIf([](const QByteArray& line) { return line.trimmed().startsWith("<glob "); });
+    return lines.join('\n');
+}
+
+bool ContainsNoCase(const QByteArray& haystack, std::string_view needle)
+{
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    const std::boyer_moore_horspool_searcher searcher(
+        needle.begin(), needle.end(), [&](char c) { return std::hash<char>()(lower(c)); },
+        [&](char a, char b) { return lower(a) == lower(b); });
+    return std::search(haystack.begin(), haystack.end(), searcher) != haystack.end();
+}
+
+// Whether a shared-mime-info package gives "*.glim" to a type other than ours.
+bool PackageClaimsGlobForOtherType(const QByteArray& package)
+{
+    QXmlStreamReader xml(package);
+    QString type;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == u"mime-type") {
+            type.clear();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == u"mime-type") {
+            type = xml.attributes().value(QLatin1String("type")).toString();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == u"glob" && !type.isEmpty()
+            && type != QLatin1String(kGlimmerixMimeType)) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const bool caseSensitive = attributes.value(QLatin1String("case-sensitive")) == u"true";
+            if (attributes.value(QLatin1String("pattern"))
+                    .compare(QLatin1String(kGlob.data(), kGlob.size()),
+                        caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)
+                == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool GlobClaimedByAnotherType()
+{
+    for (const QString& dataDir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QDir packages(dataDir + QStringLiteral("/mime/packages"));
+        for (const QFileInfo& info : packages.entryInfoList({ QStringLiteral("*.xml") }, QDir::Files)) {
+            const QByteArray package = ReadAll(info.filePath());
+            // The system's own package is megabytes long: parse only what can mention the extension at all.
+            if (ContainsNoCase(package, ".glim") && PackageClaimsGlobForOtherType(package))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The databases take a second or more to rebuild, so start-up does not wait for them.
+void RefreshDatabases(bool mimeChanged, bool desktopChanged)
+{
+    const auto run = [](const QString& tool, const QString& dir) {
+        const QString program = QStandardPaths::findExecutable(tool);
+        if (!program.isEmpty())
+            QProcess::startDetached(program, { dir });
+    };
+    const QString home = DataHome();
+    if (mimeChanged)
+        run(QStringLiteral("update-mime-database"), home + QStringLiteral("/mime"));
+    if (desktopChanged)
+        run(QStringLiteral("update-desktop-database"), home + QStringLiteral("/applications"));
+}
+
+} // namespace
+
+bool RegisterShellFileTypes(const QString& programPath)
+{
+    const QString home = DataHome() + u'/';
+    const bool mimeChanged
+        = WriteIfDifferent(home + MimePackagePath(), MimePackage(!GlobClaimedByAnotherType()));
+    const bool desktopChanged = WriteIfDifferent(home + DesktopEntryPath(), DesktopEntry(programPath));
+    bool iconChanged = false;
+    for (const SRegisteredFile& icon : IconFiles()) {
+        const QByteArray bytes = ReadAll(icon.resource);
+        if (!bytes.isEmpty() && WriteIfDifferent(home + icon.relativePath, bytes))
+            iconChanged = true;
+    }
+    RefreshDatabases(mimeChanged, desktopChanged);
+    return mimeChanged || desktopChanged || iconChanged;
+}
+
+void UnregisterShellFileTypes()
+{
+    const QString home = DataHome() + u'/';
+    const bool mimeRemoved = QFile::remove(home + MimePackagePath());
+    const bool desktopRemoved = QFile::remove(home + DesktopEntryPath());
+    for (const SRegisteredFile& icon : IconFiles())
+        QFile::remove(home + icon.relativePath);
+    RefreshDatabases(mimeRemoved, desktopRemoved);
+
+    const QString settingsPath = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+        QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication))
+                                     .fileName();
+    QFile::remove(settingsPath);
+    QDir().rmdir(QFileInfo(settingsPath).absolutePath()); // fails, as it should, while anything else is in it
+}
+
+QString UnregisterMessage()
+{
+    return QStringLiteral("System registry entries have been removed and the INI file (if any) was deleted.");
+}
