@@ -1,0 +1,236 @@
+// tests/core/ArchiveTest.cpp — a wrong length form or a trusted hostile length corrupts or crashes loading.
+#include "Archive.h"
+#include "FileErrors.h"
+#include "Object.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A serialisable class of the test's own, so the object protocol is checked apart from pegs.
+class CItem : public CObject {
+    GLIM_DECLARE_RUNTIME_CLASS(CItem)
+public:
+    std::int32_t m_nValue = 0;
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_nValue;
+        else
+            ar >> m_nValue;
+    }
+};
+GLIM_IMPLEMENT_RUNTIME_CLASS(CItem, CObject, 3, &CreateObjectOf<CItem>)
+const CClassRegistration s_registerItem(CItem::classCItem);
+const CRuntimeClass kUnrelated { "CUnrelated", 1, nullptr, &CObject::classCObject };
+
+template <class F> std::string Store(F&& write)
+{
+    std::ostringstream out;
+    {
+        CArchive ar(out);
+        write(ar);
+        ar.Flush();
+    }
+    return out.str();
+}
+
+std::string Bytes(std::initializer_list<int> bytes)
+{
+    std::string s;
+    for (int b : bytes)
+        s.push_back(static_cast<char>(b));
+    return s;
+}
+
+} // namespace
+
+TEST(ArchiveIntegers, AreLittleEndianAndRoundTrip)
+{
+    const std::string bytes = Store([](CArchive& ar) {
+        ar << std::uint8_t { 0xAB } << std::uint16_t { 0x1234 } << std::uint32_t { 0xDEADBEEF }
+           << std::int32_t { -2 };
+    });
+    EXPECT_EQ(bytes, Bytes({ 0xAB, 0x34, 0x12, 0xEF, 0xBE, 0xAD, 0xDE, 0xFE, 0xFF, 0xFF, 0xFF }));
+    CArchive ar(bytes.data(), bytes.size());
+    EXPECT_EQ(ar.ReadByte(), 0xAB);
+    EXPECT_EQ(ar.ReadWord(), 0x1234);
+    EXPECT_EQ(ar.ReadDWord(), 0xDEADBEEFu);
+    EXPECT_EQ(ar.ReadInt32(), -2);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+    EXPECT_THROW(ar.ReadByte(), CFileFormatError);
+}
+
+struct CountCase {
+    std::uint32_t n;
+    std::string bytes;
+};
+
+TEST(ArchiveCount, UsesTheWordFormBelow65535AndTheDwordFormFromThere)
+{
+    const CountCase cases[] = {
+        { 0, Bytes({ 0, 0 }) },
+        { 65534, Bytes({ 0xFE, 0xFF }) },
+        { 65535, Bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0, 0 }) },
+        { 0xFFFFFFFF, Bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }) },
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.n);
+        const std::string bytes = Store([&](CArchive& ar) { ar.WriteCount(c.n); });
+        EXPECT_EQ(bytes, c.bytes);
+        CArchive ar(bytes.data(), bytes.size());
+        EXPECT_EQ(ar.ReadCount(), c.n);
+    }
+}
+
+struct StringFormCase {
+    std::size_t length;
+    std::string prefix;
+};
+
+TEST(ArchiveString, PicksTheLengthFormByLengthAndReadsItBack)
+{
+    const StringFormCase cases[] = {
+        { 0, Bytes({ 0 }) },
+        { 254, Bytes({ 0xFE }) },
+        { 255, Bytes({ 0xFF, 0xFF, 0x00 }) },
+        { 65533, Bytes({ 0xFF, 0xFD, 0xFF }) },
+        // 65534 is the 16-bit marker as a word, so it needs the dword form.
+        { 65534, Bytes({ 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0, 0 }) },
+        { 70000, Bytes({ 0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00 }) },
+    };
+    for (const StringFormCase& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::string text(c.length, 'k');
+        if (!text.empty())
+            text.back() = '!';
+        const std::string bytes = Store([&](CArchive& ar) { ar.WriteString(text); });
+        ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
+        EXPECT_EQ(bytes.substr(0, c.prefix.size()), c.prefix);
+        std::istringstream in(bytes);
+        CArchive ar(in);
+        EXPECT_EQ(ar.ReadString(), text);
+    }
+}
+
+struct WideCase {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+};
+
+TEST(ArchiveString, ConvertsSixteenBitTextToUtf8)
+{
+    const WideCase cases[] = {
+        { "ascii, byte length", Bytes({ 0xFF, 0xFE, 0xFF, 3, '5', 0, ',', 0, '9', 0 }), "5,9" },
+        { "word length", Bytes({ 0xFF, 0xFE, 0xFF, 0xFF, 1, 0, 0xE9, 0 }), "\xC3\xA9" },
+        { "dword length", Bytes({ 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0xAC, 0x20 }),
+            "\xE2\x82\xAC" },
+        { "surrogate pair", Bytes({ 0xFF, 0xFE, 0xFF, 2, 0x3D, 0xD8, 0x00, 0xDE }), "\xF0\x9F\x98\x80" },
+        { "lone surrogate", Bytes({ 0xFF, 0xFE, 0xFF, 1, 0x3D, 0xD8 }), "\xEF\xBF\xBD" },
+        { "empty", Bytes({ 0xFF, 0xFE, 0xFF, 0 }), "" },
+    };
+    for (const WideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArchive ar(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(ar.ReadString(), c.utf8);
+        EXPECT_EQ(ar.BytesLeft(), 0u);
+    }
+}
+
+TEST(ArchiveString, RefusesMalformedOrHostileLengthsBeforeAllocating)
+{
+    const WideCase cases[] = {
+        { "marker repeated as the length", Bytes({ 0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF }), "" },
+        { "dword length past the end", Bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a' }), "" },
+        { "wide dword length past the end", Bytes({ 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F }),
+            "" },
+        { "odd byte of a wide character", Bytes({ 0xFF, 0xFE, 0xFF, 1, 'a' }), "" },
+        { "byte length past the end", Bytes({ 5, 'a', 'b' }), "" },
+    };
+    for (const WideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArchive ar(c.bytes.data(), c.bytes.size());
+        EXPECT_THROW(ar.ReadString(), CFileFormatError);
+    }
+}
+
+TEST(ArchiveString, EveryTruncationFailsWhetherReadFromMemoryOrStream)
+{
+    const std::string good = Store([](CArchive& ar) {
+        ar.WriteString(std::string(300, 'x'));
+        ar.WriteCount(70000);
+    });
+    for (std::size_t len = 0; len < good.size(); len += (len < 8 || len > good.size() - 8) ? 1 : 37) {
+        SCOPED_TRACE(len);
+        CArchive fromMemory(good.data(), len);
+        EXPECT_THROW((fromMemory.ReadString(), fromMemory.ReadCount()), CFileFormatError);
+        std::istringstream in(good.substr(0, len));
+        CArchive fromStream(in);
+        EXPECT_THROW((fromStream.ReadString(), fromStream.ReadCount()), CFileFormatError);
+    }
+}
+
+TEST(ArchiveObjects, IntroducesAClassOnceThenRefersToItsNumber)
+{
+    CItem a, b;
+    a.m_nValue = 7;
+    b.m_nValue = -1;
+    const std::string bytes = Store([&](CArchive& ar) {
+        ar.WriteObject(a);
+        ar.WriteObject(b);
+    });
+    EXPECT_EQ(bytes,
+        Bytes({ 0xFF, 0xFF, 3, 0, 5, 0, 'C', 'I', 't', 'e', 'm', 7, 0, 0, 0, 0x01, 0x80, 0xFF, 0xFF, 0xFF,
+            0xFF }));
+    CArchive ar(bytes.data(), bytes.size());
+    for (int expected : { 7, -1 }) {
+        const std::unique_ptr<CObject> obj = ar.ReadObject(RUNTIME_CLASS(CItem));
+        ASSERT_TRUE(obj && obj->IsKindOf(RUNTIME_CLASS(CItem)));
+        EXPECT_EQ(static_cast<CItem&>(*obj).m_nValue, expected);
+    }
+}
+
+TEST(ArchiveObjects, RefusesTagsThatDoNotMakeAFreshObjectOfTheRequiredClass)
+{
+    const std::string intro = Bytes({ 0xFF, 0xFF, 3, 0, 5, 0, 'C', 'I', 't', 'e', 'm', 7, 0, 0, 0 });
+    const WideCase cases[] = {
+        { "null tag", Bytes({ 0, 0 }), "" },
+        { "reference to an earlier object", intro + Bytes({ 2, 0 }), "" },
+        { "big tag naming an object", intro + Bytes({ 0xFF, 0x7F, 2, 0, 0, 0 }), "" },
+        { "class reference to 0", Bytes({ 0x00, 0x80 }), "" },
+        { "class reference not yet given", intro + Bytes({ 0x03, 0x80 }), "" },
+        { "class reference to an object's number", intro + Bytes({ 0x02, 0x80 }), "" },
+        { "big class reference to an object", intro + Bytes({ 0xFF, 0x7F, 2, 0, 0, 0x80 }), "" },
+        { "unknown class", Bytes({ 0xFF, 0xFF, 3, 0, 5, 0, 'C', 'I', 't', 'e', 'x' }), "" },
+        { "class not registered for creation", Bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 7, 0 }) + "CObject", "" },
+        { "other schema", Bytes({ 0xFF, 0xFF, 2, 0, 5, 0, 'C', 'I', 't', 'e', 'm', 7, 0, 0, 0 }), "" },
+        { "name length 64", Bytes({ 0xFF, 0xFF, 3, 0, 64, 0 }) + std::string(64, 'C'), "" },
+        { "name cut short", Bytes({ 0xFF, 0xFF, 3, 0, 5, 0, 'C', 'I' }), "" },
+    };
+    for (const WideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArchive ar(c.bytes.data(), c.bytes.size());
+        EXPECT_THROW(
+            {
+                ar.ReadObject(RUNTIME_CLASS(CItem));
+                ar.ReadObject(RUNTIME_CLASS(CItem));
+            },
+            CFileFormatError);
+    }
+}
+
+TEST(ArchiveObjects, BigClassReferenceIsReadAndWrongBaseClassIsRefused)
+{
+    const std::string bytes = Bytes({ 0xFF, 0xFF, 3, 0, 5, 0, 'C', 'I', 't', 'e', 'm', 1, 0, 0, 0, 0xFF, 0x7F,
+        1, 0, 0, 0x80, 2, 0, 0, 0 });
+    CArchive ar(bytes.data(), bytes.size());
+    EXPECT_NE(ar.ReadObject(RUNTIME_CLASS(CItem)), nullptr);
+    EXPECT_EQ(static_cast<CItem&>(*ar.ReadObject(nullptr)).m_nValue, 2);
+
+    CArchive again(bytes.data(), bytes.size());
+    EXPECT_THROW(again.ReadObject(&kUnrelated), CFileFormatError);
+}

@@ -1,0 +1,200 @@
+// tests/core/MapStringToObTest.cpp — the map's order is the file's order: a slip reorders saved pictures.
+#include "MapStringToOb.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <list>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts live instances, so a lost or double-freed value shows.
+class CTracked : public CObject {
+public:
+    explicit CTracked(int n)
+        : m_n(n)
+    {
+        ++s_nLive;
+    }
+    ~CTracked() override { --s_nLive; }
+    int m_n;
+    static inline int s_nLive = 0;
+};
+
+std::unique_ptr<CObject> Value(int n)
+{
+    return std::make_unique<CTracked>(n);
+}
+
+std::vector<std::string> Keys(const CMapStringToOb& map)
+{
+    std::vector<std::string> keys;
+    POSITION pos = map.GetStartPosition();
+    while (pos) {
+        std::string_view key;
+        CObject* value = nullptr;
+        map.GetNextAssoc(pos, key, value);
+        keys.emplace_back(key);
+    }
+    return keys;
+}
+
+int ValueOf(const CMapStringToOb& map, std::string_view key)
+{
+    const CObject* value = map.Lookup(key);
+    return value ? static_cast<const CTracked*>(value)->m_n : -1;
+}
+
+// What the chains must look like: 17 lists, new keys at the front, kept in place when replaced.
+class CReferenceMap {
+public:
+    void SetAt(const std::string& key, int n)
+    {
+        auto& chain = m_chains[CMapStringToOb::HashKey(key) % 17];
+        for (auto& entry : chain) {
+            if (entry.first == key) {
+                entry.second = n;
+                return;
+            }
+        }
+        chain.emplace_front(key, n);
+    }
+    bool RemoveKey(const std::string& key)
+    {
+        auto& chain = m_chains[CMapStringToOb::HashKey(key) % 17];
+        const auto size = chain.size();
+        chain.remove_if([&](const auto& entry) { return entry.first == key; });
+        return chain.size() != size;
+    }
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        for (const auto& chain : m_chains)
+            for (const auto& entry : chain)
+                keys.push_back(entry.first);
+        return keys;
+    }
+
+private:
+    std::array<std::list<std::pair<std::string, int>>, 17> m_chains;
+};
+
+} // namespace
+
+struct BucketCase {
+    std::string key;
+    std::uint32_t bucket;
+};
+
+TEST(MapStringToObHash, PutsKeysInTheBucketsFilesDependOn)
+{
+    const BucketCase cases[] = {
+        { "5,10", 7 },
+        { "32,48", 15 },
+        { "2,3", 6 },
+        { "3,2", 6 },
+        { "", 0 },
+        // Bytes above 0x7F count negative: 0xE9 is -23, so h = 2^32 - 23.
+        { "\xE9", (0x100000000ull - 23) % 17 },
+        // Hashing stops at the first zero byte.
+        { std::string("5,10\0zz", 7), 7 },
+    };
+    for (const BucketCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(CMapStringToOb::BucketOf(c.key), c.bucket);
+    }
+    EXPECT_EQ(CMapStringToOb::HashKey("ab"), 97u * 33 + 98);
+}
+
+TEST(MapStringToObOrder, NewKeysGoInFrontReplacedKeysStayRemovedKeysLeaveTheRestInOrder)
+{
+    CMapStringToOb map;
+    map.SetAt("2,3", Value(1));
+    map.SetAt("32,48", Value(2));
+    map.SetAt("3,2", Value(3));
+    map.SetAt("5,10", Value(4));
+    EXPECT_EQ(Keys(map), (std::vector<std::string> { "3,2", "2,3", "5,10", "32,48" }));
+
+    map.SetAt("2,3", Value(5));
+    EXPECT_EQ(Keys(map), (std::vector<std::string> { "3,2", "2,3", "5,10", "32,48" }));
+    EXPECT_EQ(ValueOf(map, "2,3"), 5);
+
+    EXPECT_TRUE(map.RemoveKey("3,2"));
+    EXPECT_FALSE(map.RemoveKey("3,2"));
+    EXPECT_EQ(Keys(map), (std::vector<std::string> { "2,3", "5,10", "32,48" }));
+    EXPECT_EQ(map.GetCount(), 3u);
+    EXPECT_EQ(map.Lookup("3,2"), nullptr);
+}
+
+TEST(MapStringToObOrder, MatchesTheChainModelThroughManyRandomEdits)
+{
+    // Enough keys to grow the index several times and wrap probe runs around its end.
+    std::mt19937 rng(12345);
+    CMapStringToOb map;
+    CReferenceMap reference;
+    std::vector<int> values(3000, -1);
+    for (int step = 0; step < 40000; ++step) {
+        const int k = static_cast<int>(rng() % values.size());
+        const std::string key = std::to_string(k % 40 * 16) + "," + std::to_string(k);
+        if (rng() % 3 == 0) {
+            EXPECT_EQ(map.RemoveKey(key), reference.RemoveKey(key));
+            values[k] = -1;
+        } else {
+            const int n = static_cast<int>(rng() % 1000);
+            map.SetAt(key, Value(n));
+            reference.SetAt(key, n);
+            values[k] = n;
+        }
+        if (step % 5000 == 0) {
+            ASSERT_EQ(Keys(map), reference.Keys()) << "step " << step;
+        }
+    }
+    ASSERT_EQ(Keys(map), reference.Keys());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::string key = std::to_string(k % 40 * 16) + "," + std::to_string(k);
+        ASSERT_EQ(ValueOf(map, key), values[k]) << key;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(CTracked::s_nLive), map.GetCount());
+}
+
+TEST(MapStringToObOwnership, DestroysEachValueExactlyOnce)
+{
+    {
+        CMapStringToOb map;
+        map.SetAt("a", Value(1));
+        map.SetAt("b", Value(2));
+        map.SetAt("a", Value(3)); // the replaced value goes at once
+        EXPECT_EQ(CTracked::s_nLive, 2);
+        map.RemoveKey("b");
+        EXPECT_EQ(CTracked::s_nLive, 1);
+        map.RemoveAll();
+        EXPECT_EQ(CTracked::s_nLive, 0);
+        EXPECT_TRUE(map.IsEmpty());
+        EXPECT_EQ(map.GetStartPosition(), nullptr);
+
+        map.SetAt("c", Value(4)); // a fresh table after the last entry went
+        map.SetAt("d", Value(5));
+        CMapStringToOb moved(std::move(map));
+        EXPECT_EQ(ValueOf(moved, "c"), 4);
+        EXPECT_EQ(CTracked::s_nLive, 2);
+        EXPECT_TRUE(map.IsEmpty()); // NOLINT(bugprone-use-after-move): a moved-from map is empty
+    }
+    EXPECT_EQ(CTracked::s_nLive, 0);
+}
+
+TEST(MapStringToObForEach, VisitsInEnumerationOrderAndKeysMayHoldZeroBytes)
+{
+    CMapStringToOb map;
+    const std::string withZero("k\0x", 3);
+    map.SetAt("k", Value(1));
+    map.SetAt(withZero, Value(2)); // same bucket as "k", but a different key
+    EXPECT_EQ(map.GetCount(), 2u);
+    std::vector<std::pair<std::string, int>> seen;
+    map.ForEach([&](std::string_view key, CObject& value) {
+        seen.emplace_back(std::string(key), static_cast<CTracked&>(value).m_n);
+    });
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>> { { withZero, 2 }, { "k", 1 } }));
+}
