@@ -1,0 +1,150 @@
+// BMP and PNG export of the canvas, written through the one atomic save function.
+#include "BitmapExport.h"
+
+#include "FileErrors.h"
+#include "SafeSave.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <filesystem>
+#include <functional>
+#include <new>
+
+namespace {
+
+void PutU16(std::uint8_t* at, std::uint16_t value)
+{
+    at[0] = static_cast<std::uint8_t>(value);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void PutU32(std::uint8_t* at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint32_t GetU32(const std::uint8_t* at)
+{
+    return std::uint32_t { at[0] } | std::uint32_t { at[1] } << 8 | std::uint32_t { at[2] } << 16
+        | std::uint32_t { at[3] } << 24;
+}
+
+std::size_t RowBytes(int width)
+{
+    return (static_cast<std::size_t>(width) * kDibBitCount + 31) / 32 * 4;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> CreateDibFromBitmap(const QImage& bitmap, std::uint32_t compression)
+{
+    if (compression == kBiBitfields || bitmap.isNull())
+        return std::nullopt;
+
+    QImage converted;
+    const QImage* source = &bitmap;
+    if (bitmap.format() != QImage::Format_RGB32) {
+        converted = bitmap.convertToFormat(QImage::Format_RGB32);
+        source = &converted;
+    }
+    const int width = source->width();
+    const int height = source->height();
+    const std::size_t rowBytes = RowBytes(width);
+    const std::size_t imageSize = rowBytes * static_cast<std::size_t>(height);
+
+    // Value-initialised, so the row padding is zero and files come out the same on every run.
+    std::vector<std::uint8_t> dib(kBitmapInfoHeaderSize + imageSize);
+    std::uint8_t* header = dib.data();
+    PutU32(header + 0, kBitmapInfoHeaderSize);
+    PutU32(header + 4, static_cast<std::uint32_t>(width));
+    PutU32(header + 8, static_cast<std::uint32_t>(height)); // positive: bottom row first
+    PutU16(header + 12, 1);
+    PutU16(header + 14, kDibBitCount);
+    PutU32(header + 16, compression);
+    PutU32(header + 20, static_cast<std::uint32_t>(imageSize));
+    // Resolution and colour counts stay zero.
+
+    std::uint8_t* rows = dib.data() + kBitmapInfoHeaderSize;
+    for (int y = 0; y < height; ++y) {
+        // RGB32 is 0xAARRGGBB in native order: little-endian bytes B, G, R, A, the DIB's order minus A.
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source->constScanLine(height - 1 - y));
+        std::uint8_t* out = rows + static_cast<std::size_t>(y) * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = in[x];
+            out[0] = static_cast<std::uint8_t>(pixel);
+            out[1] = static_cast<std::uint8_t>(pixel >> 8);
+            out[2] = static_cast<std::uint8_t>(pixel >> 16);
+            out += 3;
+        }
+    }
+    return dib;
+}
+
+void WriteBitmapFile(std::ostream& out, const std::vector<std::uint8_t>& dib)
+{
+    const std::uint32_t colorTableBytes = 0; // no colour table above 8 bits per pixel
+    std::uint8_t fileHeader[kBitmapFileHeaderSize] {};
+    fileHeader[0] = 'B';
+    fileHeader[1] = 'M';
+    PutU32(fileHeader + 2, static_cast<std::uint32_t>(dib.size() + kBitmapFileHeaderSize));
+    PutU32(fileHeader + 10, kBitmapFileHeaderSize + GetU32(dib.data()) + colorTableBytes);
+
+    out.write(reinterpret_cast<const char*>(fileHeader), sizeof fileHeader);
+    out.write(reinterpret_cast<const char*>(dib.data()), static_cast<std::streamsize>(dib.size()));
+    out.write(reinterpret_cast<const char*>(dib.data()), 4);
+}
+
+namespace {
+
+// The failure table: no file could be made (conversion failed, or the target could not be created) is the
+// export's own message; a failure once bytes were going out is a file error naming the file.
+std::optional<CExportFailure> WriteAtomically(
+    const QString& path, const std::function<void(std::ostream&)>& write)
+{
+    const std::filesystem::path target = std::filesystem::absolute(path.toStdString());
+    bool writing = false;
+    try {
+        WriteFileAtomically(target, [&](std::ostream& out) {
+            writing = true;
+            write(out);
+        });
+    } catch (const CFileIoError& e) {
+        if (!writing)
+            return CExportFailure { CExportFailure::EKind::SaveFailed,
+                QString::fromLatin1(kSaveBitmapErrorText) };
+        return CExportFailure { CExportFailure::EKind::FileError,
+            QString::fromStdString(e.Text(target.string())) };
+    }
+    return std::nullopt;
+}
+
+CExportFailure ConversionFailed()
+{
+    return CExportFailure { CExportFailure::EKind::SaveFailed, QString::fromLatin1(kSaveBitmapErrorText) };
+}
+
+} // namespace
+
+std::optional<CExportFailure> SaveBitmapFile(const QString& path, const QImage& canvas)
+{
+    std::optional<std::vector<std::uint8_t>> dib;
+    try {
+        dib = CreateDibFromBitmap(canvas);
+    } catch (const std::bad_alloc&) {
+        return ConversionFailed();
+    }
+    if (!dib)
+        return ConversionFailed();
+    return WriteAtomically(path, [&dib](std::ostream& out) { WriteBitmapFile(out, *dib); });
+}
+
+std::optional<CExportFailure> SavePngFile(const QString& path, const QImage& canvas)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (canvas.isNull() || !buffer.open(QIODevice::WriteOnly) || !canvas.save(&buffer, "PNG"))
+        return ConversionFailed();
+    return WriteAtomically(path, [&png](std::ostream& out) { out.write(png.constData(), png.size()); });
+}
