@@ -1,0 +1,86 @@
+// Headless export: open the picture as Open does, draw it lit, write it as Save Bitmap does.
+#include "ExportCommand.h"
+
+#include "BitmapExport.h"
+#include "BoardCanvas.h"
+#include "GlimmerixDoc.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kExportBmp = "--export-bmp";
+constexpr std::string_view kExportPng = "--export-png";
+
+constexpr char kUsage[] = "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
+                          "       glimmerix --export-png PICTURE.glim OUT.png\n";
+
+// One line on stderr is the whole report; Qt's own diagnostics would make it two.
+void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
+
+void ReportLine(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+std::optional<int> RunExportCommand(int argc, char* argv[])
+{
+    int optionAt = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == kExportBmp || argv[i] == kExportPng) {
+            optionAt = i;
+            break;
+        }
+    }
+    if (optionAt == 0)
+        return std::nullopt;
+
+    if (optionAt != 1 || argc != 4) {
+        std::fputs(kUsage, stderr);
+        return kExportUsage;
+    }
+    const bool png = argv[1] == kExportPng;
+    const QString picturePath = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const QString outPath = QString::fromLocal8Bit(argv[3]);
+    qInstallMessageHandler(DropQtMessages);
+
+    // The same open the window runs, so the file is accepted or refused with the same words.
+    CGlimmerixDoc doc;
+    if (!doc.OnOpenDocument(std::filesystem::path(picturePath.toStdString()))) {
+        ReportLine(QString::fromStdString(doc.LastError()));
+        return kExportFailed;
+    }
+
+    // A peg of an unknown kind is left out of the picture; the rest is still worth having.
+    QImage canvas = CreateCanvas();
+    DrawLitPicture(canvas, doc.m_mapPegs);
+
+    const std::optional<CExportFailure> failure
+        = png ? SavePngFile(outPath, canvas) : SaveBitmapFile(outPath, canvas);
+    if (failure) {
+        ReportLine(failure->message);
+        return kExportFailed;
+    }
+    return kExportOk;
+}
+
+void AddExportOptions(QCommandLineParser& parser)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("export-bmp"),
+        QStringLiteral("Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:\n"
+                       "glimmerix --export-bmp PICTURE.glim OUT.bmp")));
+    parser.addOption(QCommandLineOption(QStringLiteral("export-png"),
+        QStringLiteral("The same as a PNG image of the same 641x481 pixels:\n"
+                       "glimmerix --export-png PICTURE.glim OUT.png")));
+}

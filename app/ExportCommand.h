@@ -1,0 +1,19 @@
+// The headless export: `glimmerix --export-bmp|--export-png PICTURE.glim OUT`, run before any window exists.
+#pragma once
+
+#include <optional>
+
+class QCommandLineParser;
+
+// Exit statuses of the export.
+constexpr int kExportOk = 0;
+constexpr int kExportFailed = 1; // the picture could not be read or OUT could not be written
+constexpr int kExportUsage = 2;
+
+// std::nullopt when argv asks for no export, so the program starts as usual; otherwise the export has run
+// and the result is the exit status. Reports on stderr in exactly one line, the text the window would show.
+// Needs no display and no application object.
+std::optional<int> RunExportCommand(int argc, char* argv[]);
+
+// Lists the export options in --help; the export itself never reaches that parser.
+void AddExportOptions(QCommandLineParser& parser);
