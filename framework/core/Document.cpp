@@ -130,10 +130,14 @@ bool CDocument::DoFileNew()
 
 bool CDocument::DoOpen(const fs::path& path)
 {
+    // The flag is cleared first so that a set flag afterwards can only mean a read that started.
+    const bool wasModified = IsModified();
+    SetModifiedFlag(false);
     if (!OnOpenDocument(path)) {
-        // A read that started and failed left an emptied document: it becomes a new one.
         if (IsModified())
-            DoFileNew();
+            DoFileNew(); // the read emptied the document: it becomes a new one
+        else
+            SetModifiedFlag(wasModified); // the file never opened: nothing changed
         return false;
     }
     SetPathName(path);
