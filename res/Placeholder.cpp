@@ -1,1 +1,0 @@
-// Resource helpers; replaced by the art loader.
