@@ -13,8 +13,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <functional>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -145,13 +144,16 @@ QByteArray MimePackage(bool withGlob)
     return lines.join('\n');
 }
 
-bool ContainsNoCase(const QByteArray& haystack, std::string_view needle)
+// Whether ".glim" appears in any case. Dots are rare in MIME packages, so jumping between them is quick.
+bool MentionsExtension(const char* data, qsizetype size)
 {
-    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    const std::boyer_moore_horspool_searcher searcher(
-        needle.begin(), needle.end(), [&](char c) { return std::hash<char>()(lower(c)); },
-        [&](char a, char b) { return lower(a) == lower(b); });
-    return std::search(haystack.begin(), haystack.end(), searcher) != haystack.end();
+    const char* const end = data + size;
+    for (const char* dot = data;
+         (dot = static_cast<const char*>(std::memchr(dot, '.', end - dot))) != nullptr; ++dot) {
+        if (end - dot > 4 && qstrnicmp(dot + 1, "glim", 4) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Whether a shared-mime-info package gives "*.glim" to a type other than ours.
@@ -184,9 +186,11 @@ bool GlobClaimedByAnotherType()
     for (const QString& dataDir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QDir packages(dataDir + QStringLiteral("/mime/packages"));
         for (const QFileInfo& info : packages.entryInfoList({ QStringLiteral("*.xml") }, QDir::Files)) {
+            // The system's own package is megabytes long and read at every start: parse only a package that
+            // mentions the extension at all.
             const QByteArray package = ReadAll(info.filePath());
-            // The system's own package is megabytes long: parse only what can mention the extension at all.
-            if (ContainsNoCase(package, ".glim") && PackageClaimsGlobForOtherType(package))
+            if (MentionsExtension(package.constData(), package.size())
+                && PackageClaimsGlobForOtherType(package))
                 return true;
         }
     }
