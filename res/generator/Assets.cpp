@@ -106,7 +106,7 @@ void SaveCursorSheet(const QString& path)
 void SaveToolbarSheet(const QString& path)
 {
     constexpr int z = 8, slot = 16 * 4 + 8, band = 16 * 4 + 16;
-    QImage sheet = Sheet(14 * slot + 16, 15 * z * 2 + 32 + 4 * band, 0xff303040);
+    QImage sheet = Sheet(std::max(14 * slot, 160 * z) + 16, 15 * z * 2 + 32 + 4 * band, 0xff303040);
     QPainter p(&sheet);
     Put(p, 8, 8, MainBarStrip(), z);
     Put(p, 8, 16 + 15 * z, ColorBarStrip(), z);
@@ -143,6 +143,19 @@ void SaveIconSheet(const QString& path)
         Put(p, x, y, document ? DocumentIcon(16) : AppIcon(16), 8);
         Put(p, x + 16 * 8 + 8, y, document ? DocumentIcon(32) : AppIcon(32), 4);
     }
+    if (!sheet.save(path))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The cells that carry the most detail, big enough to judge single pixels.
+void SaveCloseUps(const QString& path)
+{
+    constexpr int z = 20, cell = 16 * z + 8;
+    const std::array<QImage, 6> cells { UnlitPeg(0), UnlitPeg(7), Hole(), LitPeg(4), LitPeg(7), AppIcon(16) };
+    QImage sheet = Sheet(int(cells.size()) * cell + 8, cell + 8, 0xff808080);
+    QPainter p(&sheet);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        Put(p, 8 + int(i) * cell, 8, cells[i], z);
     if (!sheet.save(path))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
@@ -184,6 +197,7 @@ void WriteContactSheets(const QString& folder)
     SaveCursorSheet(folder + "/glimmerix_cursors.png");
     SaveToolbarSheet(folder + "/glimmerix_toolbar.png");
     SaveIconSheet(folder + "/glimmerix_icons.png");
+    SaveCloseUps(folder + "/glimmerix_closeups.png");
 }
 
 } // namespace ArtGen

@@ -32,31 +32,44 @@ QPointF PointAt(const QPointF& centre, double radius, double angleDeg)
     return centre + QPointF(std::cos(a), std::sin(a)) * radius;
 }
 
-// The figure inside box: light-grey star lines, then glowing lights with white rims.
-void DrawFigure(QPainter& p, const QRectF& box, int pixels)
+QPointF Snapped(const QPointF& at)
+{
+    return QPointF(std::round(at.x()), std::round(at.y()));
+}
+
+// The figure inside box: light-grey star lines, then glowing lights with white rims. Below about 40
+// pixels halos turn to mud, so small boxes get plain lights centred on pixel corners (crisp discs), and
+// the tiniest lose the lines and rims too.
+void DrawFigure(QPainter& p, const QRectF& box)
 {
     const double s = box.width();
+    const bool small = s < 40, tiny = s < 20;
     const QPointF centre = box.center() + QPointF(0, s * 0.03);
-    const double starRadius = s * 0.38;
-    const double lightRadius = s * (pixels <= 16 ? 0.135 : 0.105);
-    std::array<QPointF, 5> points;
+    const double starRadius = s * (small ? 0.36 : 0.38);
+    const double lightRadius = s < 14 ? 1.3 : tiny ? 2.0 : small ? std::max(2.2, s * 0.13) : s * 0.105;
+    std::array<QPointF, 6> at; // five points, then the middle
     for (int i = 0; i < 5; ++i)
-        points[i] = PointAt(centre, starRadius, kPointAngles[i]);
+        at[i] = PointAt(centre, starRadius, kPointAngles[i]);
+    at[5] = centre;
+    if (small)
+        for (QPointF& q : at)
+            q = Snapped(q);
 
-    const double unit = std::max(1.0, s / 16.0);
-    QPainterPath star;
-    star.moveTo(points[0]);
-    for (int i = 1; i <= 5; ++i)
-        star.lineTo(points[(i * 2) % 5]);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(
-        QPen(QColor(0xd0, 0xd4, 0xdc), std::max(1.0, s * 0.028), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(star);
+    if (s >= 14) {
+        QPainterPath star;
+        star.moveTo(at[0]);
+        for (int i = 1; i <= 5; ++i)
+            star.lineTo(at[(i * 2) % 5]);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(small ? QColor(0xa8, 0xac, 0xb8) : QColor(0xd0, 0xd4, 0xdc), std::max(1.0, s * 0.028),
+            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(star);
+    }
 
-    auto drawLight = [&](const QPointF& at, const QColor& colour) {
-        if (pixels > 16) {
+    auto drawLight = [&](const QPointF& c, const QColor& colour) {
+        if (!small) {
             // A soft halo, as the lights look on the dark board.
-            QRadialGradient halo(at, lightRadius * 2.1);
+            QRadialGradient halo(c, lightRadius * 2.1);
             QColor inner = colour;
             inner.setAlphaF(0.55);
             QColor outer = colour;
@@ -65,22 +78,35 @@ void DrawFigure(QPainter& p, const QRectF& box, int pixels)
             halo.setColorAt(1.0, outer);
             p.setPen(Qt::NoPen);
             p.setBrush(halo);
-            p.drawEllipse(at, lightRadius * 2.1, lightRadius * 2.1);
+            p.drawEllipse(c, lightRadius * 2.1, lightRadius * 2.1);
         }
-        QRadialGradient lit(at - QPointF(lightRadius, lightRadius) * 0.3, lightRadius);
+        if (tiny) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(c, lightRadius, lightRadius);
+            if (lightRadius >= 2.0) {
+                p.setBrush(QColor(255, 255, 255, 200));
+                p.drawRect(QRectF(c - QPointF(1, 1), QSizeF(1, 1)));
+            }
+            return;
+        }
+        QRadialGradient lit(c - QPointF(lightRadius, lightRadius) * 0.3, lightRadius);
         lit.setColorAt(0.0,
             QColor::fromRgbF(
                 colour.redF() * 0.4 + 0.6, colour.greenF() * 0.4 + 0.6, colour.blueF() * 0.4 + 0.6));
         lit.setColorAt(0.55, colour);
         lit.setColorAt(1.0, colour.darker(125));
+        const double rim = small ? 1.0 : lightRadius * 0.28;
+        // The rim is painted as a disc under the light so it stays a whole pixel wide when small.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, lightRadius, lightRadius);
         p.setBrush(lit);
-        p.setPen(QPen(Qt::white, std::max(1.0, lightRadius * 0.28)));
-        p.drawEllipse(at, lightRadius, lightRadius);
-        (void)unit;
+        p.drawEllipse(c, lightRadius - rim, lightRadius - rim);
     };
-    drawLight(centre, kMiddleColour);
+    drawLight(at[5], kMiddleColour);
     for (int i = 0; i < 5; ++i)
-        drawLight(points[i], kPointColours[i]);
+        drawLight(at[i], kPointColours[i]);
 }
 
 // The dark board behind the lights, with a faint grid of holes at larger sizes.
@@ -122,12 +148,11 @@ QImage AppIcon(int size)
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         // Icon themes expect a little air around the shape; tiny sizes need every pixel.
-        const double margin = size <= 16 ? 0.0 : size * 0.04;
+        const double margin = std::round(size * 0.04);
         const QRectF box(margin, margin, size - 2 * margin, size - 2 * margin);
         DrawBoard(p, box, size);
-        DrawFigure(p,
-            box.adjusted(box.width() * 0.02, box.width() * 0.02, -box.width() * 0.02, -box.width() * 0.02),
-            size);
+        const double inset = std::round(box.width() * 0.02);
+        DrawFigure(p, box.adjusted(inset, inset, -inset, -inset));
     }
     return img.convertToFormat(QImage::Format_ARGB32);
 }
@@ -168,7 +193,7 @@ QImage DocumentIcon(int size)
         const double w = right - left - 2 * inset;
         const QRectF board(left + inset, bottom - inset - w, w, w);
         DrawBoard(p, board, size / 2);
-        DrawFigure(p, board, size / 2);
+        DrawFigure(p, board);
     }
     return img.convertToFormat(QImage::Format_ARGB32);
 }

@@ -69,19 +69,15 @@ double Facing(double px, double py)
     return nx * lx + ny * ly + nz * lz;
 }
 
-// Flat zones around the highlight, the centre and the dark side, smooth ramps between them.
+// A smooth ramp through the table's three shades: highlight where the surface faces the light, the mid
+// tone where it faces the viewer, the darkest shade on the far side.
 Rgb BallShade(const PegColours& c, double facing)
 {
     const Rgb h(c.highlight), m(c.centre), d(c.darkest);
-    if (facing >= 0.95)
-        return h;
-    if (facing >= 0.84)
-        return Mix(m, h, SmoothStep(0.84, 0.95, facing));
-    if (facing >= 0.58)
-        return m;
-    if (facing >= -0.28)
-        return Mix(d, m, SmoothStep(-0.28, 0.58, facing));
-    return d;
+    constexpr double atCentre = 0.70, atDark = -0.35;
+    if (facing >= atCentre)
+        return Mix(m, h, std::pow(SmoothStep(atCentre, 1.0, facing), 1.6));
+    return Mix(d, m, SmoothStep(atDark, atCentre, facing));
 }
 
 // The lighter ring shows where the ball leaves the inner square bare: light at the top left, a touch
@@ -114,6 +110,13 @@ QImage UnlitPeg(int kind)
             });
             img.setPixel(x, y, v.ToQRgb());
         }
+    // The ramp passes within a step or two of the table values at these pixels; pin them exactly, since
+    // the table promises the colours there.
+    img.setPixel(4, 4, 0xff000000 | c.highlight);
+    for (int y = 7; y <= 8; ++y)
+        for (int x = 7; x <= 8; ++x)
+            img.setPixel(x, y, 0xff000000 | c.centre);
+    img.setPixel(12, 12, 0xff000000 | c.darkest);
     return img;
 }
 

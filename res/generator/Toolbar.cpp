@@ -79,8 +79,8 @@ constexpr Grid kNew { "................", "...kkkkkkk......", "...kwwwwwkk....."
     "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kkkkkkkkkkk..",
     "................" };
 
-constexpr Grid kOpen { "................", ".........kkk....", "........k...k.k.", ".............kk.",
-    ".kkk........kkk.", "kyyyk...........", "kyyyykkkkkkk....", "kyyyyyyyyyyk....", "kyyykkkkkkkkkkk.",
+constexpr Grid kOpen { "................", "..........kkk...", ".........k...k..", ".........k.kkkkk",
+    ".kkk.....k..kkk.", "kyyyk....k...k..", "kyyyykkkkkkk....", "kyyyyyyyyyyk....", "kyyykkkkkkkkkkk.",
     "kyykoooooooooook", "kykoooooooooook.", "kkoooooooooook..", "kkkkkkkkkkkkk...", "................",
     "................" };
 
@@ -238,21 +238,25 @@ void DrawOpen(QPainter& p, double px)
     flap.setColorAt(1, QColor(0xf2, 0xb8, 0x1c));
     p.setBrush(flap);
     p.drawPath(front);
-    // An arrow bending up and out of the folder.
+    // An arrow bending up and out of the folder: green with a dark edge, readable on light and dark bars.
+    const QColor arrowGreen(0x2e, 0xb8, 0x3c);
     QPainterPath arrow;
-    arrow.moveTo(8.0, 5.0);
-    arrow.cubicTo(8.5, 1.5, 12.5, 1.0, 13.6, 4.3);
+    arrow.moveTo(8.0, 6.0);
+    arrow.cubicTo(8.3, 2.0, 12.0, 1.2, 13.2, 3.8);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(arrow);
     QPainterPath head;
-    head.moveTo(11.9, 4.3);
-    head.lineTo(15.2, 4.0);
-    head.lineTo(13.9, 6.9);
+    head.moveTo(10.9, 3.9);
+    head.lineTo(15.4, 3.2);
+    head.lineTo(13.9, 7.4);
     head.closeSubpath();
-    p.setPen(QPen(kInk, px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(kInk);
+    p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(arrowGreen);
     p.drawPath(head);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(arrowGreen, 1.0 + px * 0.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arrow);
 }
 
 void DrawSave(QPainter& p, double)
@@ -354,8 +358,8 @@ void DrawDelete(QPainter& p, double)
 
 void DrawBulb(QPainter& p, double px)
 {
-    // Short rays first, so the glass sits over their inner ends.
-    p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
+    // Short rays first, so the glass sits over their inner ends; orange shows on light and dark bars.
+    p.setPen(QPen(QColor(0xff, 0x98, 0x00), 1.3, Qt::SolidLine, Qt::RoundCap));
     const std::array<std::array<double, 4>, 5> rays { { { 8.0, 0.6, 8.0, 1.6 }, { 2.6, 2.2, 3.4, 3.0 },
         { 13.4, 2.2, 12.6, 3.0 }, { 0.8, 6.8, 2.0, 6.8 }, { 15.2, 6.8, 14.0, 6.8 } } };
     for (const auto& r : rays)
