@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::array kIconSizes { 16, 32, 48, 64, 128, 256 };
-constexpr std::string_view kGlob = "*.glim";
+constexpr char kGlob[] = "*.glim";
 
 // A file under $XDG_DATA_HOME and the resource its bytes come from.
 struct SRegisteredFile {
@@ -69,6 +69,8 @@ QByteArray ReadAll(const QString& path)
 // False when the file already holds these bytes (left untouched, its time stamp too) or cannot be written.
 bool WriteIfDifferent(const QString& path, const QByteArray& bytes)
 {
+    if (bytes.isEmpty())
+        return false; // a resource that failed to load: an empty package or entry would break the databases
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
         return false;
@@ -80,8 +82,8 @@ bool WriteIfDifferent(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-// The inside of a double-quoted Exec argument per the desktop-entry rules; "%" is doubled in or out of quotes
-// because launchers expand field codes in every argument.
+// One Exec argument, quoted per the desktop-entry rules when it holds a reserved character; "%" is doubled in
+// or out of quotes because launchers expand field codes in every argument.
 QString ExecArgument(const QString& arg)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
@@ -172,8 +174,7 @@ bool PackageClaimsGlobForOtherType(const QByteArray& package)
             const QXmlStreamAttributes attributes = xml.attributes();
             const bool caseSensitive = attributes.value(QLatin1String("case-sensitive")) == u"true";
             if (attributes.value(QLatin1String("pattern"))
-                    .compare(QLatin1String(kGlob.data(), kGlob.size()),
-                        caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)
+                    .compare(QLatin1String(kGlob), caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)
                 == 0)
                 return true;
         }
@@ -216,14 +217,15 @@ void RefreshDatabases(bool mimeChanged, bool desktopChanged)
 
 bool RegisterShellFileTypes(const QString& programPath)
 {
+    if (DataHome().isEmpty())
+        return false; // no home folder known: never fall back to paths below the root
     const QString home = DataHome() + u'/';
     const bool mimeChanged
         = WriteIfDifferent(home + MimePackagePath(), MimePackage(!GlobClaimedByAnotherType()));
     const bool desktopChanged = WriteIfDifferent(home + DesktopEntryPath(), DesktopEntry(programPath));
     bool iconChanged = false;
     for (const SRegisteredFile& icon : IconFiles()) {
-        const QByteArray bytes = ReadAll(icon.resource);
-        if (!bytes.isEmpty() && WriteIfDifferent(home + icon.relativePath, bytes))
+        if (WriteIfDifferent(home + icon.relativePath, ReadAll(icon.resource)))
             iconChanged = true;
     }
     RefreshDatabases(mimeChanged, desktopChanged);
@@ -232,12 +234,14 @@ bool RegisterShellFileTypes(const QString& programPath)
 
 void UnregisterShellFileTypes()
 {
-    const QString home = DataHome() + u'/';
-    const bool mimeRemoved = QFile::remove(home + MimePackagePath());
-    const bool desktopRemoved = QFile::remove(home + DesktopEntryPath());
-    for (const SRegisteredFile& icon : IconFiles())
-        QFile::remove(home + icon.relativePath);
-    RefreshDatabases(mimeRemoved, desktopRemoved);
+    if (!DataHome().isEmpty()) {
+        const QString home = DataHome() + u'/';
+        const bool mimeRemoved = QFile::remove(home + MimePackagePath());
+        const bool desktopRemoved = QFile::remove(home + DesktopEntryPath());
+        for (const SRegisteredFile& icon : IconFiles())
+            QFile::remove(home + icon.relativePath);
+        RefreshDatabases(mimeRemoved, desktopRemoved);
+    }
 
     const QString settingsPath = QSettings(QSettings::NativeFormat, QSettings::UserScope,
         QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication))
