@@ -79,8 +79,8 @@ constexpr Grid kNew { "................", "...kkkkkkk......", "...kwwwwwkk....."
     "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kwwwwwwwwwk..", "...kkkkkkkkkkk..",
     "................" };
 
-constexpr Grid kOpen { "................", "..........kkk...", ".........k...k..", ".........k.kkkkk",
-    ".kkk.....k..kkk.", "kyyyk....k...k..", "kyyyykkkkkkk....", "kyyyyyyyyyyk....", "kyyykkkkkkkkkkk.",
+constexpr Grid kOpen { "................", ".........kkkk...", "........k....k..", "........k...kkk.",
+    ".kkk....k....k..", "kyyyk...k.......", "kyyyykkkkkkk....", "kyyyyyyyyyyk....", "kyyykkkkkkkkkkk.",
     "kyykoooooooooook", "kykoooooooooook.", "kkoooooooooook..", "kkkkkkkkkkkkk...", "................",
     "................" };
 
