@@ -12,6 +12,9 @@
 class CCmdUI {
 public:
     unsigned m_nID = 0;
+    // Set while the window layer walks the route once for update handlers alone, so that a command
+    // handler early on the route cannot hide the update handler of a target after it.
+    bool m_bUpdateHandlersOnly = false;
 
     explicit CCmdUI(unsigned nID = 0)
         : m_nID(nID)
@@ -60,7 +63,7 @@ bool DispatchCmdMsg(T& target, std::span<const TCmdEntry<T>> table, unsigned nID
         }
         if (entry.pfnUpdate)
             (target.*entry.pfnUpdate)(pCmdUI);
-        else if (entry.pfnCmd)
+        else if (entry.pfnCmd && !pCmdUI->m_bUpdateHandlersOnly)
             pCmdUI->Enable(true);
         else
             continue;
