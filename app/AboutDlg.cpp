@@ -1,0 +1,41 @@
+// The about box's layout, in dialog units of its font.
+#include "AboutDlg.h"
+
+#include "PegArt.h"
+#include "Strings.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kIconSize = 32; // an icon control takes the icon's own size
+
+QString FromRes(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : CDialog(DialogFont({ "MS Sans Serif" }, 8), QSize(254, 55), parent)
+{
+    setWindowTitle(FromRes(Res::Text::kAboutCaption));
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(PegArt::AppIcon().pixmap(kIconSize, kIconSize));
+    icon->setGeometry(QRect(DlgToPixels(7, 9, 0, 0).topLeft(), QSize(kIconSize, kIconSize)));
+
+    auto* version = new QLabel(FromRes(Res::Text::kAboutVersion), this);
+    version->setTextFormat(Qt::PlainText);
+    Place(version, 34, 13, 119, 8);
+    auto* author = new QLabel(FromRes(Res::Text::kAboutAuthor), this);
+    Place(author, 34, 26, 136, 8);
+
+    auto* ok = new QPushButton(FromRes(Res::Text::kAboutOk), this);
+    ok->setDefault(true);
+    Place(ok, 197, 7, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* publisher = new QLabel(FromRes(Res::Text::kAboutPublisher), this);
+    Place(publisher, 34, 40, 163, 8);
+}

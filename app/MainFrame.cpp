@@ -1,0 +1,70 @@
+// Building the bars of the main window, and the two things the frame answers itself.
+#include "MainFrame.h"
+
+#include "CommandTable.h"
+#include "HelpDlg.h"
+#include "Resource.h"
+
+GLIM_IMPLEMENT_RUNTIME_CLASS(CMainFrame, CFrameWnd, CRuntimeClass::kNoSchema, &CreateObjectOf<CMainFrame>)
+
+CMainFrame::CMainFrame() = default;
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::OnCreate()
+{
+    // Object names let a saved window state or a test find each bar.
+    m_wndToolBar.setObjectName(QStringLiteral("MainToolBar"));
+    m_wndToolBar.setWindowTitle(QStringLiteral("Toolbar"));
+    LoadToolBar(m_wndToolBar, Res::MainToolbar());
+    m_wndColorBar.setObjectName(QStringLiteral("ColorBar"));
+    m_wndColorBar.setWindowTitle(QStringLiteral("Colors"));
+    LoadToolBar(m_wndColorBar, Res::ColorToolbar());
+    m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
+    m_wndStatusBar.SetIndicators(Res::Indicators());
+
+    for (QToolBar* bar : { &m_wndToolBar, &m_wndColorBar }) {
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        bar->setMovable(true);
+        bar->setFloatable(true);
+    }
+    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+    addToolBar(Qt::LeftToolBarArea, &m_wndColorBar);
+    setStatusBar(&m_wndStatusBar);
+
+    // Both toolbars carry the toolbar's identifier, as in the original; View > Toolbar finds the one
+    // registered first, so the colour bar is never hidden from the menu.
+    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndToolBar);
+    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndColorBar);
+    RegisterControlBar(AFX_IDW_STATUS_BAR, &m_wndStatusBar);
+    return true;
+}
+
+void CMainFrame::SetMousePositionText(QString text)
+{
+    const int index = m_wndStatusBar.CommandToIndex(ID_INDICATOR_MOUSEPOS);
+    m_wndStatusBar.SetPaneText(index, text);
+    // Measured in the bar's own font: the original measured in a default one and could cut the text.
+    m_wndStatusBar.SetPaneWidth(
+        index, m_wndStatusBar.fontMetrics().horizontalAdvance(QStringLiteral("OO, OO")));
+}
+
+bool CMainFrame::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
+{
+    static constexpr TCmdEntry<CMainFrame> map[] = {
+        { ID_HELP_GUIDE, &CMainFrame::OnHelpGuide },
+        { ID_INDICATOR_MOUSEPOS, nullptr, &CMainFrame::OnUpdateIndicator },
+        { ID_INDICATOR_APPNAME, nullptr, &CMainFrame::OnUpdateIndicator },
+    };
+    return DispatchCmdMsg(*this, map, nID, pCmdUI) || CFrameWnd::OnCmdMsg(nID, pCmdUI);
+}
+
+void CMainFrame::OnHelpGuide()
+{
+    CHelpDlg dlg;
+    dlg.DoModal();
+}
+
+void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(true);
+}

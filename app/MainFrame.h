@@ -1,0 +1,30 @@
+// The program's window: menu, main toolbar at the top, colour toolbar down the left, the board view,
+// and a status bar with the message, program-name and pointer-cell panes.
+#pragma once
+
+#include "FrameWnd.h"
+#include "StatusBar.h"
+
+#include <QToolBar>
+
+class CMainFrame : public CFrameWnd {
+    GLIM_DECLARE_RUNTIME_CLASS(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Shows text (the board cell under the pointer) and sizes the pane to "OO, OO" in the bar's font.
+    void SetMousePositionText(QString text);
+
+    bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
+    void OnHelpGuide();
+    void OnUpdateIndicator(CCmdUI* pCmdUI);
+
+protected:
+    bool OnCreate() override;
+
+    // Destroyed in reverse order, before the window they sit in.
+    CStatusBar m_wndStatusBar;
+    QToolBar m_wndToolBar;
+    QToolBar m_wndColorBar;
+};

@@ -1,0 +1,28 @@
+// A modal dialog laid out in dialog units: a unit is a quarter of the font's average character width
+// across and an eighth of its height down, so the layout keeps its proportions in any font.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+
+#include <initializer_list>
+
+class CDialog : public QDialog {
+public:
+    // sizeDu is the client area in dialog units of font. Without a parent the main window owns it.
+    CDialog(const QFont& font, QSize sizeDu, QWidget* parent = nullptr);
+
+    // The first of families that is installed, else the default sans; pointSize in points.
+    static QFont DialogFont(std::initializer_list<const char*> families, int pointSize);
+    // The font's average width of the 52 letters and its height, in pixels.
+    static QSize BaseUnits(const QFont& font);
+
+    QRect DlgToPixels(int x, int y, int cx, int cy) const;
+    // Places a child at a rectangle given in dialog units.
+    void Place(QWidget* child, int x, int y, int cx, int cy) const;
+
+    int DoModal() { return exec(); }
+
+private:
+    QSize m_baseUnits;
+};

@@ -1,0 +1,259 @@
+// Commands as actions, their route, their idle update, and the control bars.
+#include "FrameWnd.h"
+
+#include "CommandTable.h"
+#include "Document.h"
+#include "PegArt.h"
+#include "Resource.h"
+#include "StatusBar.h"
+#include "Strings.h"
+#include "View.h"
+#include "WinApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+GLIM_IMPLEMENT_RUNTIME_CLASS(CFrameWnd, CCmdTarget, CRuntimeClass::kNoSchema, nullptr)
+
+namespace {
+
+QString FromRes(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A menu item and the toolbar buttons showing the same command share one action.
+class CActionCmdUI : public CCmdUI {
+public:
+    CActionCmdUI(unsigned nID, QAction* action)
+        : CCmdUI(nID)
+        , m_pAction(action)
+    {
+    }
+    void Enable(bool bOn) override { m_pAction->setEnabled(bOn); }
+    void SetCheck(int nCheck) override
+    {
+        m_pAction->setCheckable(true);
+        m_pAction->setChecked(nCheck != 0);
+    }
+    void SetRadio(bool bOn) override { SetCheck(bOn ? 1 : 0); }
+    void SetText(const std::string& text) override { m_pAction->setText(QString::fromStdString(text)); }
+
+private:
+    QAction* m_pAction;
+};
+
+class CPaneCmdUI : public CCmdUI {
+public:
+    CPaneCmdUI(CStatusBar& bar, int index)
+        : CCmdUI(bar.GetItemID(index))
+        , m_bar(bar)
+        , m_nIndex(index)
+    {
+    }
+    void Enable(bool bOn) override { m_bar.EnablePane(m_nIndex, bOn); }
+    void SetText(const std::string& text) override
+    {
+        m_bar.SetPaneText(m_nIndex, QString::fromStdString(text));
+    }
+
+private:
+    CStatusBar& m_bar;
+    int m_nIndex;
+};
+
+} // namespace
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() = default;
+
+bool CFrameWnd::LoadFrame(unsigned nIDResource, std::unique_ptr<CView> pView)
+{
+    setWindowIcon(PegArt::AppIcon());
+    if (nIDResource == IDR_MAINFRAME) {
+        CreateCommands();
+        CreateMenu();
+    }
+    m_pViewActive = pView.get();
+    setCentralWidget(pView.release());
+    return OnCreate();
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc)
+{
+    if (m_pViewActive && m_pViewActive->GetDocument() == pDoc)
+        m_pViewActive->OnInitialUpdate();
+    UpdateFrameTitle();
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const
+{
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
+
+QAction* CFrameWnd::GetCommandAction(unsigned nID) const
+{
+    const auto it = m_actions.find(nID);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CFrameWnd::CreateCommands()
+{
+    for (const Res::SCommand& command : Res::Commands()) {
+        auto* action = new QAction(this); // owned by this frame, as QObject children are
+        const QString tooltip = FromRes(Res::TooltipOf(command.prompt));
+        action->setText(command.menuText.empty() ? tooltip : FromRes(command.menuText));
+        action->setStatusTip(FromRes(Res::PromptOf(command.prompt)));
+        action->setToolTip(tooltip);
+        action->setIcon(PegArt::ToolbarIcon(command.nID));
+        // The menu shows its own key text after the tab; the icon would only crowd it.
+        action->setIconVisibleInMenu(false);
+        QList<QKeySequence> keys;
+        for (const Res::SAccel& accel : Res::KeyTable()) {
+            if (accel.nID == command.nID)
+                keys.append(QKeySequence(FromRes(accel.key), QKeySequence::PortableText));
+        }
+        action->setShortcuts(keys);
+        // Keys must work even for commands no menu or visible bar shows.
+        addAction(action);
+        const unsigned nID = command.nID;
+        connect(action, &QAction::triggered, this, [this, nID] { RouteCmdMsg(nID, nullptr); });
+        m_actions.emplace(nID, action);
+    }
+}
+
+void CFrameWnd::CreateMenu()
+{
+    for (const Res::SMenu& menuRes : Res::MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(FromRes(menuRes.title));
+        for (const unsigned nID : menuRes.items) {
+            if (nID == ID_SEPARATOR)
+                menu->addSeparator();
+            else if (QAction* action = GetCommandAction(nID))
+                menu->addAction(action);
+        }
+        // Closing a menu leaves the last prompt behind otherwise.
+        connect(menu, &QMenu::aboutToHide, this, [this] { SetMessageText({}); });
+    }
+}
+
+void CFrameWnd::LoadToolBar(QToolBar& bar, std::span<const unsigned> ids)
+{
+    for (const unsigned nID : ids) {
+        if (nID == ID_SEPARATOR)
+            bar.addSeparator();
+        else if (QAction* action = GetCommandAction(nID))
+            bar.addAction(action);
+    }
+}
+
+void CFrameWnd::RegisterControlBar(unsigned nID, QWidget* pBar)
+{
+    m_controlBars.emplace_back(nID, pBar);
+}
+
+QWidget* CFrameWnd::GetControlBar(unsigned nID) const
+{
+    for (const auto& [barId, bar] : m_controlBars) {
+        if (barId == nID)
+            return bar;
+    }
+    return nullptr;
+}
+
+bool CFrameWnd::RouteCmdMsg(unsigned nID, CCmdUI* pCmdUI)
+{
+    return RouteCommand({ m_pViewActive, GetActiveDocument(), this, AfxGetApp() }, nID, pCmdUI);
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    for (const auto& [nID, action] : m_actions) {
+        CActionCmdUI state(nID, action);
+        // First the update handlers along the whole route (the document decides when the view's
+        // Save Bitmap is enabled), then any command handler enables; nobody at all disables.
+        state.m_bUpdateHandlersOnly = true;
+        if (RouteCmdMsg(nID, &state))
+            continue;
+        state.m_bUpdateHandlersOnly = false;
+        if (!RouteCmdMsg(nID, &state))
+            action->setEnabled(false);
+    }
+    if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR))) {
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            if (bar->GetItemID(i) == ID_SEPARATOR)
+                continue;
+            CPaneCmdUI state(*bar, i);
+            RouteCmdMsg(state.m_nID, &state); // a pane nobody answers keeps its state
+        }
+    }
+    UpdateFrameTitle();
+}
+
+void CFrameWnd::UpdateFrameTitle()
+{
+    const CDocument* doc = GetActiveDocument();
+    QString title = FromRes(Res::DocTemplateField(0));
+    if (doc)
+        title = QString::fromStdString(doc->GetTitle()) + QStringLiteral(" - ") + title;
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void CFrameWnd::SetMessageText(const QString& text)
+{
+    if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)); bar && bar->GetCount() > 0)
+        bar->SetPaneText(0, text.isEmpty() ? FromRes(Res::LoadString(AFX_IDS_IDLEMESSAGE)) : text);
+}
+
+bool CFrameWnd::event(QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    // A highlighted menu item without a prompt leaves the pane empty; anywhere else an empty tip means
+    // the pointer left its button, and "Ready" comes back.
+    if (tip.isEmpty() && qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+            bar && bar->GetCount() > 0)
+            bar->SetPaneText(0, QString());
+    } else {
+        SetMessageText(tip);
+    }
+    return true;
+}
+
+bool CFrameWnd::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
+{
+    static constexpr TCmdEntry<CFrameWnd> map[] = {
+        { ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolbar, &CFrameWnd::OnUpdateControlBarMenu },
+        { ID_VIEW_STATUS_BAR, &CFrameWnd::OnViewStatusBar, &CFrameWnd::OnUpdateControlBarMenu },
+    };
+    return DispatchCmdMsg(*this, map, nID, pCmdUI) || CCmdTarget::OnCmdMsg(nID, pCmdUI);
+}
+
+void CFrameWnd::OnViewToolbar()
+{
+    OnBarCheck(ID_VIEW_TOOLBAR);
+}
+void CFrameWnd::OnViewStatusBar()
+{
+    OnBarCheck(ID_VIEW_STATUS_BAR);
+}
+
+void CFrameWnd::OnBarCheck(unsigned nID)
+{
+    if (QWidget* bar = GetControlBar(nID))
+        bar->setVisible(bar->isHidden());
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    QWidget* bar = GetControlBar(pCmdUI->m_nID);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar && !bar->isHidden() ? 1 : 0);
+}

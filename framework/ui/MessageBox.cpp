@@ -1,0 +1,114 @@
+// The real message boxes and file dialogs, and the switch that lets tests stand in for them.
+#include "MessageBox.h"
+
+#include "FrameWnd.h"
+#include "Resource.h"
+#include "Strings.h"
+#include "WinApp.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+class CQtMessageBoxes : public IMessageBoxes {
+public:
+    EMsgResult Show(QWidget* parent, const QString& caption, const QString& text, EMsgIcon icon,
+        EMsgButtons buttons) override
+    {
+        QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return EMsgResult::Yes;
+        case QMessageBox::No:
+            return EMsgResult::No;
+        case QMessageBox::Ok:
+            return EMsgResult::Ok;
+        default:
+            return EMsgResult::Cancel; // Esc and the close box answer as Cancel does
+        }
+    }
+
+private:
+    static QMessageBox::Icon ToQtIcon(EMsgIcon icon)
+    {
+        switch (icon) {
+        case EMsgIcon::Information:
+            return QMessageBox::Information;
+        case EMsgIcon::Question:
+            return QMessageBox::Question;
+        case EMsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case EMsgIcon::Stop:
+            return QMessageBox::Critical;
+        case EMsgIcon::None:
+            break;
+        }
+        return QMessageBox::NoIcon;
+    }
+    static QMessageBox::StandardButtons ToQtButtons(EMsgButtons buttons)
+    {
+        switch (buttons) {
+        case EMsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case EMsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case EMsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case EMsgButtons::Ok:
+            break;
+        }
+        return QMessageBox::Ok;
+    }
+};
+
+class CQtFileDialogs : public IFileDialogs {
+public:
+    QString GetOpenFileName(
+        QWidget* parent, const QString& title, const QString& folder, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    }
+    QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+        const QString& filter, const QString& defaultSuffix) override
+    {
+        QFileDialog dialog(parent, title, proposed, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+CQtMessageBoxes g_qtBoxes;
+CQtFileDialogs g_qtDialogs;
+IMessageBoxes* g_pBoxes = &g_qtBoxes;
+IFileDialogs* g_pDialogs = &g_qtDialogs;
+
+} // namespace
+
+void SetMessageBoxes(IMessageBoxes* pBoxes)
+{
+    g_pBoxes = pBoxes ? pBoxes : &g_qtBoxes;
+}
+void SetFileDialogs(IFileDialogs* pDialogs)
+{
+    g_pDialogs = pDialogs ? pDialogs : &g_qtDialogs;
+}
+IFileDialogs& FileDialogs()
+{
+    return *g_pDialogs;
+}
+
+EMsgResult AfxMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons)
+{
+    const QString caption = QString::fromUtf8(Res::LoadString(AFX_IDS_APP_TITLE));
+    return g_pBoxes->Show(AfxGetMainWnd(), caption, text, icon, buttons);
+}
+
+void CMessageBoxReporter::ReportFailure(const std::string& message)
+{
+    AfxMessageBox(QString::fromStdString(message), EMsgIcon::Exclamation, EMsgButtons::Ok);
+}

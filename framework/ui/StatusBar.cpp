@@ -1,0 +1,74 @@
+// Pane layout of the status bar.
+#include "StatusBar.h"
+
+#include "Resource.h"
+#include "Strings.h"
+
+#include <QLabel>
+
+namespace {
+constexpr int kPanePadding = 6; // pixels each side of a pane's text
+}
+
+CStatusBar::CStatusBar(QWidget* parent)
+    : QStatusBar(parent)
+{
+}
+
+void CStatusBar::SetIndicators(std::span<const unsigned> ids)
+{
+    for (const unsigned nID : ids) {
+        const unsigned textId = nID == ID_SEPARATOR ? AFX_IDS_IDLEMESSAGE : nID;
+        auto label = std::make_unique<QLabel>(QString::fromUtf8(Res::LoadString(textId)));
+        label->setContentsMargins(kPanePadding, 0, kPanePadding, 0);
+        QLabel* pLabel = label.get();
+        if (nID == ID_SEPARATOR) {
+            addWidget(label.release(), 1);
+        } else {
+            pLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            pLabel->setAlignment(Qt::AlignCenter);
+            addPermanentWidget(label.release());
+        }
+        m_panes.push_back({ nID, pLabel, pLabel->text(), true });
+        if (nID != ID_SEPARATOR)
+            SetPaneWidth(GetCount() - 1, pLabel->fontMetrics().horizontalAdvance(pLabel->text()));
+    }
+}
+
+int CStatusBar::CommandToIndex(unsigned nID) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_panes[i].nID == nID)
+            return i;
+    }
+    return -1;
+}
+
+QString CStatusBar::GetPaneText(int index) const
+{
+    return m_panes.at(index).text;
+}
+
+void CStatusBar::SetPaneText(int index, const QString& text)
+{
+    SPane& pane = m_panes.at(index);
+    pane.text = text;
+    if (pane.bEnabled)
+        pane.pLabel->setText(text);
+}
+
+void CStatusBar::SetPaneWidth(int index, int textWidth)
+{
+    QLabel* label = m_panes.at(index).pLabel;
+    const QMargins margins = label->contentsMargins();
+    label->setFixedWidth(textWidth + margins.left() + margins.right() + 2 * label->frameWidth());
+}
+
+void CStatusBar::EnablePane(int index, bool bEnable)
+{
+    SPane& pane = m_panes.at(index);
+    if (pane.bEnabled == bEnable)
+        return;
+    pane.bEnabled = bEnable;
+    pane.pLabel->setText(bEnable ? pane.text : QString());
+}

@@ -1,0 +1,109 @@
+// Painting, the command route's first stop, and the print commands shared by every view.
+#include "View.h"
+
+#include "MessageBox.h"
+#include "Resource.h"
+#include "Strings.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+GLIM_IMPLEMENT_RUNTIME_CLASS(CView, CCmdTarget, CRuntimeClass::kNoSchema, nullptr)
+
+CView::CView()
+{
+    // Every paint covers its whole rectangle (erase, then draw), so Qt need not clear it first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setFrameShape(QFrame::NoFrame);
+}
+
+CView::~CView() = default;
+
+void CView::OnInitialUpdate()
+{
+    viewport()->update();
+}
+
+void CView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
+{
+    painter.fillRect(rect, palette().base());
+}
+
+QPoint CView::GetScrollPosition() const
+{
+    return { horizontalScrollBar()->value(), verticalScrollBar()->value() };
+}
+
+void CView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    OnEraseBkgnd(painter, event->rect());
+    painter.translate(-GetScrollPosition());
+    OnDraw(painter);
+}
+
+bool CView::PrintTo(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    OnPrint(painter, printer.resolution());
+    return painter.end();
+}
+
+void CView::OnPrint(QPainter& painter, int dpi)
+{
+    // Without scaling a 600-dpi printer would make the picture an inch wide. Smoothing would blur the
+    // pixel art, so each board pixel becomes a plain square of ink.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const qreal scale = qreal(dpi) / kScreenDpi;
+    painter.scale(scale, scale);
+    OnDraw(painter);
+}
+
+bool CView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
+{
+    static constexpr TCmdEntry<CView> map[] = {
+        { ID_FILE_PRINT, &CView::OnFilePrint },
+        { ID_FILE_PRINT_DIRECT, &CView::OnFilePrintDirect },
+        { ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview },
+    };
+    return DispatchCmdMsg(*this, map, nID, pCmdUI) || CCmdTarget::OnCmdMsg(nID, pCmdUI);
+}
+
+void CView::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintTo(printer))
+        ReportPrintFailure();
+}
+
+void CView::OnFilePrintDirect()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printer.isValid() || !PrintTo(printer))
+        ReportPrintFailure();
+}
+
+void CView::OnFilePrintPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, window());
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        QPainter painter(target);
+        OnPrint(painter, target->resolution());
+    });
+    dialog.exec();
+}
+
+void CView::ReportPrintFailure()
+{
+    AfxMessageBox(QString::fromUtf8(Res::Text::kFailedToPrint));
+}

@@ -1,0 +1,53 @@
+// A view shows its document inside the frame: it paints through OnDraw, is the first stop of every
+// command's route, and prints what OnDraw paints.
+#pragma once
+
+#include "CmdTarget.h"
+
+#include <QAbstractScrollArea>
+
+class CDocument;
+class QPainter;
+class QPrinter;
+
+class CView : public QAbstractScrollArea, public CCmdTarget {
+    GLIM_DECLARE_RUNTIME_CLASS(CView)
+public:
+    // What one logical pixel is on paper: the size it has on a common screen.
+    static constexpr int kScreenDpi = 96;
+
+    CView();
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // Run after every New and Open. The base repaints the whole view.
+    virtual void OnInitialUpdate();
+    // Paints the document in logical pixels; on screen the painter is already moved by the scroll
+    // position and clipped to what needs painting.
+    virtual void OnDraw(QPainter& painter) = 0;
+    // Fills what lies under the damaged rectangle before OnDraw paints over it.
+    virtual void OnEraseBkgnd(QPainter& painter, const QRect& rect);
+
+    QPoint GetScrollPosition() const;
+
+    // One page: what OnDraw paints, at its screen size, top-left on the printable area, without
+    // smoothing. False when the printer could not be started.
+    bool PrintTo(QPrinter& printer);
+    // Paints the page onto a painter whose device has dpi dots per inch.
+    virtual void OnPrint(QPainter& painter, int dpi);
+
+    bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
+    void OnFilePrint(); // the print dialog, then the page
+    void OnFilePrintDirect(); // the default printer, no dialog
+    void OnFilePrintPreview();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ReportPrintFailure();
+
+    CDocument* m_pDocument = nullptr; // owned by the template, which outlives the view
+    friend class CSingleDocTemplate;
+};

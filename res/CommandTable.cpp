@@ -1,0 +1,126 @@
+// The command catalogue's data; texts are kept exactly as the original program showed them.
+#include "CommandTable.h"
+
+#include "Resource.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Res {
+namespace {
+
+constexpr std::array kCommands {
+    SCommand { ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew" },
+    SCommand { ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen" },
+    SCommand { ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave" },
+    SCommand { ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As" },
+    SCommand { ID_FILE_SAVE_BITMAP, "Save &Bitmap\tCtrl+B", "Save this picture as a bitmap with lit pegs." },
+    // The recent-file list replaces this placeholder; until then it stands greyed.
+    SCommand { ID_FILE_MRU_FILE1, "Recent File", "Open this document" },
+    SCommand { ID_FILE_MRU_FILE2, "", "Open this document" },
+    SCommand { ID_FILE_MRU_FILE3, "", "Open this document" },
+    SCommand { ID_FILE_MRU_FILE4, "", "Open this document" },
+    SCommand { ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit" },
+    SCommand { ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar" },
+    SCommand { ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle StatusBar" },
+    SCommand { ID_APP_ABOUT, "&About Glimmerix...",
+        "Display program information, version number and copyright\nAbout" },
+    SCommand { ID_HELP_GUIDE, "&Help", "" },
+    SCommand { ID_PEG_RED, "", "Red Peg\nRed" },
+    SCommand { ID_PEG_BLUE, "", "Blue Peg\nBlue" },
+    SCommand { ID_PEG_GREEN, "", "Green Peg\nGreen" },
+    SCommand { ID_PEG_YELLOW, "", "Yellow Peg\nYellow" },
+    SCommand { ID_PEG_ORANGE, "", "Orange Peg\nOrange" },
+    SCommand { ID_PEG_AQUA, "", "Aqua Peg\nAqua" },
+    SCommand { ID_PEG_PURPLE, "", "Purple Peg\nPurple" },
+    SCommand { ID_PEG_CLEAR, "", "Clear Peg\nClear" },
+    SCommand { ID_TOOL_DELETE, "", "Delete Pegs\nDelete" },
+    SCommand { ID_TOOL_SELECT, "", "Select Pegs\nSelect" },
+    SCommand { ID_VIEW_LIGHTS_ON, "", "Turn on Glimmerix\nOn" },
+    SCommand { ID_FILE_PRINT, "", "Print the active document\nPrint" },
+    SCommand { ID_FILE_PRINT_SETUP, "", "Change the printer and printing options\nPrint Setup" },
+    // Sent by keys only, and answered by nobody: the keys exist, they just do nothing.
+    SCommand { ID_EDIT_UNDO, "", "" },
+    SCommand { ID_EDIT_CUT, "", "" },
+    SCommand { ID_EDIT_COPY, "", "" },
+    SCommand { ID_EDIT_PASTE, "", "" },
+    SCommand { ID_NEXT_PANE, "", "" },
+    SCommand { ID_PREV_PANE, "", "" },
+};
+
+constexpr std::array<unsigned, 9> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
+constexpr std::array<unsigned, 2> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR };
+constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
+
+constexpr std::array kMenus {
+    SMenu { "&File", kFileMenu },
+    SMenu { "&View", kViewMenu },
+    SMenu { "&Help", kHelpMenu },
+};
+
+constexpr std::array kKeys {
+    SAccel { "Ctrl+N", ID_FILE_NEW },
+    SAccel { "Ctrl+O", ID_FILE_OPEN },
+    SAccel { "Ctrl+S", ID_FILE_SAVE },
+    SAccel { "Ctrl+P", ID_FILE_PRINT },
+    // The menu has always shown Ctrl+B for Save Bitmap; the original key table lacked it.
+    SAccel { "Ctrl+B", ID_FILE_SAVE_BITMAP },
+    SAccel { "Ctrl+Z", ID_EDIT_UNDO },
+    SAccel { "Ctrl+X", ID_EDIT_CUT },
+    SAccel { "Ctrl+C", ID_EDIT_COPY },
+    SAccel { "Ctrl+V", ID_EDIT_PASTE },
+    SAccel { "Alt+Backspace", ID_EDIT_UNDO },
+    SAccel { "Shift+Del", ID_EDIT_CUT },
+    SAccel { "Ctrl+Ins", ID_EDIT_COPY },
+    SAccel { "Shift+Ins", ID_EDIT_PASTE },
+    SAccel { "F6", ID_NEXT_PANE },
+    SAccel { "Shift+F6", ID_PREV_PANE },
+};
+
+constexpr std::array<unsigned, 5> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+    ID_APP_ABOUT };
+
+// Purple stands before Clear here, unlike the order of the command values.
+constexpr std::array<unsigned, 11> kColorToolbar { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW,
+    ID_PEG_ORANGE, ID_PEG_AQUA, ID_PEG_PURPLE, ID_PEG_CLEAR, ID_TOOL_DELETE, ID_SEPARATOR,
+    ID_VIEW_LIGHTS_ON };
+
+constexpr std::array<unsigned, 3> kIndicators { ID_SEPARATOR, ID_INDICATOR_APPNAME, ID_INDICATOR_MOUSEPOS };
+
+} // namespace
+
+std::span<const SCommand> Commands()
+{
+    return kCommands;
+}
+
+const SCommand* FindCommand(unsigned nID)
+{
+    const auto* it
+        = std::find_if(kCommands.begin(), kCommands.end(), [nID](const SCommand& c) { return c.nID == nID; });
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+std::span<const SMenu> MainMenu()
+{
+    return kMenus;
+}
+std::span<const SAccel> KeyTable()
+{
+    return kKeys;
+}
+std::span<const unsigned> MainToolbar()
+{
+    return kMainToolbar;
+}
+std::span<const unsigned> ColorToolbar()
+{
+    return kColorToolbar;
+}
+std::span<const unsigned> Indicators()
+{
+    return kIndicators;
+}
+
+} // namespace Res

@@ -1,0 +1,43 @@
+// The command catalogue: each command's menu text and string, the menu, the key table, both toolbars and
+// the status-bar panes, in the order the window shows them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace Res {
+
+struct SCommand {
+    unsigned nID;
+    // The label with its "&" mnemonic and, after "\t", the key text the menu shows; empty: no menu item.
+    std::string_view menuText;
+    // The status-bar prompt, then "\n" and the tooltip; empty: the command has no string.
+    std::string_view prompt;
+};
+
+// Every command a menu item, a toolbar button or a key sends, plus the two the framework answers
+// without being sent from here (select, print setup).
+std::span<const SCommand> Commands();
+const SCommand* FindCommand(unsigned nID); // nullptr: not a command of the catalogue
+
+// ID_SEPARATOR (0) stands for a separator in menus and toolbars.
+struct SMenu {
+    std::string_view title;
+    std::span<const unsigned> items;
+};
+std::span<const SMenu> MainMenu();
+
+// Key text in QKeySequence's portable form; one command may have several keys.
+struct SAccel {
+    std::string_view key;
+    unsigned nID;
+};
+std::span<const SAccel> KeyTable();
+
+std::span<const unsigned> MainToolbar();
+std::span<const unsigned> ColorToolbar();
+
+// Status-bar panes in pane order; the first is the message pane.
+std::span<const unsigned> Indicators();
+
+} // namespace Res

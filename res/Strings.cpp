@@ -1,0 +1,66 @@
+// The string table's entries that are not commands' prompts.
+#include "Strings.h"
+
+#include "CommandTable.h"
+#include "Resource.h"
+
+#include <array>
+
+namespace Res {
+namespace {
+
+struct SString {
+    unsigned nID;
+    std::string_view text;
+};
+
+// Fields are separated by line feeds and read by position; field 1 is empty on purpose, so a new
+// picture takes the framework's "Untitled".
+constexpr std::string_view kDocTemplate = "Glimmerix\n\nGlim\nGlimmerix Files (*.glim)\n.glim\n"
+                                          "Glimmerix.Document\nGlimmerix Document";
+
+constexpr std::array kStrings {
+    SString { IDR_MAINFRAME, kDocTemplate },
+    SString { AFX_IDS_APP_TITLE, "Glimmerix" },
+    SString { AFX_IDS_IDLEMESSAGE, "Ready" },
+    SString { ID_INDICATOR_APPNAME, "Glimmerix" },
+    SString { ID_INDICATOR_MOUSEPOS, "Mouse Position" },
+};
+
+} // namespace
+
+std::string_view LoadString(unsigned nID)
+{
+    if (const SCommand* command = FindCommand(nID))
+        return command->prompt;
+    for (const SString& s : kStrings) {
+        if (s.nID == nID)
+            return s.text;
+    }
+    return {};
+}
+
+std::string_view DocTemplateField(int n)
+{
+    std::string_view rest = kDocTemplate;
+    for (int i = 0; i < n; ++i) {
+        const auto lf = rest.find('\n');
+        if (lf == std::string_view::npos)
+            return {};
+        rest.remove_prefix(lf + 1);
+    }
+    return rest.substr(0, rest.find('\n'));
+}
+
+std::string_view PromptOf(std::string_view commandString)
+{
+    return commandString.substr(0, commandString.find('\n'));
+}
+
+std::string_view TooltipOf(std::string_view commandString)
+{
+    const auto lf = commandString.find('\n');
+    return lf == std::string_view::npos ? std::string_view {} : commandString.substr(lf + 1);
+}
+
+} // namespace Res
