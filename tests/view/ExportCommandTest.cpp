@@ -1,0 +1,241 @@
+// The export command as a script sees it: exit status, one stderr line, and OUT written or left alone.
+#include "BitmapExport.h"
+#include "BoardCanvas.h"
+#include "FileErrors.h"
+#include "MapStringToOb.h"
+#include "PictureFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The 49-byte worked example: a blue peg at (160,80) under 5,10 and a red one at (48,32) under 32,48.
+const std::string kTwoPegs("\x02\x00\x04"
+                           "5,10"
+                           "\xff\xff\x01\x00\x04\x00"
+                           "CPeg"
+                           "\xa0\x00\x00\x00\x50\x00\x00\x00\x01\x00\x00\x00\x05"
+                           "32,48"
+                           "\x01\x80\x30\x00\x00\x00\x20\x00\x00\x00\x00\x00\x00\x00",
+    49);
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// No display of any kind: the command must not need one.
+RunResult RunGlimmerix(const QStringList& args, const fs::path& workDir, bool offscreen = false)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(QString::fromLatin1(name));
+    if (offscreen)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(workDir.string()));
+    process.start(QStringLiteral(GLIMMERIX_BINARY), args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    RunResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// What Save Bitmap writes for the picture in these bytes, built in-process from the same pieces.
+std::string ExpectedBitmap(const std::string& pictureBytes)
+{
+    CMapStringToOb pegs;
+    std::istringstream in(pictureBytes);
+    ReadPicture(in, pegs);
+    QImage canvas = CreateCanvas();
+    DrawLitPicture(canvas, pegs);
+    std::ostringstream out;
+    WriteBitmapFile(out, *CreateDibFromBitmap(canvas));
+    return out.str();
+}
+
+class ExportCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string name = (fs::temp_directory_path() / "glim-command-XXXXXX").string();
+        m_dir = ::mkdtemp(name.data());
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    fs::path m_dir;
+};
+
+} // namespace
+
+TEST_F(ExportCommand, WritesTheBitmapSaveBitmapWould)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    WriteAll(m_dir / "out.bmp", "an older file, replaced");
+    const RunResult r = RunGlimmerix(
+        { QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), QStringLiteral("out.bmp") }, m_dir);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadAll(m_dir / "out.bmp"), ExpectedBitmap(kTwoPegs));
+}
+
+TEST_F(ExportCommand, WritesAPngOfTheSameLitPixels)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    const RunResult r = RunGlimmerix(
+        { QStringLiteral("--export-png"), Q(m_dir / "two.glim"), Q(m_dir / "out.png") }, m_dir);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+
+    CMapStringToOb pegs;
+    std::istringstream in(kTwoPegs);
+    ReadPicture(in, pegs);
+    QImage expected = CreateCanvas();
+    DrawLitPicture(expected, pegs);
+    EXPECT_EQ(QImage(Q(m_dir / "out.png")).convertToFormat(QImage::Format_RGB32), expected);
+}
+
+TEST_F(ExportCommand, AnEmptyPictureGivesAnAllBlackImage)
+{
+    for (const std::string& bytes : { std::string(), std::string("\0\0", 2) }) {
+        SCOPED_TRACE(::testing::Message() << bytes.size() << "-byte picture");
+        WriteAll(m_dir / "empty.glim", bytes);
+        const RunResult r = RunGlimmerix(
+            { QStringLiteral("--export-bmp"), QStringLiteral("empty.glim"), QStringLiteral("out.bmp") },
+            m_dir);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        const std::string file = ReadAll(m_dir / "out.bmp");
+        ASSERT_EQ(file.size(), 925502u);
+        EXPECT_EQ(file.substr(54, 925444), std::string(925444, '\0'));
+    }
+}
+
+// The picture cannot be read: the window's own message, exit 1, OUT neither created nor touched.
+struct UnreadableCase {
+    const char* what;
+    const char* picture; // relative to the working folder, so the message must widen it to the full path
+    void (*arrange)(const fs::path& dir);
+    std::string (*message)(const fs::path& fullPath);
+};
+
+const UnreadableCase kUnreadable[] = {
+    { "missing", "missing.glim", [](const fs::path&) {},
+        [](const fs::path& full) {
+            return CFileIoError::Text(CFileIoError::ECause::FileNotFound, full.string());
+        } },
+    { "a directory", "folder.glim", [](const fs::path& dir) { fs::create_directory(dir / "folder.glim"); },
+        [](const fs::path& full) {
+            return CFileIoError::Text(CFileIoError::ECause::AccessDenied, full.string());
+        } },
+    { "truncated", "cut.glim",
+        [](const fs::path& dir) { WriteAll(dir / "cut.glim", kTwoPegs.substr(0, 30)); },
+        [](const fs::path&) { return std::string("Unexpected file format."); } },
+    { "a foreign class", "foreign.glim",
+        [](const fs::path& dir) {
+            std::string bytes = kTwoPegs;
+            bytes.replace(13, 4, "CPig");
+            WriteAll(dir / "foreign.glim", bytes);
+        },
+        [](const fs::path&) { return std::string("Unexpected file format."); } },
+};
+
+TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
+{
+    for (const UnreadableCase& c : kUnreadable) {
+        for (const char* option : { "--export-bmp", "--export-png" }) {
+            for (const bool outExists : { false, true }) {
+                SCOPED_TRACE(
+                    ::testing::Message() << c.what << ' ' << option << (outExists ? ", OUT exists" : ""));
+                fs::remove_all(m_dir);
+                fs::create_directory(m_dir);
+                c.arrange(m_dir);
+                const fs::path out = m_dir / "out.img";
+                if (outExists)
+                    WriteAll(out, "keep me");
+
+                const RunResult r = RunGlimmerix(
+                    { QString::fromLatin1(option), QString::fromLatin1(c.picture), Q(out) }, m_dir);
+                EXPECT_EQ(r.exitCode, 1);
+                EXPECT_EQ(r.err, c.message(m_dir / c.picture) + "\n");
+                EXPECT_EQ(r.out, "");
+                EXPECT_EQ(fs::exists(out), outExists);
+                if (outExists) {
+                    EXPECT_EQ(ReadAll(out), "keep me");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExportCommand, AnUnwritableOutFailsWithTheExportMessage)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    fs::create_directory(m_dir / "out.bmp");
+    const RunResult r = RunGlimmerix(
+        { QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), QStringLiteral("out.bmp") }, m_dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "There was an error saving the bitmap!\n");
+    EXPECT_TRUE(fs::is_directory(m_dir / "out.bmp"));
+}
+
+TEST_F(ExportCommand, MisuseExitsWithStatus2AndTheUsage)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    const std::vector<QStringList> misuses = {
+        { QStringLiteral("--export-bmp") },
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim") },
+        { QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("extra") },
+        { QStringLiteral("two.glim"), QStringLiteral("--export-bmp"), QStringLiteral("out.img") },
+        { QStringLiteral("--export-bmp"), QStringLiteral("--export-png"), QStringLiteral("two.glim"),
+            QStringLiteral("out.img") },
+    };
+    for (const QStringList& args : misuses) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const RunResult r = RunGlimmerix(args, m_dir);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err.rfind("Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n", 0), 0u) << r.err;
+        EXPECT_FALSE(fs::exists(m_dir / "out.img"));
+    }
+}
+
+TEST_F(ExportCommand, HelpListsTheExportOptions)
+{
+    const RunResult r = RunGlimmerix({ QStringLiteral("--help") }, m_dir, /*offscreen=*/true);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--export-bmp"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--export-png"), std::string::npos) << r.out;
+}
