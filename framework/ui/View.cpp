@@ -58,8 +58,10 @@ bool CView::PrintTo(QPrinter& printer)
 void CView::OnPrint(QPainter& painter, int dpi)
 {
     // Without scaling a 600-dpi printer would make the picture an inch wide. Smoothing would blur the
-    // pixel art, so each board pixel becomes a plain square of ink.
+    // pixel art, so each board pixel becomes a plain square of ink; and a PDF would otherwise carry it
+    // as a JPEG, whose fringes show on hard pixel edges.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     const qreal scale = qreal(dpi) / kScreenDpi;
     painter.scale(scale, scale);
     OnDraw(painter);

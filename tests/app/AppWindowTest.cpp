@@ -1,0 +1,557 @@
+// The program's window as the user meets it: title, menus, keys, toolbars, status panes, enabling,
+// help and about boxes, the board view's painting and scrolling, and printing.
+#include "AboutDlg.h"
+#include "BoardCanvas.h"
+#include "GlimmerixApp.h"
+#include "GlimmerixDoc.h"
+#include "GlimmerixView.h"
+#include "HelpDlg.h"
+#include "MainFrame.h"
+#include "Peg.h"
+#include "PegArt.h"
+#include "Resource.h"
+#include "ScriptedDialogs.h"
+#include "StatusBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+// Records the rectangles the viewport is asked to paint.
+class CPaintSpy : public QObject {
+public:
+    QRegion m_painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Runs check on the modal dialog a command opens, then closes it, so the command returns.
+void WithModalDialog(const std::function<void(QDialog&)>& check, const std::function<void()>& open)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        seen = true;
+        check(*dlg);
+        dlg->reject();
+    });
+    open();
+    QVERIFY2(seen, "no modal dialog came up");
+}
+
+QStringList LabelTexts(const QWidget& dlg)
+{
+    QStringList texts;
+    for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+// The first compressed stream whose text holds needle. Qt writes zlib streams, which qUncompress reads
+// behind a four-byte size hint.
+QByteArray InflatedStreamHolding(const QByteArray& pdf, const QByteArray& needle)
+{
+    for (qsizetype at = pdf.indexOf("\nstream\n"); at >= 0; at = pdf.indexOf("\nstream\n", at + 1)) {
+        const qsizetype start = at + 8;
+        const QByteArray packed = pdf.mid(start, pdf.indexOf("endstream", start) - start);
+        if (!packed.startsWith('\x78')) // a zlib header; images and fonts are skipped
+            continue;
+        const QByteArray plain = qUncompress(QByteArray::fromHex("00100000") + packed);
+        if (plain.contains(needle))
+            return plain;
+    }
+    return {};
+}
+
+// Composes every "a b c d e f cm" before the first "Do" and maps the image's unit square.
+QRectF PlacementOfFirstImage(const QByteArray& content)
+{
+    const QList<QByteArray> words = content.left(content.indexOf(" Do")).simplified().split(' ');
+    QTransform ctm;
+    for (qsizetype i = 6; i < words.size(); ++i) {
+        if (words[i] != "cm")
+            continue;
+        const QTransform m(words[i - 6].toDouble(), words[i - 5].toDouble(), words[i - 4].toDouble(),
+            words[i - 3].toDouble(), words[i - 2].toDouble(), words[i - 1].toDouble());
+        ctm = m * ctm;
+    }
+    return ctm.mapRect(QRectF(0, 0, 1, 1));
+}
+
+} // namespace
+
+class AppWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CGlimmerixApp> m_app;
+    CMainFrame* m_frame = nullptr;
+
+    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
+    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
+    CStatusBar* StatusBar() const { return m_frame->findChild<CStatusBar*>(QStringLiteral("StatusBar")); }
+    QToolBar* Bar(const char* name) const { return m_frame->findChild<QToolBar*>(QLatin1String(name)); }
+    QAction* Command(unsigned nID) const { return m_frame->GetCommandAction(nID); }
+
+    QList<unsigned> ButtonIds(const QToolBar& bar) const
+    {
+        QList<unsigned> ids;
+        for (QAction* action : bar.actions()) {
+            unsigned id = ID_SEPARATOR;
+            for (unsigned candidate = 0; candidate < 65536 && !action->isSeparator(); ++candidate) {
+                if (Command(candidate) == action) {
+                    id = candidate;
+                    break;
+                }
+            }
+            ids << id;
+        }
+        return ids;
+    }
+
+    void AddPeg(const char* key, int kind, int x, int y)
+    {
+        Doc()->m_mapPegs.SetAt(key, std::make_unique<CPeg>(kind, x, y));
+    }
+
+private slots:
+    void init()
+    {
+        m_app = std::make_unique<CGlimmerixApp>();
+        QVERIFY(m_app->InitInstance());
+        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        QVERIFY(m_frame);
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        m_app->OnIdle();
+    }
+    void cleanup() { m_app.reset(); }
+
+    void startsAsAnUntitledPictureInTheBoardView()
+    {
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Untitled - Glimmerix"));
+        QVERIFY(View()->IsKindOf(RUNTIME_CLASS(CGlimmerixView)));
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 0 });
+    }
+
+    void menusHoldTheirItemsInOrder()
+    {
+        QStringList menus;
+        QStringList items;
+        for (QAction* menuAction : m_frame->menuBar()->actions()) {
+            menus << menuAction->text();
+            for (QAction* item : menuAction->menu()->actions())
+                items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        QCOMPARE(menus, (QStringList { "&File", "&View", "&Help" }));
+        QCOMPARE(items,
+            (QStringList { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+                "Save &Bitmap\tCtrl+B", "-", "Recent File", "-", "E&xit", "&Toolbar", "&Status Bar",
+                "&About Glimmerix...", "&Help" }));
+        QVERIFY(!Command(ID_FILE_MRU_FILE1)->isEnabled());
+    }
+
+    void keysSendTheirCommands_data()
+    {
+        QTest::addColumn<unsigned>("nID");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("new") << ID_FILE_NEW << "Ctrl+N";
+        QTest::newRow("open") << ID_FILE_OPEN << "Ctrl+O";
+        QTest::newRow("save") << ID_FILE_SAVE << "Ctrl+S";
+        QTest::newRow("print") << ID_FILE_PRINT << "Ctrl+P";
+        QTest::newRow("save bitmap, mended") << ID_FILE_SAVE_BITMAP << "Ctrl+B";
+        QTest::newRow("undo") << ID_EDIT_UNDO << "Ctrl+Z, Alt+Backspace";
+        QTest::newRow("cut") << ID_EDIT_CUT << "Ctrl+X, Shift+Del";
+        QTest::newRow("copy") << ID_EDIT_COPY << "Ctrl+C, Ctrl+Ins";
+        QTest::newRow("paste") << ID_EDIT_PASTE << "Ctrl+V, Shift+Ins";
+        QTest::newRow("next pane") << ID_NEXT_PANE << "F6";
+        QTest::newRow("previous pane") << ID_PREV_PANE << "Shift+F6";
+        QTest::newRow("no key for exit") << ID_APP_EXIT << "";
+    }
+    void keysSendTheirCommands()
+    {
+        QFETCH(unsigned, nID);
+        QFETCH(QString, keys);
+        QStringList actual;
+        for (const QKeySequence& key : Command(nID)->shortcuts())
+            actual << key.toString(QKeySequence::PortableText);
+        QCOMPARE(actual.join(QStringLiteral(", ")), keys);
+    }
+
+    void keysWithoutAHandlerDoNothing()
+    {
+        for (unsigned nID :
+            { ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE })
+            QVERIFY2(!Command(nID)->isEnabled(), qPrintable(QString::number(nID)));
+        Doc()->m_nTool = 3;
+        QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_frame, Qt::Key_F6);
+        QCOMPARE(Doc()->m_nTool, 3);
+        QVERIFY(!Doc()->IsModified());
+    }
+
+    void toolbarsShowTheirButtonsInOrder()
+    {
+        QCOMPARE(ButtonIds(*Bar("MainToolBar")),
+            (QList<unsigned> { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_APP_ABOUT }));
+        QCOMPARE(ButtonIds(*Bar("ColorBar")),
+            (QList<unsigned> { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW, ID_PEG_ORANGE,
+                ID_PEG_AQUA, ID_PEG_PURPLE, ID_PEG_CLEAR, ID_TOOL_DELETE, ID_SEPARATOR, ID_VIEW_LIGHTS_ON }));
+        QCOMPARE(m_frame->toolBarArea(Bar("MainToolBar")), Qt::TopToolBarArea);
+        QCOMPARE(m_frame->toolBarArea(Bar("ColorBar")), Qt::LeftToolBarArea);
+        QCOMPARE(Bar("ColorBar")->orientation(), Qt::Vertical); // one column
+        for (const char* name : { "MainToolBar", "ColorBar" }) {
+            QToolBar* bar = Bar(name);
+            QVERIFY(bar->isMovable() && bar->isFloatable());
+            QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
+            for (QAction* action : bar->actions())
+                QVERIFY2(action->isSeparator() || !action->icon().isNull(), qPrintable(action->toolTip()));
+        }
+    }
+
+    void tooltipsAndPrompts_data()
+    {
+        QTest::addColumn<unsigned>("nID");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("new") << ID_FILE_NEW << "New"
+                             << "Create a new document";
+        QTest::newRow("about") << ID_APP_ABOUT << "About"
+                               << "Display program information, version number and copyright";
+        QTest::newRow("red") << ID_PEG_RED << "Red"
+                             << "Red Peg";
+        QTest::newRow("seventh is purple") << ID_PEG_PURPLE << "Purple"
+                                           << "Purple Peg";
+        QTest::newRow("eighth is clear") << ID_PEG_CLEAR << "Clear"
+                                         << "Clear Peg";
+        QTest::newRow("delete") << ID_TOOL_DELETE << "Delete"
+                                << "Delete Pegs";
+        QTest::newRow("lightbulb") << ID_VIEW_LIGHTS_ON << "On"
+                                   << "Turn on Glimmerix";
+        QTest::newRow("save bitmap") << ID_FILE_SAVE_BITMAP << ""
+                                     << "Save this picture as a bitmap with lit pegs.";
+        QTest::newRow("exit") << ID_APP_EXIT << "Exit"
+                              << "Quit the application; prompts to save documents";
+        QTest::newRow("help has no string") << ID_HELP_GUIDE << ""
+                                            << "";
+    }
+    void tooltipsAndPrompts()
+    {
+        QFETCH(unsigned, nID);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, prompt);
+        QCOMPARE(Command(nID)->statusTip(), prompt);
+        if (!tooltip.isEmpty())
+            QCOMPARE(Command(nID)->toolTip(), tooltip);
+        if (!prompt.isEmpty()) {
+            QStatusTipEvent hover(prompt);
+            QApplication::sendEvent(Bar("ColorBar"), &hover);
+            QCOMPARE(StatusBar()->GetPaneText(0), prompt);
+        }
+    }
+
+    void statusBarHasItsThreePanes()
+    {
+        CStatusBar* bar = StatusBar();
+        QCOMPARE(bar->GetCount(), 3);
+        const QList<unsigned> ids { bar->GetItemID(0), bar->GetItemID(1), bar->GetItemID(2) };
+        QCOMPARE(ids, (QList<unsigned> { ID_SEPARATOR, ID_INDICATOR_APPNAME, ID_INDICATOR_MOUSEPOS }));
+        QCOMPARE(bar->GetPane(0)->text(), QStringLiteral("Ready"));
+        QCOMPARE(bar->GetPane(1)->text(), QStringLiteral("Glimmerix"));
+        QCOMPARE(bar->GetPane(2)->text(), QStringLiteral("Mouse Position"));
+        const QFontMetrics metrics(bar->font());
+        QVERIFY(bar->GetPane(2)->contentsRect().width()
+            >= metrics.horizontalAdvance(QStringLiteral("Mouse Position")));
+    }
+
+    void mousePositionPaneFitsAnyCellInTheBarsFont()
+    {
+        // A large bar font is where measuring in some other font cuts the text.
+        QFont big = StatusBar()->font();
+        big.setPointSize(big.pointSize() * 2);
+        StatusBar()->setFont(big);
+        const int index = StatusBar()->CommandToIndex(ID_INDICATOR_MOUSEPOS);
+        QLabel* pane = StatusBar()->GetPane(index);
+        const QFontMetrics metrics(pane->font());
+        int width = -1;
+        for (const char* text : { "1, 1", "39, 29", "40, 30" }) {
+            m_frame->SetMousePositionText(QString::fromLatin1(text));
+            QCOMPARE(pane->text(), QString::fromLatin1(text));
+            QVERIFY(pane->contentsRect().width() >= metrics.horizontalAdvance(QStringLiteral("OO, OO")));
+            QVERIFY(width < 0 || pane->width() == width); // the same width whatever the text
+            width = pane->width();
+        }
+    }
+
+    void toolbarToggleHidesTheMainToolbarOnly()
+    {
+        QAction* toggle = Command(ID_VIEW_TOOLBAR);
+        QVERIFY(toggle->isChecked());
+        toggle->trigger();
+        m_app->OnIdle();
+        QVERIFY(Bar("MainToolBar")->isHidden());
+        QVERIFY(!Bar("ColorBar")->isHidden());
+        QVERIFY(!toggle->isChecked());
+        toggle->trigger();
+        m_app->OnIdle();
+        QVERIFY(!Bar("MainToolBar")->isHidden());
+        QVERIFY(toggle->isChecked());
+
+        Command(ID_VIEW_STATUS_BAR)->trigger();
+        m_app->OnIdle();
+        QVERIFY(StatusBar()->isHidden());
+        QVERIFY(!Command(ID_VIEW_STATUS_BAR)->isChecked());
+    }
+
+    void colourCommandsReachTheDocumentAndCheckTheirButton()
+    {
+        QVERIFY(Command(ID_PEG_RED)->isChecked());
+        QVERIFY(!Command(ID_PEG_BLUE)->isChecked());
+        for (unsigned nID : { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_PURPLE, ID_PEG_CLEAR })
+            QVERIFY(Command(nID)->isEnabled());
+        for (unsigned nID : { ID_TOOL_DELETE, ID_FILE_SAVE_BITMAP, ID_VIEW_LIGHTS_ON })
+            QVERIFY2(!Command(nID)->isEnabled(), qPrintable(QString::number(nID)));
+
+        Command(ID_PEG_PURPLE)->trigger();
+        m_app->OnIdle();
+        QCOMPARE(Doc()->m_nTool, 6);
+        QVERIFY(Command(ID_PEG_PURPLE)->isChecked());
+        QVERIFY(!Command(ID_PEG_RED)->isChecked());
+
+        AddPeg("0,0", 0, 0, 0);
+        m_app->OnIdle();
+        QVERIFY(Command(ID_TOOL_DELETE)->isEnabled());
+        Command(ID_TOOL_DELETE)->trigger();
+        m_app->OnIdle();
+        QCOMPARE(Doc()->m_nTool, 9);
+        QVERIFY(Command(ID_TOOL_DELETE)->isChecked());
+        QVERIFY(!Command(ID_PEG_PURPLE)->isChecked());
+        QVERIFY(!Doc()->IsModified()); // choosing a tool is no change to the picture
+    }
+
+    void helpCommandOpensTheHelpBox()
+    {
+        WithModalDialog(
+            [](QDialog& dlg) {
+                QVERIFY(dynamic_cast<CHelpDlg*>(&dlg));
+                QCOMPARE(dlg.windowTitle(), QStringLiteral("Glimmerix Help"));
+            },
+            [this] { Command(ID_HELP_GUIDE)->trigger(); });
+    }
+
+    void aboutCommandAndButtonOpenTheAboutBox()
+    {
+        WithModalDialog([](QDialog& dlg) { QVERIFY(dynamic_cast<CAboutDlg*>(&dlg)); },
+            [this] { Command(ID_APP_ABOUT)->trigger(); });
+        QVERIFY(ButtonIds(*Bar("MainToolBar")).contains(ID_APP_ABOUT));
+    }
+
+    void helpBoxTextsAndLayout()
+    {
+        CHelpDlg dlg;
+        QCOMPARE(LabelTexts(dlg),
+            (QStringList { "Ok Kids... Glimmerix is really easy to use because all you need is your "
+                           "imagination!  Just pick a "
+                           "color from the color bar and begin drawing!",
+                "Use the red X to delete lights from the board.  When you're done, click the lightbulb to "
+                "turn out "
+                "the lights and turn on your drawing!!!",
+                "You can save your picture as a .glim file, which Glimmerix can open again.  Do this by "
+                "clicking "
+                "the File menu, then clicking Save or Save As.",
+                "You can also save your drawing as a bitmap picture, which is a computer picture that you "
+                "can send "
+                "to your friends so that they can see your great work!",
+                "The most important thing of all is to Have fun!  Let your imagination run wild.  Email me "
+                "your "
+                ".glim files and I will put the best on my website.",
+                "When you save as a bitmap, it is a picture of your drawing with the \"lights off\".  To "
+                "Save your "
+                "picture as a bitmap, click on the File menu, then chose Save As Bitmap." }));
+        auto* ok = dlg.findChild<QPushButton*>();
+        QCOMPARE(ok->text(), QStringLiteral("Have a great time!"));
+        QVERIFY(ok->isDefault());
+        // The look-alike of the template's font is installed with the build's packages.
+        QCOMPARE(dlg.font().family(), QStringLiteral("Comic Neue"));
+        for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) {
+                QCOMPARE(label->pixmap().size(), PegArt::ColorBarStrip().size());
+                continue;
+            }
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+            QVERIFY(dlg.rect().contains(label->geometry()));
+        }
+        QVERIFY(dlg.rect().contains(ok->geometry()));
+    }
+
+    void aboutBoxTexts()
+    {
+        CAboutDlg dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("About Glimmerix"));
+        QCOMPARE(LabelTexts(dlg),
+            (QStringList { "Glimmerix Version 1.0", "Written by the Glimmerix developers",
+                "Free software under the MIT licence" }));
+        auto* ok = dlg.findChild<QPushButton*>();
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+        for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+            QVERIFY2(label->text().isEmpty() || label->sizeHint().width() <= label->width(),
+                qPrintable(label->text()));
+            QVERIFY(dlg.rect().contains(label->geometry()));
+        }
+    }
+
+    void documentFailuresAreReportedInAGlimmerixBox()
+    {
+        CScriptedDialogs dialogs;
+        QVERIFY(!Doc()->DoOpen("/nonexistent/folder/picture.glim"));
+        QCOMPARE(dialogs.m_shown.size(), std::size_t { 1 });
+        QCOMPARE(dialogs.m_shown[0].caption, QStringLiteral("Glimmerix"));
+        QCOMPARE(dialogs.m_shown[0].icon, EMsgIcon::Exclamation);
+        QCOMPARE(dialogs.m_shown[0].buttons, EMsgButtons::Ok);
+        QVERIFY(dialogs.m_shown[0].text.contains(QStringLiteral("/nonexistent/folder/picture.glim")));
+    }
+
+    void boardIsPaintedFromTheCanvasWithGreyAround()
+    {
+        AddPeg("16,32", 1, 16, 32);
+        View()->OnInitialUpdate();
+        m_frame->resize(1000, 800);
+        QTRY_VERIFY(View()->viewport()->width() > 700 && View()->viewport()->height() > 520);
+        const QImage shown = View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& canvas = View()->m_bmpCanvas;
+        for (const QPoint p : { QPoint(0, 0), QPoint(20, 40), QPoint(639, 479), QPoint(320, 240) })
+            QCOMPARE(QColor(shown.pixel(p)), QColor(canvas.pixel(p)));
+        const QColor grey(120, 120, 120);
+        for (const QPoint p :
+            { QPoint(640, 0), QPoint(0, 480), QPoint(shown.width() - 1, shown.height() - 1) })
+            QCOMPARE(QColor(shown.pixel(p)), grey);
+        // The canvas's spare column and row are never shown.
+        QCOMPARE(QColor(shown.pixel(640, 479)), grey);
+    }
+
+    void scrollStepsAreSixAndFourLinesAndATenthPages()
+    {
+        m_frame->resize(400, 300);
+        QTRY_VERIFY(
+            View()->horizontalScrollBar()->maximum() > 0 && View()->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(View()->horizontalScrollBar()->singleStep(), 6);
+        QCOMPARE(View()->verticalScrollBar()->singleStep(), 4);
+        QCOMPARE(View()->horizontalScrollBar()->pageStep(), 64);
+        QCOMPARE(View()->verticalScrollBar()->pageStep(), 48);
+        QCOMPARE(View()->horizontalScrollBar()->maximum(), 640 - View()->viewport()->width());
+    }
+
+    void paintCellRepaintsOnlyThatCell()
+    {
+        m_frame->resize(400, 300);
+        QTRY_VERIFY(View()->horizontalScrollBar()->maximum() > 0);
+        View()->horizontalScrollBar()->setValue(30);
+        View()->verticalScrollBar()->setValue(20);
+        QTest::qWait(10);
+        CPaintSpy spy;
+        View()->viewport()->installEventFilter(&spy);
+        View()->m_bmpPeg = *PegArt::UnlitImage(2);
+        View()->PaintCell(48, 64);
+        QTRY_VERIFY(!spy.m_painted.isEmpty());
+        QCOMPARE(spy.m_painted, QRegion(48 - 30, 64 - 20, 16, 16));
+        QCOMPARE(View()->m_bmpCanvas.copy(48, 64, 16, 16), PegArt::UnlitImage(2)->copy());
+    }
+
+    void printedBoardHasItsScreenSizeTopLeftAndStaysCrisp()
+    {
+        AddPeg("0,0", 0, 0, 0);
+        AddPeg("624,464", 5, 624, 464);
+        View()->OnInitialUpdate();
+        const QImage& canvas = View()->m_bmpCanvas;
+
+        // A 300-dpi letter page: 640x480 screen pixels are 6.67 x 5 inches, 2000 x 1500 dots.
+        QImage page(2550, 3300, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            View()->OnPrint(painter, 300);
+        }
+        QCOMPARE(QColor(page.pixel(0, 0)), QColor(canvas.pixel(0, 0)));
+        QCOMPARE(QColor(page.pixel(1999, 1499)), QColor(canvas.pixel(639, 479)));
+        QCOMPARE(QColor(page.pixel(2000, 700)), QColor(Qt::white));
+        QCOMPARE(QColor(page.pixel(1000, 1500)), QColor(Qt::white));
+        // Smoothing would blend neighbouring pixels into colours the board does not have.
+        QSet<QRgb> boardColours;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x)
+                boardColours.insert(canvas.pixel(x, y));
+        }
+        for (int y = 0; y < 1500; y += 7) {
+            for (int x = 0; x < 2000; x += 3)
+                QVERIFY2(boardColours.contains(page.pixel(x, y)),
+                    qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
+    void printsOnePdfPageWithTheBoardAtScreenSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("board.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(View()->PrintTo(printer));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QCOMPARE(pdf.count("/Type /Page\n"), 1);
+        QVERIFY(pdf.contains("/Width 640"));
+        QVERIFY(pdf.contains("/Height 480"));
+        QVERIFY(!pdf.contains("/Interpolate true"));
+        QVERIFY(!pdf.contains("/DCTDecode")); // JPEG would fringe the pixel edges
+
+        // Where the image lands: the page's transforms up to the image, in points.
+        const QByteArray page = InflatedStreamHolding(pdf, " Do");
+        QVERIFY(!page.isEmpty());
+        const QRectF placed = PlacementOfFirstImage(page);
+        const QRectF printable = printer.pageRect(QPrinter::Point);
+        const qreal pageHeight = printer.pageLayout().fullRect(QPageLayout::Point).height();
+        QVERIFY2(qAbs(placed.width() - 480) < 0.5, qPrintable(QString::number(placed.width()))); // 6.67 in
+        QVERIFY2(qAbs(placed.height() - 360) < 0.5, qPrintable(QString::number(placed.height()))); // 5 in
+        QVERIFY(qAbs(placed.left() - printable.left()) < 0.5);
+        QVERIFY(
+            qAbs((pageHeight - placed.bottom()) - printable.top()) < 0.5); // PDF counts up from the bottom
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The program's own name only: test names on the command line must not reach the application,
+    // which would take them for a picture to open.
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    AppWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AppWindowTest.moc"
