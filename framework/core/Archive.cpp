@@ -168,37 +168,24 @@ void CArchive::WriteBytes(const void* src, std::size_t n)
     }
 }
 
-std::uint8_t CArchive::ReadByte()
+std::uint8_t CArchive::ReadByteSlow()
 {
-    if (m_pCur != m_pEnd)
-        return *m_pCur++;
     std::uint8_t b;
     ReadBytes(&b, 1);
     return b;
 }
 
-std::uint16_t CArchive::ReadWord()
+std::uint16_t CArchive::ReadWordSlow()
 {
-    if (m_pEnd - m_pCur >= 2) {
-        const std::uint16_t v = static_cast<std::uint16_t>(m_pCur[0] | (m_pCur[1] << 8));
-        m_pCur += 2;
-        return v;
-    }
     unsigned char b[2];
     ReadBytes(b, 2);
     return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
 }
 
-std::uint32_t CArchive::ReadDWord()
+std::uint32_t CArchive::ReadDWordSlow()
 {
-    unsigned char local[4];
-    const unsigned char* b = m_pCur;
-    if (m_pEnd - m_pCur >= 4) {
-        m_pCur += 4;
-    } else {
-        ReadBytes(local, 4);
-        b = local;
-    }
+    unsigned char b[4];
+    ReadBytes(b, 4);
     return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8)
         | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }

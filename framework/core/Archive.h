@@ -32,9 +32,25 @@ public:
     void Flush();
 
     // Integers; a read past the end throws CFileFormatError.
-    std::uint8_t ReadByte();
-    std::uint16_t ReadWord();
-    std::uint32_t ReadDWord();
+    std::uint8_t ReadByte() { return m_pCur != m_pEnd ? *m_pCur++ : ReadByteSlow(); }
+    std::uint16_t ReadWord()
+    {
+        if (m_pEnd - m_pCur < 2)
+            return ReadWordSlow();
+        const auto v = static_cast<std::uint16_t>(m_pCur[0] | (m_pCur[1] << 8));
+        m_pCur += 2;
+        return v;
+    }
+    std::uint32_t ReadDWord()
+    {
+        if (m_pEnd - m_pCur < 4)
+            return ReadDWordSlow();
+        const std::uint32_t v = static_cast<std::uint32_t>(m_pCur[0])
+            | (static_cast<std::uint32_t>(m_pCur[1]) << 8) | (static_cast<std::uint32_t>(m_pCur[2]) << 16)
+            | (static_cast<std::uint32_t>(m_pCur[3]) << 24);
+        m_pCur += 4;
+        return v;
+    }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadDWord()); }
     void WriteByte(std::uint8_t v);
     void WriteWord(std::uint16_t v);
@@ -74,6 +90,10 @@ public:
     static constexpr std::uint16_t kMaxClassNameLength = 64;
 
 private:
+    // Across a buffer refill, or at the end of the data.
+    std::uint8_t ReadByteSlow();
+    std::uint16_t ReadWordSlow();
+    std::uint32_t ReadDWordSlow();
     void Refill();
     void ReadBytes(void* dst, std::size_t n);
     void WriteBytes(const void* src, std::size_t n);

@@ -5,8 +5,10 @@
 #include "Archive.h"
 #include "FileErrors.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -38,37 +40,78 @@ std::uint64_t Mix(std::uint64_t h)
     return h;
 }
 
+std::uint64_t Load64(const char* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+std::uint64_t Load32(const char* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Short keys (every key editing makes) are read with two overlapping loads instead of a byte loop;
+// with the length mixed in, distinct keys of one length always give distinct inputs to Mix.
 std::uint32_t IndexHash(std::string_view key)
 {
-    std::uint64_t h = IndexSeed() ^ (key.size() * 0x9E3779B97F4A7C15ULL);
+    constexpr std::uint64_t kMul = 0x87c37b91114253d5ULL;
     const char* p = key.data();
-    std::size_t n = key.size();
-    while (n >= 8) {
-        std::uint64_t k;
-        std::memcpy(&k, p, 8);
-        h = std::rotl(h ^ (k * 0x87c37b91114253d5ULL), 31) * 0x4cf5ad432745937fULL;
-        p += 8;
-        n -= 8;
+    const std::size_t n = key.size();
+    std::uint64_t h = IndexSeed() ^ (n * 0x9E3779B97F4A7C15ULL);
+    std::uint64_t last;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            h = std::rotl(h ^ (Load64(p + i) * kMul), 31) * 0x4cf5ad432745937fULL;
+        last = Load64(p + n - 8);
+    } else if (n >= 4) {
+        last = (Load32(p) << 32) | Load32(p + n - 4);
+    } else if (n > 0) {
+        last = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16)
+            | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8)
+            | static_cast<unsigned char>(p[n - 1]);
+    } else {
+        last = 0;
     }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, p, n);
-    h ^= tail * 0x87c37b91114253d5ULL;
-    return static_cast<std::uint32_t>(Mix(h));
+    return static_cast<std::uint32_t>(Mix(h ^ (last * kMul)));
 }
 
 } // namespace
 
-// Entries come from blocks that grow up to kLargestBlock; freed entries are kept for reuse.
+// Entries are carved from blocks that grow up to kLargestBlock, each constructed only when first handed
+// out, so a large load touches its memory once. Freed entries are kept, emptied, for reuse; the pool
+// destroys every entry it ever constructed, and with them the values still held.
 class CMapStringToOb::CAssocPool {
 public:
+    CAssocPool() = default;
+    CAssocPool(const CAssocPool&) = delete;
+    CAssocPool& operator=(const CAssocPool&) = delete;
+    ~CAssocPool()
+    {
+        for (std::size_t b = 0; b < m_blocks.size(); ++b) {
+            const std::size_t used = b + 1 == m_blocks.size() ? m_nUsedInLast : m_blocks[b].size;
+            for (std::size_t i = 0; i < used; ++i)
+                std::destroy_at(m_blocks[b].At(i));
+        }
+    }
+
     CAssoc* New()
     {
-        if (!m_pFree)
-            Grow();
-        CAssoc* p = m_pFree;
-        m_pFree = p->pNext;
-        p->pNext = p->pPrev = nullptr;
-        return p;
+        if (CAssoc* p = m_pFree) {
+            m_pFree = p->pNext;
+            p->pNext = nullptr;
+            return p;
+        }
+        if (m_blocks.empty() || m_nUsedInLast == m_blocks.back().size) {
+            const std::size_t n
+                = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().size * 2, kLargestBlock);
+            m_blocks.push_back({ std::make_unique_for_overwrite<Slot[]>(n), n });
+            m_nUsedInLast = 0;
+        }
+        return std::construct_at(m_blocks.back().At(m_nUsedInLast++));
     }
 
     void Free(CAssoc* p) noexcept
@@ -76,25 +119,23 @@ public:
         p->value.reset();
         if (p->key.capacity() > 32)
             std::string().swap(p->key); // a freak long key should not pin its memory
+        p->pPrev = nullptr;
         p->pNext = m_pFree;
         m_pFree = p;
     }
 
 private:
-    void Grow()
-    {
-        const std::size_t n = m_blocks.empty() ? kFirstBlock : std::min(m_nLastBlock * 2, kLargestBlock);
-        auto block = std::make_unique<CAssoc[]>(n);
-        for (std::size_t i = n; i-- > 0;) {
-            block[i].pNext = m_pFree;
-            m_pFree = &block[i];
-        }
-        m_blocks.push_back(std::move(block));
-        m_nLastBlock = n;
-    }
+    struct Slot {
+        alignas(CAssoc) unsigned char bytes[sizeof(CAssoc)];
+    };
+    struct Block {
+        std::unique_ptr<Slot[]> slots;
+        std::size_t size;
+        CAssoc* At(std::size_t i) const { return reinterpret_cast<CAssoc*>(slots[i].bytes); }
+    };
 
-    std::vector<std::unique_ptr<CAssoc[]>> m_blocks;
-    std::size_t m_nLastBlock = 0;
+    std::vector<Block> m_blocks;
+    std::size_t m_nUsedInLast = 0;
     CAssoc* m_pFree = nullptr;
 };
 
@@ -121,6 +162,7 @@ void CMapStringToOb::Swap(CMapStringToOb& other) noexcept
 {
     std::swap(m_pHashTable, other.m_pHashTable);
     std::swap(m_index, other.m_index);
+    std::swap(m_tags, other.m_tags);
     std::swap(m_nIndexMask, other.m_nIndexMask);
     std::swap(m_nCount, other.m_nCount);
     std::swap(m_pool, other.m_pool);
@@ -137,15 +179,33 @@ std::uint32_t CMapStringToOb::HashKey(std::string_view key)
     return h;
 }
 
+namespace {
+
+// Top bits of the index hash, never 0: 0 marks a free slot.
+std::uint8_t TagOf(std::uint32_t indexHash)
+{
+    return static_cast<std::uint8_t>(0x80 | (indexHash >> 25));
+}
+
+} // namespace
+
 CMapStringToOb::CAssoc* CMapStringToOb::Find(
     std::string_view key, std::uint32_t indexHash, std::size_t& slot) const
 {
+    const std::uint8_t tag = TagOf(indexHash);
     std::size_t i = indexHash & m_nIndexMask;
     for (;;) {
-        CAssoc* p = m_index[i];
-        if (!p || (p->nIndexHash == indexHash && p->key == key)) {
+        const std::uint8_t t = m_tags[i];
+        if (t == 0) {
             slot = i;
-            return p;
+            return nullptr;
+        }
+        if (t == tag) {
+            CAssoc* p = m_index[i];
+            if (p->nIndexHash == indexHash && p->key == key) {
+                slot = i;
+                return p;
+            }
         }
         i = (i + 1) & m_nIndexMask;
     }
@@ -161,19 +221,24 @@ void CMapStringToOb::ReserveIndex(std::size_t count)
 
 void CMapStringToOb::GrowIndex(std::size_t capacity)
 {
-    auto index = std::make_unique<CAssoc*[]>(capacity);
+    // Only the tags need clearing; a slot's pointer is read only where its tag is set.
+    auto index = std::make_unique_for_overwrite<CAssoc*[]>(capacity);
+    auto tags = std::make_unique<std::uint8_t[]>(capacity);
     const std::size_t mask = capacity - 1;
     if (m_index) {
         for (std::size_t i = 0; i <= m_nIndexMask; ++i) {
-            if (CAssoc* p = m_index[i]) {
-                std::size_t j = p->nIndexHash & mask;
-                while (index[j])
-                    j = (j + 1) & mask;
-                index[j] = p;
-            }
+            if (m_tags[i] == 0)
+                continue;
+            CAssoc* p = m_index[i];
+            std::size_t j = p->nIndexHash & mask;
+            while (tags[j] != 0)
+                j = (j + 1) & mask;
+            index[j] = p;
+            tags[j] = m_tags[i];
         }
     }
     m_index = std::move(index);
+    m_tags = std::move(tags);
     m_nIndexMask = mask;
 }
 
@@ -182,17 +247,18 @@ void CMapStringToOb::EraseSlot(std::size_t slot)
     // Backward-shift deletion: no tombstones, so lookups stay short after many removals.
     std::size_t hole = slot;
     std::size_t j = slot;
-    m_index[hole] = nullptr;
+    m_tags[hole] = 0;
     for (;;) {
         j = (j + 1) & m_nIndexMask;
-        CAssoc* p = m_index[j];
-        if (!p)
+        if (m_tags[j] == 0)
             return;
+        CAssoc* p = m_index[j];
         const std::size_t home = p->nIndexHash & m_nIndexMask;
         const bool homeInRange = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (!homeInRange) {
             m_index[hole] = p;
-            m_index[j] = nullptr;
+            m_tags[hole] = m_tags[j];
+            m_tags[j] = 0;
             hole = j;
         }
     }
@@ -207,43 +273,50 @@ CObject* CMapStringToOb::Lookup(std::string_view key) const
     return p ? p->value.get() : nullptr;
 }
 
-CMapStringToOb::CAssoc* CMapStringToOb::Insert(std::string_view key, std::unique_ptr<CObject> value)
+CMapStringToOb::CAssoc* CMapStringToOb::Link(CAssoc* p)
 {
-    const std::uint32_t indexHash = IndexHash(key);
     if (!m_index)
         ReserveIndex(0);
     std::size_t slot;
-    if (CAssoc* p = Find(key, indexHash, slot)) {
-        p->value = std::move(value);
-        return p;
+    if (CAssoc* existing = Find(p->key, p->nIndexHash, slot)) {
+        existing->value = std::move(p->value);
+        m_pool->Free(p);
+        return existing;
     }
     if ((m_nCount + 1) * 4 > (m_nIndexMask + 1) * 3) {
         GrowIndex((m_nIndexMask + 1) * 2);
-        Find(key, indexHash, slot);
+        Find(p->key, p->nIndexHash, slot);
     }
-    if (!m_pool)
-        m_pool = std::make_unique<CAssocPool>();
     if (!m_pHashTable)
         m_pHashTable = std::make_unique<CAssoc*[]>(kHashTableSize);
 
-    CAssoc* p = m_pool->New();
-    p->key.assign(key.data(), key.size());
-    p->value = std::move(value);
-    p->nHashValue = HashKey(key);
-    p->nIndexHash = indexHash;
+    p->nHashValue = HashKey(p->key);
     CAssoc*& head = m_pHashTable[p->nHashValue % kHashTableSize];
+    p->pPrev = nullptr;
     p->pNext = head;
     if (head)
         head->pPrev = p;
     head = p;
     m_index[slot] = p;
+    m_tags[slot] = TagOf(p->nIndexHash);
     ++m_nCount;
     return p;
 }
 
 CObject* CMapStringToOb::SetAt(std::string_view key, std::unique_ptr<CObject> value)
 {
-    return Insert(key, std::move(value))->value.get();
+    if (!m_pool)
+        m_pool = std::make_unique<CAssocPool>();
+    CAssoc* p = m_pool->New();
+    try {
+        p->key.assign(key.data(), key.size());
+    } catch (...) {
+        m_pool->Free(p);
+        throw;
+    }
+    p->value = std::move(value);
+    p->nIndexHash = IndexHash(p->key);
+    return Link(p)->value.get();
 }
 
 bool CMapStringToOb::RemoveKey(std::string_view key)
@@ -275,6 +348,7 @@ void CMapStringToOb::RemoveAll()
     // The pool's blocks own every entry and so every value.
     m_pHashTable.reset();
     m_index.reset();
+    m_tags.reset();
     m_nIndexMask = 0;
     m_nCount = 0;
     m_pool.reset();
@@ -341,10 +415,29 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         if (count == 0)
             return;
         ReserveIndex(count);
-        std::string key;
+        m_pool = std::make_unique<CAssocPool>();
+        // Entries are linked a few behind reading, in file order, while their index slots are fetched
+        // into the cache; without this, a picture too large for the cache waits on memory per key.
+        // Entries not linked yet when a read fails go with the pool in RemoveAll.
+        constexpr std::size_t kAhead = 16;
+        std::array<CAssoc*, kAhead> pending {};
+        std::size_t next = 0;
         for (std::uint32_t i = 0; i < count; ++i) {
-            ar.ReadString(key);
-            Insert(key, ar.ReadObject(pRequired));
+            CAssoc* p = m_pool->New(); // read straight into a fresh entry: the key is copied once
+            ar.ReadString(p->key);
+            p->value = ar.ReadObject(pRequired);
+            p->nIndexHash = IndexHash(p->key);
+            const std::size_t slot = p->nIndexHash & m_nIndexMask;
+            __builtin_prefetch(&m_tags[slot]);
+            __builtin_prefetch(&m_index[slot], 1);
+            if (pending[next])
+                Link(pending[next]);
+            pending[next] = p;
+            next = (next + 1) % kAhead;
+        }
+        for (std::size_t k = 0; k < kAhead; ++k) {
+            if (CAssoc* p = pending[(next + k) % kAhead])
+                Link(p);
         }
     } catch (...) {
         RemoveAll(); // never leave a half-read map behind

@@ -60,16 +60,20 @@ private:
     class CAssocPool;
 
     CAssoc* Find(std::string_view key, std::uint32_t indexHash, std::size_t& slot) const;
-    CAssoc* Insert(std::string_view key, std::unique_ptr<CObject> value);
+    // Links p (key and value set) into its chain and the index; when the key is present already, moves
+    // p's value there and frees p. Returns the entry that holds the value.
+    CAssoc* Link(CAssoc* p);
     void ReserveIndex(std::size_t count);
-    void GrowIndex(std::size_t minCapacity);
+    void GrowIndex(std::size_t capacity);
     void EraseSlot(std::size_t slot);
     void Swap(CMapStringToOb& other) noexcept;
 
     // The chains keep the order; the open-addressing index finds a key without walking them, so a file
-    // of a million keys loads in linear time and colliding file hashes cannot slow it down.
+    // of a million keys loads in linear time and colliding file hashes cannot slow it down. A tag byte
+    // per slot (0 = free) spares most probes a visit to the entry itself.
     std::unique_ptr<CAssoc*[]> m_pHashTable; // kHashTableSize chains, or null when the map is empty
-    std::unique_ptr<CAssoc*[]> m_index; // power-of-two slots, nullptr = free
+    std::unique_ptr<CAssoc*[]> m_index; // valid where m_tags is non-zero
+    std::unique_ptr<std::uint8_t[]> m_tags;
     std::size_t m_nIndexMask = 0;
     std::size_t m_nCount = 0;
     std::unique_ptr<CAssocPool> m_pool;

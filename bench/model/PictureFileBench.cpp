@@ -1,0 +1,248 @@
+// Load and save of large pictures against a floor that only walks the file's bytes, with the peak heap
+// per loaded peg counted by a replaced global allocator.
+#include "MapStringToOb.h"
+#include "Peg.h"
+#include "PictureFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <istream>
+#include <limits>
+#include <malloc.h>
+#include <new>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::size_t g_nLiveBytes = 0;
+std::size_t g_nPeakBytes = 0;
+
+// Reads memory in place, seekable so the archive learns the size without copying the file.
+class CMemoryInBuf : public std::streambuf {
+public:
+    explicit CMemoryInBuf(const std::string& bytes)
+    {
+        char* p = const_cast<char*>(bytes.data());
+        setg(p, p, p + bytes.size());
+    }
+
+protected:
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override
+    {
+        char* target = (dir == std::ios_base::beg          ? eback()
+                               : dir == std::ios_base::cur ? gptr()
+                                                           : egptr())
+            + off;
+        if (target < eback() || target > egptr())
+            return pos_type(off_type(-1));
+        setg(eback(), target, egptr());
+        return pos_type(target - eback());
+    }
+    pos_type seekpos(pos_type pos, std::ios_base::openmode mode) override
+    {
+        return seekoff(off_type(pos), std::ios_base::beg, mode);
+    }
+};
+
+// Appends into storage reserved once, so saving is timed without the stream's own growth.
+class CMemoryOutBuf : public std::streambuf {
+public:
+    explicit CMemoryOutBuf(std::vector<char>& storage)
+    {
+        setp(storage.data(), storage.data() + storage.size());
+    }
+    std::size_t Size() const { return static_cast<std::size_t>(pptr() - pbase()); }
+};
+
+std::string KeyOf(int i)
+{
+    return std::to_string(i / 1000) + "," + std::to_string(i % 1000);
+}
+
+CMapStringToOb MakePicture(int n)
+{
+    CMapStringToOb map;
+    for (int i = 0; i < n; ++i)
+        map.SetAt(KeyOf(i), std::make_unique<CPeg>(i % 8, i % 40 * 16, i / 40 % 30 * 16));
+    return map;
+}
+
+const std::string& FileOf(int n)
+{
+    static std::vector<std::pair<int, std::string>> files;
+    for (const auto& [count, bytes] : files) {
+        if (count == n)
+            return bytes;
+    }
+    std::vector<char> storage(static_cast<std::size_t>(n) * 32 + 64);
+    CMemoryOutBuf buf(storage);
+    std::ostream out(&buf);
+    WritePicture(out, MakePicture(n));
+    files.emplace_back(n, std::string(storage.data(), buf.Size()));
+    return files.back().second;
+}
+
+void SetPerPeg(benchmark::State& state, int n)
+{
+    state.counters["per_peg"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(FileOf(n).size()));
+}
+
+// Warm: the heap keeps the memory of the previous iteration, as it does for a second picture opened in
+// the same run. Cold: everything is handed back to the system first, so each page is faulted in again.
+void Load(benchmark::State& state, bool cold)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string& bytes = FileOf(n);
+    double peakPerPeg = 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
+        CMemoryInBuf buf(bytes);
+        std::istream in(&buf);
+        CMapStringToOb map;
+        const std::size_t base = g_nLiveBytes;
+        g_nPeakBytes = base;
+        ReadPicture(in, map);
+        peakPerPeg = static_cast<double>(g_nPeakBytes - base) / n;
+        benchmark::DoNotOptimize(map.GetCount());
+        state.PauseTiming(); // freeing the picture is not loading it
+        map.RemoveAll();
+        state.ResumeTiming();
+    }
+    SetPerPeg(state, n);
+    state.counters["peak_bytes_per_peg"] = peakPerPeg;
+}
+
+void BM_Load(benchmark::State& state)
+{
+    Load(state, false);
+}
+void BM_LoadCold(benchmark::State& state)
+{
+    Load(state, true);
+}
+
+void BM_Save(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const CMapStringToOb map = MakePicture(n);
+    std::vector<char> storage(FileOf(n).size());
+    for (auto _ : state) {
+        CMemoryOutBuf buf(storage);
+        std::ostream out(&buf);
+        WritePicture(out, map);
+        benchmark::DoNotOptimize(buf.Size());
+    }
+    SetPerPeg(state, n);
+}
+
+// The floor: the least a reader must do, stepping over every entry and touching its fields.
+void BM_Floor(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string& bytes = FileOf(n);
+    for (auto _ : state) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::uint32_t count = p[0] | (p[1] << 8);
+        p += 2;
+        if (count == 0xFFFF) {
+            std::memcpy(&count, p, 4);
+            p += 4;
+        }
+        std::uint64_t sum = 0;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const unsigned len = *p++;
+            sum += p[0] + p[len - 1];
+            p += len;
+            p += (p[0] == 0xFF && p[1] == 0xFF) ? 10 : 2;
+            std::int32_t f[3];
+            std::memcpy(f, p, 12);
+            sum += static_cast<std::uint32_t>(f[0] + f[1] + f[2]);
+            p += 12;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    SetPerPeg(state, n);
+}
+
+} // namespace
+
+BENCHMARK(BM_Floor)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCold)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Counting allocator: a size header in front of each block keeps live and peak byte counts exact.
+namespace {
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+void* CountedAlloc(std::size_t size)
+{
+    auto* raw = static_cast<unsigned char*>(std::malloc(size + kHeader));
+    if (!raw)
+        throw std::bad_alloc();
+    std::memcpy(raw, &size, sizeof size);
+    g_nLiveBytes += size;
+    if (g_nLiveBytes > g_nPeakBytes)
+        g_nPeakBytes = g_nLiveBytes;
+    return raw + kHeader;
+}
+void CountedFree(void* p) noexcept
+{
+    if (!p)
+        return;
+    auto* raw = static_cast<unsigned char*>(p) - kHeader;
+    std::size_t size;
+    std::memcpy(&size, raw, sizeof size);
+    g_nLiveBytes -= size;
+    std::free(raw);
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size)
+{
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept
+{
+    CountedFree(p);
+}
+void operator delete[](void* p) noexcept
+{
+    CountedFree(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    CountedFree(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    CountedFree(p);
+}
+
+int main(int argc, char** argv)
+{
+    // Keep freed memory in the heap (the largest index is 16 MB): the warm runs then measure the
+    // loader, not the system's first touch of each page.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
