@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -29,6 +31,29 @@ std::uint32_t GetU32(const std::uint8_t* at)
 {
     return std::uint32_t { at[0] } | std::uint32_t { at[1] } << 8 | std::uint32_t { at[2] } << 16
         | std::uint32_t { at[3] } << 24;
+}
+
+// RGB32 pixels are 0xAARRGGBB words; the DIB wants bytes B, G, R. Four pixels make three words, which is
+// what keeps the export ahead of a per-byte loop.
+void PackRow(const std::uint32_t* in, int width, std::uint8_t* out)
+{
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 4 <= width; x += 4, in += 4, out += 12) {
+            // Three separate stores: one 12-byte copy from a local array stalls on store forwarding.
+            const std::uint32_t w0 = (in[0] & 0xffffffu) | in[1] << 24;
+            const std::uint32_t w1 = (in[1] >> 8 & 0xffffu) | in[2] << 16;
+            const std::uint32_t w2 = (in[2] >> 16 & 0xffu) | in[3] << 8;
+            std::memcpy(out, &w0, 4);
+            std::memcpy(out + 4, &w1, 4);
+            std::memcpy(out + 8, &w2, 4);
+        }
+    }
+    for (; x < width; ++x, ++in, out += 3) {
+        out[0] = static_cast<std::uint8_t>(*in);
+        out[1] = static_cast<std::uint8_t>(*in >> 8);
+        out[2] = static_cast<std::uint8_t>(*in >> 16);
+    }
 }
 
 std::size_t RowBytes(int width)
@@ -67,18 +92,9 @@ std::optional<std::vector<std::uint8_t>> CreateDibFromBitmap(const QImage& bitma
     // Resolution and colour counts stay zero.
 
     std::uint8_t* rows = dib.data() + kBitmapInfoHeaderSize;
-    for (int y = 0; y < height; ++y) {
-        // RGB32 is 0xAARRGGBB in native order: little-endian bytes B, G, R, A, the DIB's order minus A.
-        const auto* in = reinterpret_cast<const std::uint32_t*>(source->constScanLine(height - 1 - y));
-        std::uint8_t* out = rows + static_cast<std::size_t>(y) * rowBytes;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = in[x];
-            out[0] = static_cast<std::uint8_t>(pixel);
-            out[1] = static_cast<std::uint8_t>(pixel >> 8);
-            out[2] = static_cast<std::uint8_t>(pixel >> 16);
-            out += 3;
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        PackRow(reinterpret_cast<const std::uint32_t*>(source->constScanLine(height - 1 - y)), width,
+            rows + static_cast<std::size_t>(y) * rowBytes);
     return dib;
 }
 

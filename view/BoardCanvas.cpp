@@ -7,6 +7,7 @@
 #include "PegArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -15,19 +16,70 @@ namespace {
 
 constexpr int kCell = kCellSize;
 constexpr std::uint32_t kBlack = 0xff000000u;
+constexpr std::size_t kCellRowBytes = kCell * 4;
 
 bool HasPegImages(int kind)
 {
     return kind >= 0 && kind <= 7;
 }
 
-// Peg art is kept opaque RGB32; anything else would be converted on every copy, so do it here once.
+// The canvas's pixels, taken once per drawing: bits() checks for sharing on every call.
+struct CCanvasBits {
+    explicit CCanvasBits(QImage& canvas)
+        : bits(canvas.bits())
+        , stride(canvas.bytesPerLine())
+        , width(canvas.width())
+        , height(canvas.height())
+    {
+    }
+    uchar* bits;
+    qsizetype stride;
+    int width, height;
+};
+
+// Peg art is kept opaque RGB32; anything else is converted here, once per call.
 const QImage& AsRgb32(const QImage& image, QImage& converted)
 {
     if (image.format() == QImage::Format_RGB32)
         return image;
     converted = image.convertToFormat(QImage::Format_RGB32);
     return converted;
+}
+
+void CopyClipped(const CCanvasBits& canvas, int x, int y, const QImage& source)
+{
+    // 64-bit bounds: a file may place a peg near INT_MAX, where x + 16 would overflow.
+    const long long left = std::max<long long>(x, 0);
+    const long long top = std::max<long long>(y, 0);
+    const long long right
+        = std::min<long long>(static_cast<long long>(x) + std::min(kCell, source.width()), canvas.width);
+    const long long bottom
+        = std::min<long long>(static_cast<long long>(y) + std::min(kCell, source.height()), canvas.height);
+    if (left >= right || top >= bottom)
+        return;
+    const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
+    const qsizetype sourceStride = source.bytesPerLine();
+    const uchar* from = source.constBits() + (top - y) * sourceStride + (left - x) * 4;
+    uchar* to = canvas.bits + top * canvas.stride + left * 4;
+    for (long long row = top; row < bottom; ++row, from += sourceStride, to += canvas.stride)
+        std::memcpy(to, from, rowBytes);
+}
+
+// The common case, a whole cell on the canvas from tightly packed 16x16 art: fixed-size copies the
+// compiler turns into a few vector moves per row.
+void CopyCell(const CCanvasBits& canvas, int x, int y, const QImage& art)
+{
+    if (x < 0 || y < 0 || x > canvas.width - kCell || y > canvas.height - kCell || art.width() != kCell
+        || art.height() != kCell || art.bytesPerLine() != static_cast<qsizetype>(kCellRowBytes)
+        || art.format() != QImage::Format_RGB32) {
+        QImage converted;
+        CopyClipped(canvas, x, y, AsRgb32(art, converted));
+        return;
+    }
+    const uchar* from = art.constBits();
+    uchar* to = canvas.bits + y * canvas.stride + x * 4;
+    for (int row = 0; row < kCell; ++row, from += kCellRowBytes, to += canvas.stride)
+        std::memcpy(to, from, kCellRowBytes);
 }
 
 // The document's map holds only CPeg values.
@@ -48,53 +100,31 @@ QImage CreateCanvas()
 
 void DrawCellImage(QImage& canvas, int x, int y, const QImage& image)
 {
-    // 64-bit bounds: a file may place a peg near INT_MAX, where x + 16 would overflow.
-    const long long left = std::max<long long>(x, 0);
-    const long long top = std::max<long long>(y, 0);
-    const long long right = std::min<long long>(static_cast<long long>(x) + kCell, canvas.width());
-    const long long bottom = std::min<long long>(static_cast<long long>(y) + kCell, canvas.height());
-    if (left >= right || top >= bottom || image.isNull())
+    if (image.isNull())
         return;
-
-    QImage converted;
-    const QImage& source = AsRgb32(image, converted);
-    const int sourceLeft = static_cast<int>(left - x);
-    const int sourceTop = static_cast<int>(top - y);
-    const int width = std::min(static_cast<int>(right - left), source.width() - sourceLeft);
-    if (width <= 0)
-        return;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-
-    // bits() detaches once; scanLine() per row would check for sharing on every call.
-    uchar* const canvasBits = canvas.bits();
-    const qsizetype canvasStride = canvas.bytesPerLine();
-    for (int row = static_cast<int>(top); row < bottom; ++row) {
-        const int sourceRow = sourceTop + (row - static_cast<int>(top));
-        if (sourceRow >= source.height())
-            break;
-        std::memcpy(canvasBits + row * canvasStride + left * 4,
-            source.constScanLine(sourceRow) + sourceLeft * 4, rowBytes);
-    }
+    CopyCell(CCanvasBits(canvas), x, y, image);
 }
 
 void DrawUnlitBoard(QImage& canvas, const CMapStringToOb& pegs)
 {
     assert(canvas.format() == QImage::Format_RGB32 && canvas.width() == kCanvasWidth
         && canvas.height() == kCanvasHeight);
+    const CCanvasBits bits(canvas);
 
     // One band of 40 holes, then that band copied down the board: 1,200 tiles for the cost of 30 bands.
     const QImage& hole = PegArt::HoleImage();
     for (int x = 0; x < kBoardWidth; x += kCell)
-        DrawCellImage(canvas, x, 0, hole);
-    uchar* const bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
+        CopyCell(bits, x, 0, hole);
     const std::size_t boardRowBytes = kBoardWidth * 4;
     for (int y = kCell; y < kBoardHeight; ++y)
-        std::memcpy(bits + y * stride, bits + (y % kCell) * stride, boardRowBytes);
+        std::memcpy(bits.bits + y * bits.stride, bits.bits + (y % kCell) * bits.stride, boardRowBytes);
 
-    ForEachPeg(pegs, [&canvas](const CPeg& peg) {
+    std::array<const QImage*, 8> unlit {};
+    for (int kind = 0; kind < 8; ++kind)
+        unlit[static_cast<std::size_t>(kind)] = PegArt::UnlitImage(kind);
+    ForEachPeg(pegs, [&bits, &unlit](const CPeg& peg) {
         if (HasPegImages(peg.m_nType))
-            DrawCellImage(canvas, peg.m_nX, peg.m_nY, *PegArt::UnlitImage(peg.m_nType));
+            CopyCell(bits, peg.m_nX, peg.m_nY, *unlit[static_cast<std::size_t>(peg.m_nType)]);
     });
 }
 
@@ -102,10 +132,15 @@ bool DrawLitPicture(QImage& canvas, const CMapStringToOb& pegs)
 {
     assert(canvas.format() == QImage::Format_RGB32);
     canvas.fill(kBlack);
+    const CCanvasBits bits(canvas);
+
+    std::array<const QImage*, 8> lit {};
+    for (int kind = 0; kind < 8; ++kind)
+        lit[static_cast<std::size_t>(kind)] = PegArt::LitImage(kind);
     bool everyPegDrawn = true;
-    ForEachPeg(pegs, [&canvas, &everyPegDrawn](const CPeg& peg) {
+    ForEachPeg(pegs, [&bits, &lit, &everyPegDrawn](const CPeg& peg) {
         if (HasPegImages(peg.m_nType))
-            DrawCellImage(canvas, peg.m_nX, peg.m_nY, *PegArt::LitImage(peg.m_nType));
+            CopyCell(bits, peg.m_nX, peg.m_nY, *lit[static_cast<std::size_t>(peg.m_nType)]);
         else
             everyPegDrawn = false;
     });
