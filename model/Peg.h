@@ -25,6 +25,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // Pegs come from blocks: a picture of a million pegs costs one allocation per block, not per peg.
+    // Like everything in the document, pegs are made and freed on the one user-interface thread.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kBufferSize = 16 * 1024;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 
 void AppendUtf8(std::string& out, std::uint32_t cp)
