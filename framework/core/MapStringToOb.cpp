@@ -408,13 +408,18 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
     try {
         const std::uint32_t count = ar.ReadCount();
         // Smallest entry: a one-byte key length and a two-byte tag. A count the file cannot hold is
-        // refused before the index is sized from it.
+        // refused before anything is sized from it.
         constexpr std::uint64_t kMinEntryBytes = 3;
         if (count > ar.BytesLeft() / kMinEntryBytes)
             throw CFileFormatError();
         if (count == 0)
             return;
-        ReserveIndex(count);
+        // Sized for the count, but never beyond what entries of a typical size could fill: a hostile
+        // count then costs at most about 1.5 index bytes per file byte, and an honest file of unusually
+        // small entries only grows the index once.
+        constexpr std::uint64_t kTypicalEntryBytes = 16;
+        ReserveIndex(
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, ar.BytesLeft() / kTypicalEntryBytes)));
         m_pool = std::make_unique<CAssocPool>();
         // Entries are linked a few behind reading, in file order, while their index slots are fetched
         // into the cache; without this, a picture too large for the cache waits on memory per key.
