@@ -1,11 +1,14 @@
 // tests/core/MapStringToObTest.cpp — the map's order is the file's order: a slip reorders saved pictures.
 #include "MapStringToOb.h"
 
+#include "Archive.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <list>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,22 @@ std::unique_ptr<CObject> Value(int n)
 {
     return std::make_unique<CTracked>(n);
 }
+
+// Entries of nine bytes: smaller than the loader expects when it sizes its index.
+class CSmall : public CObject {
+    GLIM_DECLARE_RUNTIME_CLASS(CSmall)
+public:
+    std::int32_t m_n = 0;
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_n;
+        else
+            ar >> m_n;
+    }
+};
+GLIM_IMPLEMENT_RUNTIME_CLASS(CSmall, CObject, 1, &CreateObjectOf<CSmall>)
+const CClassRegistration s_registerSmall(CSmall::classCSmall);
 
 std::vector<std::string> Keys(const CMapStringToOb& map)
 {
@@ -197,4 +216,34 @@ TEST(MapStringToObForEach, VisitsInEnumerationOrderAndKeysMayHoldZeroBytes)
         seen.emplace_back(std::string(key), static_cast<CTracked&>(value).m_n);
     });
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>> { { withZero, 2 }, { "k", 1 } }));
+}
+
+TEST(MapStringToObSerialize, LoadsInFileOrderEvenWhenTheIndexMustGrowOnTheWay)
+{
+    CMapStringToOb map;
+    for (int i = 0; i < 4000; ++i) {
+        auto value = std::make_unique<CSmall>();
+        value->m_n = i;
+        map.SetAt(std::string { static_cast<char>('!' + i % 90), static_cast<char>('!' + i / 90) },
+            std::move(value));
+    }
+    std::ostringstream out;
+    {
+        CArchive ar(out);
+        map.Serialize(ar);
+    }
+    const std::string bytes = out.str();
+    CMapStringToOb loaded;
+    CArchive ar(bytes.data(), bytes.size());
+    loaded.Serialize(ar);
+    ASSERT_EQ(loaded.GetCount(), map.GetCount());
+    // Loading puts each chain in reverse, so the chain model applied to the file order predicts it.
+    std::vector<std::string> fileOrder = Keys(map);
+    CReferenceMap reference;
+    for (const std::string& key : fileOrder)
+        reference.SetAt(key, 0);
+    EXPECT_EQ(Keys(loaded), reference.Keys());
+    for (const std::string& key : fileOrder)
+        ASSERT_EQ(static_cast<CSmall*>(loaded.Lookup(key))->m_n, static_cast<CSmall*>(map.Lookup(key))->m_n)
+            << key;
 }
