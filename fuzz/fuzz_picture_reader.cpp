@@ -42,19 +42,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         memoryOk = false;
     }
 
+    // So must a stream read through a buffer small enough that values straddle refills.
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    CMapStringToOb fromSmallBuffer;
+    bool smallBufferOk = true;
+    try {
+        std::istringstream in(bytes);
+        CArchive ar(in, size % 13 + 1);
+        if (size > 0)
+            fromSmallBuffer.Load(ar, RUNTIME_CLASS(CPeg));
+    } catch (const CFileFormatError&) {
+        smallBufferOk = false;
+    }
+
     CMapStringToOb pegs;
     try {
-        pegs = Read(std::string(reinterpret_cast<const char*>(data), size));
+        pegs = Read(bytes);
     } catch (const CFileFormatError&) {
-        if (memoryOk || !pegs.IsEmpty())
+        if (memoryOk || smallBufferOk || !pegs.IsEmpty())
             std::abort();
         return 0;
     }
-    if (!memoryOk || fromMemory.GetCount() != pegs.GetCount())
+    const std::string first = Write(pegs);
+    if (!memoryOk || !smallBufferOk || Write(fromMemory) != first || Write(fromSmallBuffer) != first)
         std::abort();
 
     // A re-save reverses each chain, so two re-saves give the first file back.
-    const std::string first = Write(pegs);
     const CMapStringToOb again = Read(first);
     if (again.GetCount() != pegs.GetCount())
         std::abort();

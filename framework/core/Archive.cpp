@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::size_t kBufferSize = 16 * 1024;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 
 void AppendUtf8(std::string& out, std::uint32_t cp)
@@ -59,7 +58,7 @@ std::string Utf16LeToUtf8(const unsigned char* p, std::size_t units)
 
 } // namespace
 
-CArchive::CArchive(std::istream& in)
+CArchive::CArchive(std::istream& in, std::size_t bufferSize)
     : m_bLoading(true)
     , m_pIn(&in)
 {
@@ -69,7 +68,8 @@ CArchive::CArchive(std::istream& in)
         in.seekg(start);
         if (end != std::istream::pos_type(-1) && end >= start && in) {
             m_nLeftInSource = static_cast<std::uint64_t>(end - start);
-            m_buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, m_nLeftInSource)));
+            m_buffer.resize(static_cast<std::size_t>(
+                std::min<std::uint64_t>(std::max<std::size_t>(bufferSize, 1), m_nLeftInSource)));
             m_pCur = m_pEnd = m_buffer.data();
             return;
         }
@@ -93,7 +93,7 @@ CArchive::CArchive(std::ostream& out)
     : m_bLoading(false)
     , m_pOut(&out)
 {
-    m_buffer.resize(kBufferSize);
+    m_buffer.resize(kDefaultBufferSize);
 }
 
 CArchive::~CArchive()

@@ -15,7 +15,10 @@ struct CRuntimeClass;
 
 class CArchive {
 public:
-    explicit CArchive(std::istream& in); // loading; reads ahead, so bytes after the data may be consumed
+    static constexpr std::size_t kDefaultBufferSize = 16 * 1024;
+
+    // Loading; reads ahead up to bufferSize bytes, so bytes after the data may be consumed.
+    explicit CArchive(std::istream& in, std::size_t bufferSize = kDefaultBufferSize);
     CArchive(const void* data, std::size_t size); // loading from memory that outlives the archive
     explicit CArchive(std::ostream& out); // storing
     ~CArchive(); // storing: flushes, swallowing errors; call Flush() first to see them

@@ -234,3 +234,31 @@ TEST(ArchiveObjects, BigClassReferenceIsReadAndWrongBaseClassIsRefused)
     CArchive again(bytes.data(), bytes.size());
     EXPECT_THROW(again.ReadObject(&kUnrelated), CFileFormatError);
 }
+
+TEST(ArchiveBuffer, ReadsTheSameThroughAnyBufferSize)
+{
+    // Small buffers make every value straddle a refill somewhere.
+    CItem item;
+    item.m_nValue = 0x01020304;
+    const std::string bytes = Store([&](CArchive& ar) {
+        ar.WriteString(std::string(300, 'x'));
+        ar.WriteCount(70000);
+        ar.WriteObject(item);
+        ar.WriteObject(item);
+        ar.WriteString("end");
+    }) + Bytes({ 0xFF, 0xFE, 0xFF, 2, 0x3D, 0xD8, 0x00, 0xDE });
+    for (std::size_t bufferSize : { 1, 2, 3, 5, 7, 64, 4096 }) {
+        SCOPED_TRACE(bufferSize);
+        std::istringstream in(bytes);
+        CArchive ar(in, bufferSize);
+        EXPECT_EQ(ar.BytesLeft(), bytes.size());
+        EXPECT_EQ(ar.ReadString(), std::string(300, 'x'));
+        EXPECT_EQ(ar.ReadCount(), 70000u);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(static_cast<CItem&>(*ar.ReadObject(RUNTIME_CLASS(CItem))).m_nValue, 0x01020304);
+        EXPECT_EQ(ar.BytesLeft(), 12u);
+        EXPECT_EQ(ar.ReadString(), "end");
+        EXPECT_EQ(ar.ReadString(), "\xF0\x9F\x98\x80");
+        EXPECT_EQ(ar.BytesLeft(), 0u);
+    }
+}
