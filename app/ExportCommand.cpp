@@ -7,11 +7,12 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QFile>
 #include <QString>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -27,9 +28,9 @@ void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
 {
 }
 
-void ReportLine(const QString& text)
+void ReportLine(const std::string& text)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 } // namespace
@@ -51,14 +52,14 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
         return kExportUsage;
     }
     const bool png = argv[1] == kExportPng;
-    const QString picturePath = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    const QString outPath = QString::fromLocal8Bit(argv[3]);
+    const std::filesystem::path picturePath(argv[2]); // the document widens it to the full path it reports
+    const QString outPath = QFile::decodeName(argv[3]);
     qInstallMessageHandler(DropQtMessages);
 
     // The same open the window runs, so the file is accepted or refused with the same words.
     CGlimmerixDoc doc;
-    if (!doc.OnOpenDocument(std::filesystem::path(picturePath.toStdString()))) {
-        ReportLine(QString::fromStdString(doc.LastError()));
+    if (!doc.OnOpenDocument(picturePath)) {
+        ReportLine(doc.LastError());
         return kExportFailed;
     }
 
@@ -69,7 +70,7 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     const std::optional<CExportFailure> failure
         = png ? SavePngFile(outPath, canvas) : SaveBitmapFile(outPath, canvas);
     if (failure) {
-        ReportLine(failure->message);
+        ReportLine(QFile::encodeName(failure->message).toStdString());
         return kExportFailed;
     }
     return kExportOk;

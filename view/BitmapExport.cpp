@@ -6,8 +6,10 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -100,6 +102,7 @@ std::optional<std::vector<std::uint8_t>> CreateDibFromBitmap(const QImage& bitma
 
 void WriteBitmapFile(std::ostream& out, const std::vector<std::uint8_t>& dib)
 {
+    assert(dib.size() >= kBitmapInfoHeaderSize);
     const std::uint32_t colorTableBytes = 0; // no colour table above 8 bits per pixel
     std::uint8_t fileHeader[kBitmapFileHeaderSize] {};
     fileHeader[0] = 'B';
@@ -119,7 +122,7 @@ namespace {
 std::optional<CExportFailure> WriteAtomically(
     const QString& path, const std::function<void(std::ostream&)>& write)
 {
-    const std::filesystem::path target = std::filesystem::absolute(path.toStdString());
+    const std::filesystem::path target = std::filesystem::absolute(QFile::encodeName(path).toStdString());
     bool writing = false;
     try {
         WriteFileAtomically(target, [&](std::ostream& out) {
@@ -131,7 +134,7 @@ std::optional<CExportFailure> WriteAtomically(
             return CExportFailure { CExportFailure::EKind::SaveFailed,
                 QString::fromLatin1(kSaveBitmapErrorText) };
         return CExportFailure { CExportFailure::EKind::FileError,
-            QString::fromStdString(e.Text(target.string())) };
+            QFile::decodeName(QByteArray::fromStdString(e.Text(target.string()))) };
     }
     return std::nullopt;
 }
