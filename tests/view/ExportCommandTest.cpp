@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -149,6 +150,7 @@ struct UnreadableCase {
     const char* picture; // relative to the working folder, so the message must widen it to the full path
     void (*arrange)(const fs::path& dir);
     std::string (*message)(const fs::path& fullPath);
+    bool needsNonRoot = false; // root reads files whatever their mode
 };
 
 const UnreadableCase kUnreadable[] = {
@@ -170,11 +172,22 @@ const UnreadableCase kUnreadable[] = {
             WriteAll(dir / "foreign.glim", bytes);
         },
         [](const fs::path&) { return std::string("Unexpected file format."); } },
+    { "unreadable", "locked.glim",
+        [](const fs::path& dir) {
+            WriteAll(dir / "locked.glim", kTwoPegs);
+            fs::permissions(dir / "locked.glim", fs::perms::none);
+        },
+        [](const fs::path& full) {
+            return CFileIoError::Text(CFileIoError::ECause::AccessDenied, full.string());
+        },
+        true },
 };
 
 TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
 {
     for (const UnreadableCase& c : kUnreadable) {
+        if (c.needsNonRoot && ::geteuid() == 0)
+            continue;
         for (const char* option : { "--export-bmp", "--export-png" }) {
             for (const bool outExists : { false, true }) {
                 SCOPED_TRACE(
