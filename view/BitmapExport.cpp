@@ -102,7 +102,7 @@ std::optional<std::vector<std::uint8_t>> CreateDibFromBitmap(const QImage& bitma
 
 void WriteBitmapFile(std::ostream& out, const std::vector<std::uint8_t>& dib)
 {
-    assert(dib.size() >= kBitmapInfoHeaderSize);
+    assert(dib.size() >= static_cast<std::size_t>(kBitmapInfoHeaderSize));
     const std::uint32_t colorTableBytes = 0; // no colour table above 8 bits per pixel
     std::uint8_t fileHeader[kBitmapFileHeaderSize] {};
     fileHeader[0] = 'B';
