@@ -156,6 +156,8 @@ void CArchive::ReadBytes(void* dst, std::size_t n)
 
 void CArchive::WriteBytes(const void* src, std::size_t n)
 {
+    if (!m_pOut)
+        throw std::logic_error("writing to a loading archive");
     const auto* in = static_cast<const unsigned char*>(src);
     while (n > 0) {
         if (m_nOut == m_buffer.size())
@@ -188,24 +190,6 @@ std::uint32_t CArchive::ReadDWordSlow()
     ReadBytes(b, 4);
     return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8)
         | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-
-void CArchive::WriteByte(std::uint8_t v)
-{
-    WriteBytes(&v, 1);
-}
-
-void CArchive::WriteWord(std::uint16_t v)
-{
-    const unsigned char b[2] = { static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8) };
-    WriteBytes(b, 2);
-}
-
-void CArchive::WriteDWord(std::uint32_t v)
-{
-    const unsigned char b[4] = { static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24) };
-    WriteBytes(b, 4);
 }
 
 std::uint32_t CArchive::ReadCount()

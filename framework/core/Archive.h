@@ -55,9 +55,24 @@ public:
         return v;
     }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadDWord()); }
-    void WriteByte(std::uint8_t v);
-    void WriteWord(std::uint16_t v);
-    void WriteDWord(std::uint32_t v);
+    void WriteByte(std::uint8_t v)
+    {
+        if (m_nOut < m_buffer.size() && m_pOut)
+            m_buffer[m_nOut++] = v;
+        else
+            WriteBytes(&v, 1);
+    }
+    void WriteWord(std::uint16_t v)
+    {
+        const unsigned char b[2] = { static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8) };
+        WriteSmall(b);
+    }
+    void WriteDWord(std::uint32_t v)
+    {
+        const unsigned char b[4] = { static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+            static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24) };
+        WriteSmall(b);
+    }
     void WriteInt32(std::int32_t v) { WriteDWord(static_cast<std::uint32_t>(v)); }
 
     CArchive& operator<<(std::uint8_t v) { return WriteByte(v), *this; }
@@ -100,6 +115,16 @@ private:
     void Refill();
     void ReadBytes(void* dst, std::size_t n);
     void WriteBytes(const void* src, std::size_t n);
+    template <std::size_t N> void WriteSmall(const unsigned char (&b)[N])
+    {
+        if (m_buffer.size() - m_nOut >= N && m_pOut) {
+            for (std::size_t i = 0; i < N; ++i)
+                m_buffer[m_nOut + i] = b[i];
+            m_nOut += N;
+        } else {
+            WriteBytes(b, N);
+        }
+    }
     void NeedBytes(std::uint64_t n) const; // throws CFileFormatError when fewer than n bytes are left
     const CRuntimeClass* ReadClass();
     std::uint32_t NextNumber();

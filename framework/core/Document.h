@@ -47,7 +47,8 @@ public:
 
     // The framework's sequences, after the window layer's prompts and dialogs.
     bool DoFileNew(); // title "Untitled", then OnNewDocument
-    // OnOpenDocument; on success the path and title; on a read failure (flag set) a new document.
+    // OnOpenDocument; on success the path and title. A read that failed after emptying the document
+    // leaves a new document; a file that could not be opened leaves everything, flag included, as it was.
     bool DoOpen(const std::filesystem::path& path);
     bool DoSave(const std::filesystem::path& path); // on success the path and title; on failure nothing
     // The Save As dialog's proposal: the path name, else the title cut at " #%;/\" plus ".glim".

@@ -20,24 +20,30 @@ constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kLargestBlock = 1024;
 constexpr std::size_t kMinIndex = 32;
 
-// Per-process seed: a file cannot be built in advance to make every key land in one probe run.
-std::uint64_t IndexSeed()
+// Per-process secrets: a file cannot be built in advance to make its keys share one probe run.
+struct CIndexSeeds {
+    std::uint64_t s0, s1;
+};
+
+const CIndexSeeds& IndexSeeds()
 {
-    static const std::uint64_t seed = [] {
+    static const CIndexSeeds seeds = [] {
         std::random_device rd;
-        return (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ reinterpret_cast<std::uintptr_t>(&rd);
+        const auto draw = [&rd] { return (static_cast<std::uint64_t>(rd()) << 32) | rd(); };
+        // Odd and non-zero, so neither factor of a multiply can be forced to zero without the secret.
+        return CIndexSeeds { draw() | 1, draw() | 1 };
     }();
-    return seed;
+    return seeds;
 }
 
-std::uint64_t Mix(std::uint64_t h)
+// GCC and Clang both have it; the extension keyword keeps -Wpedantic quiet about it.
+__extension__ using U128 = unsigned __int128;
+
+// Folded 64x64->128 multiply: every input bit reaches the low bits that pick the slot.
+std::uint64_t Mum(std::uint64_t a, std::uint64_t b)
 {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
+    const U128 r = static_cast<U128>(a) * b;
+    return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
 }
 
 std::uint64_t Load64(const char* p)
@@ -54,18 +60,18 @@ std::uint64_t Load32(const char* p)
     return v;
 }
 
-// Short keys (every key editing makes) are read with two overlapping loads instead of a byte loop;
-// with the length mixed in, distinct keys of one length always give distinct inputs to Mix.
+// Short keys (every key editing makes) take two overlapping loads and one multiply; for a given length
+// the loaded value is unique to the key, and the length goes in beside it.
 std::uint32_t IndexHash(std::string_view key)
 {
-    constexpr std::uint64_t kMul = 0x87c37b91114253d5ULL;
+    const CIndexSeeds& seeds = IndexSeeds();
     const char* p = key.data();
     const std::size_t n = key.size();
-    std::uint64_t h = IndexSeed() ^ (n * 0x9E3779B97F4A7C15ULL);
+    std::uint64_t h = n;
     std::uint64_t last;
     if (n >= 8) {
         for (std::size_t i = 0; i + 8 < n; i += 8)
-            h = std::rotl(h ^ (Load64(p + i) * kMul), 31) * 0x4cf5ad432745937fULL;
+            h = Mum(Load64(p + i) ^ seeds.s0, h ^ seeds.s1);
         last = Load64(p + n - 8);
     } else if (n >= 4) {
         last = (Load32(p) << 32) | Load32(p + n - 4);
@@ -76,7 +82,7 @@ std::uint32_t IndexHash(std::string_view key)
     } else {
         last = 0;
     }
-    return static_cast<std::uint32_t>(Mix(h ^ (last * kMul)));
+    return static_cast<std::uint32_t>(Mum(last ^ seeds.s0, h ^ seeds.s1));
 }
 
 } // namespace
