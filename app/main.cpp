@@ -7,16 +7,20 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
-// GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 closes the window, the ordinary way, once its first frame is
-// painted: the start-up benchmark and the smoke test time and check a whole run with it.
+// GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 says "painted" on stdout when the first frame is being painted and
+// then closes the window the ordinary way: the start-up benchmark and the smoke test run on it.
 class CFirstPaintExit : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_bSeen) {
             m_bSeen = true;
+            std::fputs("painted\n", stdout); // the benchmark stops its clock here
+            std::fflush(stdout);
             // Queued: every widget of this frame paints and the frame is flushed before it closes.
             QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
         }

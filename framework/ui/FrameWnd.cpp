@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(CFrameWnd, CCmdTarget, CRuntimeClass::kNoSchema, nullptr)
@@ -73,7 +74,6 @@ CFrameWnd::~CFrameWnd() = default;
 
 bool CFrameWnd::LoadFrame(unsigned nIDResource, std::unique_ptr<CView> pView)
 {
-    setWindowIcon(PegArt::AppIcon());
     if (nIDResource == IDR_MAINFRAME) {
         CreateCommands();
         CreateMenu();
@@ -87,7 +87,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc)
 {
     if (m_pViewActive && m_pViewActive->GetDocument() == pDoc)
         m_pViewActive->OnInitialUpdate();
-    UpdateFrameTitle();
+    // The first frame already shows which buttons are enabled and checked.
+    OnIdleUpdateCmdUI();
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const
@@ -212,6 +213,12 @@ void CFrameWnd::SetMessageText(const QString& text)
 
 bool CFrameWnd::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint && !m_bIconSet) {
+        // Decoding the icon's six sizes costs about as much as the whole first frame, and nobody needs
+        // the icon before that frame is out.
+        m_bIconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(PegArt::AppIcon()); });
+    }
     if (event->type() != QEvent::StatusTip)
         return QMainWindow::event(event);
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();

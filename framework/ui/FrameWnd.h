@@ -69,4 +69,5 @@ private:
     std::map<unsigned, QAction*> m_actions; // owned by this widget
     std::vector<std::pair<unsigned, QWidget*>> m_controlBars;
     CView* m_pViewActive = nullptr; // owned by this widget as its central widget
+    bool m_bIconSet = false;
 };

@@ -156,6 +156,7 @@ private slots:
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("Untitled - Glimmerix"));
         QVERIFY(View()->IsKindOf(RUNTIME_CLASS(CGlimmerixView)));
         QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 0 });
+        QTRY_VERIFY(!m_frame->windowIcon().isNull()); // set once the first frame is out
     }
 
     void menusHoldTheirItemsInOrder()
