@@ -395,16 +395,52 @@ void CMapStringToOb::Store(CArchive& ar) const
     if (m_nCount > 0xFFFFFFFFu)
         throw std::length_error("too many entries for the archive");
     ar.WriteCount(static_cast<std::uint32_t>(m_nCount));
-    POSITION pos = GetStartPosition();
-    while (pos) {
-        std::string_view key;
-        CObject* value = nullptr;
-        GetNextAssoc(pos, key, value);
+    const auto write = [&ar](const CAssoc* p) {
         // A null would be written as a form the loader refuses: fail the save, not the next open.
-        if (!value)
+        if (!p->value)
             throw std::logic_error("null value in a map being stored");
-        ar.WriteString(key);
-        ar.WriteObject(*value);
+        ar.WriteString(p->key);
+        ar.WriteObject(*p->value);
+    };
+
+    // A small map is in the cache anyway: walk the chains as they are.
+    constexpr std::size_t kLargeMap = 16 * 1024;
+    if (m_nCount < kLargeMap) {
+        for (std::uint32_t b = 0; m_nCount > 0 && b < kHashTableSize; ++b) {
+            for (const CAssoc* p = m_pHashTable[b]; p; p = p->pNext)
+                write(p);
+        }
+        return;
+    }
+
+    // A large one is not, and one chain walked alone waits on memory at every link. Walking all 17
+    // together keeps 17 fetches in flight; the entries, gathered in file order, can then be fetched
+    // ahead of writing.
+    std::array<std::vector<const CAssoc*>, kHashTableSize> chains;
+    std::array<const CAssoc*, kHashTableSize> cursor {};
+    for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
+        cursor[b] = m_pHashTable[b];
+        chains[b].reserve(m_nCount / kHashTableSize * 2);
+    }
+    for (bool more = true; more;) {
+        more = false;
+        for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
+            if (const CAssoc* p = cursor[b]) {
+                chains[b].push_back(p);
+                cursor[b] = p->pNext;
+                more = true;
+            }
+        }
+    }
+    constexpr std::size_t kAhead = 8;
+    for (const std::vector<const CAssoc*>& chain : chains) {
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            if (i + 2 * kAhead < chain.size())
+                __builtin_prefetch(chain[i + 2 * kAhead]);
+            if (i + kAhead < chain.size())
+                __builtin_prefetch(chain[i + kAhead]->value.get());
+            write(chain[i]);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // tests/model/PictureFileTest.cpp — pictures must come back byte for byte, and bad files must never load.
 #include "PictureTestUtil.h"
 
+#include "Archive.h"
 #include "FileErrors.h"
 
 #include <gtest/gtest.h>
@@ -63,12 +64,24 @@ TEST(PictureFileCount, UsesTheDwordFormFrom65535PegsAndReadsBothForms)
     for (int i = 0; i < 65535; ++i)
         many.push_back(
             { std::to_string(i / 40) + "," + std::to_string(i % 40), i % 8, i % 40 * 16, i / 40 * 16 });
-    const std::string bytes = WriteToBytes(Picture(many));
+    const CMapStringToOb picture = Picture(many);
+    const std::string bytes = WriteToBytes(picture);
     EXPECT_EQ(bytes.substr(0, 6), Bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0, 0 }));
     CMapStringToOb read;
     ReadFromBytes(bytes, read);
     EXPECT_EQ(read.GetCount(), 65535u);
-    EXPECT_EQ(WriteToBytes(read).size(), bytes.size());
+
+    // A picture this large is written by another path than a small one: the file must still list the
+    // keys in enumeration order.
+    std::vector<std::string> fileOrder, enumerationOrder;
+    CArchive ar(bytes.data(), bytes.size());
+    for (std::uint32_t i = ar.ReadCount(); i > 0; --i) {
+        fileOrder.push_back(ar.ReadString());
+        ar.ReadObject(RUNTIME_CLASS(CPeg));
+    }
+    for (const PegAt& p : Contents(picture))
+        enumerationOrder.push_back(p.key);
+    EXPECT_TRUE(fileOrder == enumerationOrder);
 
     // A writer may use the long form for a small count too.
     ReadFromBytes(Bytes({ 0xFF, 0xFF, 1, 0, 0, 0 }) + Entry("1,1", kIntro, 16, 16, 2), read);
