@@ -28,7 +28,7 @@ bool CGlimmerixApp::InitInstance()
         path = cmdInfo.m_strFileName;
     if (!GetDocTemplate()->OpenDocumentFile(path))
         return false;
-    m_pMainWnd->show();
+    m_pMainWnd->ActivateFrame();
     return true;
 }
 

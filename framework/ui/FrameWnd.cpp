@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -89,6 +91,21 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc)
         m_pViewActive->OnInitialUpdate();
     // The first frame already shows which buttons are enabled and checked.
     OnIdleUpdateCmdUI();
+}
+
+void CFrameWnd::ActivateFrame()
+{
+    if (!m_bSized) {
+        m_bSized = true;
+        ensurePolished();
+        const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+        QSize size = sizeHint();
+        if (where)
+            size = size.boundedTo(where->availableGeometry().size());
+        resize(size);
+    }
+    show();
+    raise();
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const

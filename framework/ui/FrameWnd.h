@@ -30,6 +30,10 @@ public:
     // Runs the view's OnInitialUpdate for the document just made or opened, and retitles the window.
     void InitialUpdateFrame(CDocument* pDoc);
 
+    // Shows the frame; the first time, sized to hold the whole view where the screen has room (Qt alone
+    // would stop at two thirds of the screen and put scroll bars on a board that fits).
+    void ActivateFrame();
+
     CView* GetActiveView() const { return m_pViewActive; }
     CDocument* GetActiveDocument() const;
     QAction* GetCommandAction(unsigned nID) const; // nullptr: not a command of the catalogue
@@ -70,4 +74,5 @@ private:
     std::vector<std::pair<unsigned, QWidget*>> m_controlBars;
     CView* m_pViewActive = nullptr; // owned by this widget as its central widget
     bool m_bIconSet = false;
+    bool m_bSized = false;
 };

@@ -464,7 +464,9 @@ private slots:
         QCOMPARE(View()->verticalScrollBar()->singleStep(), 4);
         QCOMPARE(View()->horizontalScrollBar()->pageStep(), 64);
         QCOMPARE(View()->verticalScrollBar()->pageStep(), 48);
-        QCOMPARE(View()->horizontalScrollBar()->maximum(), 640 - View()->viewport()->width());
+        // Qt shows the bars a moment after their ranges change, and the viewport narrows then.
+        QTRY_COMPARE(View()->horizontalScrollBar()->maximum(), 640 - View()->viewport()->width());
+        QCOMPARE(View()->verticalScrollBar()->maximum(), 480 - View()->viewport()->height());
     }
 
     void paintCellRepaintsOnlyThatCell()
