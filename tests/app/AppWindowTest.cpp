@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -268,11 +269,19 @@ private slots:
         QCOMPARE(Command(nID)->statusTip(), prompt);
         if (!tooltip.isEmpty())
             QCOMPARE(Command(nID)->toolTip(), tooltip);
-        if (!prompt.isEmpty()) {
-            QStatusTipEvent hover(prompt);
-            QApplication::sendEvent(Bar("ColorBar"), &hover);
-            QCOMPARE(StatusBar()->GetPaneText(0), prompt);
-        }
+        // Resting the pointer on a button puts its prompt in the message pane; leaving brings "Ready" back.
+        QWidget* button = nullptr;
+        for (const char* bar : { "MainToolBar", "ColorBar" })
+            button = button ? button : Bar(bar)->widgetForAction(Command(nID));
+        if (!button)
+            return;
+        QCOMPARE(button->toolTip(), tooltip);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(StatusBar()->GetPaneText(0), prompt);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QCOMPARE(StatusBar()->GetPaneText(0), QStringLiteral("Ready"));
     }
 
     void statusBarHasItsThreePanes()
