@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -405,8 +406,11 @@ private slots:
         auto* ok = dlg.findChild<QPushButton*>();
         QCOMPARE(ok->text(), QStringLiteral("Have a great time!"));
         QVERIFY(ok->isDefault());
-        // The look-alike of the template's font is installed with the build's packages.
-        QCOMPARE(dlg.font().family(), QStringLiteral("Comic Neue"));
+        // The template's font where it is installed, else its look-alike that the build's packages bring.
+        const bool original = QFontDatabase::families().contains(QStringLiteral("Comic Sans MS"));
+        QCOMPARE(
+            dlg.font().family(), original ? QStringLiteral("Comic Sans MS") : QStringLiteral("Comic Neue"));
+        QCOMPARE(dlg.font().pointSize(), 8);
         for (const QLabel* label : dlg.findChildren<QLabel*>()) {
             if (label->text().isEmpty()) {
                 QCOMPARE(label->pixmap().size(), PegArt::ColorBarStrip().size());
