@@ -33,10 +33,12 @@ public:
     bool RemoveKey(std::string_view key); // false: the key was absent; others keep their order
     void RemoveAll(); // drops the table; the next insertion starts a fresh one
 
-    // Bucket 0 to 16, each chain front to back. Do not insert or remove while iterating.
+    // Bucket 0 to 16, each chain front to back. Do not insert or remove while iterating; a key view
+    // stays valid until its entry is removed.
     POSITION GetStartPosition() const; // nullptr when empty
     void GetNextAssoc(POSITION& pos, std::string_view& key, CObject*& value) const;
-    template <class F> void ForEach(F&& visit) const; // visit(std::string_view key, CObject& value)
+    // visit(std::string_view key, CObject& value) in the same order; null values are skipped.
+    template <class F> void ForEach(F&& visit) const;
 
     // Loading replaces the whole content; duplicate keys in the file keep the first place, last value.
     void Serialize(CArchive& ar) override;
