@@ -129,6 +129,8 @@ TEST(PictureFileRead, AcceptsEveryFormTheFormatAllows)
 TEST(PictureFileRead, RefusesEachMalformedFileAndLeavesThePictureEmpty)
 {
     const std::string first = Entry("0,0", kIntro, 0, 0, 0);
+    // 30 bytes that claim 0xFFFFFFFF entries: refused at once, before anything is sized from the count.
+    const std::string hostileCount = (Bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }) + first).substr(0, 30);
     const auto intro = [](int schema, const std::string& name) {
         return Bytes({ 0xFF, 0xFF, schema, 0, static_cast<int>(name.size()), 0 }) + name;
     };
@@ -147,7 +149,7 @@ TEST(PictureFileRead, RefusesEachMalformedFileAndLeavesThePictureEmpty)
         { "reference to an earlier peg",
             Bytes({ 2, 0 }) + first + Entry("1,1", Bytes({ 0x02, 0x00 }), 0, 0, 0), {} },
         { "16-bit marker repeated", Bytes({ 1, 0, 0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF }) + kIntro, {} },
-        { "hostile count", (Bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }) + first).substr(0, 30), {} },
+        { "hostile count", hostileCount, {} },
         { "count one above the entries", Bytes({ 2, 0 }) + first, {} },
         { "hostile key length", Bytes({ 1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F }) + first, {} },
     };
@@ -157,7 +159,7 @@ TEST(PictureFileRead, RefusesEachMalformedFileAndLeavesThePictureEmpty)
         EXPECT_THROW(ReadFromBytes(c.bytes, read), CFileFormatError);
         EXPECT_TRUE(read.IsEmpty());
     }
-    EXPECT_EQ(cases[11].bytes.size(), 30u); // the 30-byte file claiming 0xFFFFFFFF entries
+    EXPECT_EQ(hostileCount.size(), 30u);
 }
 
 TEST(PictureFileRead, RejectsEveryTruncationOfAValidFile)
