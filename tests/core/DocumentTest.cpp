@@ -1,7 +1,12 @@
-// tests/core/DocumentTest.cpp — the Save As proposal must not offer a name the file system splits or rejects.
+// tests/core/DocumentTest.cpp — a wrong failure text misleads the user, and a bad Save As proposal offers a
+// name the file system splits or rejects.
 #include "Document.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <new>
+#include <unistd.h>
 
 struct ProposalCase {
     const char* title;
@@ -29,4 +34,36 @@ TEST(DocumentSaveAsName, CutsTheTitleAtTheFirstUnsafeCharacterOrUsesThePath)
         doc.SetTitle(c.title);
         EXPECT_EQ(doc.ProposedSaveAsName(), c.proposed);
     }
+}
+
+namespace {
+
+// Fails inside Serialize the way memory exhaustion or an unexpected error would.
+class CFailingDoc : public CDocument {
+public:
+    void Serialize(CArchive&) override { throw std::bad_alloc(); }
+    void DeleteContents() override { ++m_nEmptied; }
+    int m_nEmptied = 0;
+};
+
+} // namespace
+
+TEST(DocumentFailures, FailuresBelowTheFormatGetTheFrameworksGenericTexts)
+{
+    const std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("glim-docfail-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "some.glim", std::ios::binary) << "xx";
+
+    CFailingDoc doc;
+    doc.SetTitle("kept");
+    EXPECT_FALSE(doc.OnOpenDocument(dir / "some.glim"));
+    EXPECT_EQ(doc.LastError(), "Failed to open document.");
+    EXPECT_EQ(doc.m_nEmptied, 2); // before reading, and again after the failure
+    EXPECT_TRUE(doc.IsModified()); // so that the framework turns it into a new document
+
+    EXPECT_FALSE(doc.OnSaveDocument(dir / "other.glim"));
+    EXPECT_EQ(doc.LastError(), "Failed to save document.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "other.glim"));
+    std::filesystem::remove_all(dir);
 }
