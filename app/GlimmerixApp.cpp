@@ -26,10 +26,7 @@ bool CGlimmerixApp::InitInstance()
     std::filesystem::path path;
     if (cmdInfo.m_nShellCommand == CCommandLineInfo::EShellCommand::FileOpen)
         path = cmdInfo.m_strFileName;
-    if (!GetDocTemplate()->OpenDocumentFile(path))
-        return false;
-    m_pMainWnd->ActivateFrame();
-    return true;
+    return GetDocTemplate()->OpenDocumentFile(path) != nullptr;
 }
 
 bool CGlimmerixApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)

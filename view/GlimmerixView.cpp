@@ -16,7 +16,11 @@ const QColor kBackground(120, 120, 120);
 const QRect kBoardRect(0, 0, kBoardWidth, kBoardHeight);
 } // namespace
 
-CGlimmerixView::CGlimmerixView() = default;
+// The size is known from the start, so the frame can be sized to the board before the first redraw.
+CGlimmerixView::CGlimmerixView()
+{
+    SetScrollSizes(kBoardRect.size());
+}
 CGlimmerixView::~CGlimmerixView() = default;
 
 CGlimmerixDoc* CGlimmerixView::GetDocument() const

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -101,29 +102,45 @@ void BM_FirstPaint_Glimmerix(benchmark::State& state)
     Report(state, GLIMMERIX_BINARY);
 }
 
-// Both programs in turn within each iteration, so a busy machine slows both alike.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Both programs in turn within each iteration, so a machine busy with other work slows both alike; the
+// median of the pairs' ratios keeps one disturbed pair from moving the figure.
 void BM_FirstPaint_Ratio(benchmark::State& state)
 {
-    double bareTime = 0, glimTime = 0, bareRss = 0, glimRss = 0;
+    std::vector<double> timeRatios, rssRatios, bareMs, glimMs;
+    bool bareFirst = true;
     for (auto _ : state) {
-        const SRun bare = RunToFirstPaint(BARE_BINARY);
-        const SRun glim = RunToFirstPaint(GLIMMERIX_BINARY);
+        SRun bare {}, glim {};
+        if (bareFirst) {
+            bare = RunToFirstPaint(BARE_BINARY);
+            glim = RunToFirstPaint(GLIMMERIX_BINARY);
+        } else {
+            glim = RunToFirstPaint(GLIMMERIX_BINARY);
+            bare = RunToFirstPaint(BARE_BINARY);
+        }
+        bareFirst = !bareFirst;
         state.SetIterationTime(bare.seconds + glim.seconds);
-        bareTime += bare.seconds;
-        glimTime += glim.seconds;
-        bareRss += bare.maxRssMiB;
-        glimRss += glim.maxRssMiB;
+        timeRatios.push_back(glim.seconds / bare.seconds);
+        rssRatios.push_back(glim.maxRssMiB / bare.maxRssMiB);
+        bareMs.push_back(1000 * bare.seconds);
+        glimMs.push_back(1000 * glim.seconds);
     }
-    state.counters["time_ratio"] = glimTime / bareTime;
-    state.counters["rss_ratio"] = glimRss / bareRss;
-    state.counters["bare_ms"] = 1000 * bareTime / static_cast<double>(state.iterations());
-    state.counters["glimmerix_ms"] = 1000 * glimTime / static_cast<double>(state.iterations());
+    state.counters["time_ratio"] = Median(timeRatios);
+    state.counters["rss_ratio"] = Median(rssRatios);
+    state.counters["bare_ms"] = Median(bareMs);
+    state.counters["glimmerix_ms"] = Median(glimMs);
 }
 
 } // namespace
 
 BENCHMARK(BM_FirstPaint_BareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Glimmerix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FirstPaint_Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstPaint_Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 BENCHMARK_MAIN();

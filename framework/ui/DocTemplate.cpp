@@ -59,7 +59,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
     return true;
 }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(const std::filesystem::path& path)
+CDocument* CSingleDocTemplate::OpenDocumentFile(const std::filesystem::path& path, bool bMakeVisible)
 {
     if (!m_pFrame && !CreateDocumentAndFrame()) {
         AfxMessageBox(QString::fromUtf8(Res::Text::kFailedToCreateDoc));
@@ -68,6 +68,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::filesystem::path& pat
     const bool opened = path.empty() ? m_pDocument->DoFileNew() : m_pDocument->DoOpen(path);
     if (!opened)
         return nullptr;
-    m_pFrame->InitialUpdateFrame(m_pDocument.get());
+    m_pFrame->InitialUpdateFrame(m_pDocument.get(), bMakeVisible);
     return m_pDocument.get();
 }

@@ -21,8 +21,9 @@ public:
     CSingleDocTemplate& operator=(const CSingleDocTemplate&) = delete;
 
     // Creates document, frame and view on the first call. An empty path makes a new document, any
-    // other opens it. nullptr when creation or opening failed (already reported to the user).
-    CDocument* OpenDocumentFile(const std::filesystem::path& path);
+    // other opens it; then the view's initial update, and the frame is shown when bMakeVisible.
+    // nullptr when creation or opening failed (already reported to the user; nothing is shown).
+    CDocument* OpenDocumentFile(const std::filesystem::path& path, bool bMakeVisible = true);
 
     CDocument* GetDocument() const { return m_pDocument.get(); }
     CFrameWnd* GetFrame() const { return m_pFrame.get(); }

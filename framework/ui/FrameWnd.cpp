@@ -85,8 +85,12 @@ bool CFrameWnd::LoadFrame(unsigned nIDResource, std::unique_ptr<CView> pView)
     return OnCreate();
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument* pDoc)
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, bool bMakeVisible)
 {
+    // Shown first: the window system maps the window while the view draws, and nothing is painted
+    // before control returns to the event loop, by which time the view is ready.
+    if (bMakeVisible)
+        ActivateFrame();
     if (m_pViewActive && m_pViewActive->GetDocument() == pDoc)
         m_pViewActive->OnInitialUpdate();
     // The first frame already shows which buttons are enabled and checked.

@@ -27,8 +27,9 @@ public:
     // Builds the commands, the menu and the key table of nIDResource, puts the view in the client area,
     // then runs OnCreate. False when OnCreate failed.
     bool LoadFrame(unsigned nIDResource, std::unique_ptr<CView> pView);
-    // Runs the view's OnInitialUpdate for the document just made or opened, and retitles the window.
-    void InitialUpdateFrame(CDocument* pDoc);
+    // Runs the view's OnInitialUpdate for the document just made or opened, brings the buttons and the
+    // title up to date, and shows the frame when bMakeVisible.
+    void InitialUpdateFrame(CDocument* pDoc, bool bMakeVisible);
 
     // Shows the frame; the first time, sized to hold the whole view where the screen has room (Qt alone
     // would stop at two thirds of the screen and put scroll bars on a board that fits).
