@@ -76,6 +76,7 @@ CFrameWnd::~CFrameWnd() = default;
 
 bool CFrameWnd::LoadFrame(unsigned nIDResource, std::unique_ptr<CView> pView)
 {
+    // The catalogue holds one menu and one key table, both under IDR_MAINFRAME.
     if (nIDResource == IDR_MAINFRAME) {
         CreateCommands();
         CreateMenu();
