@@ -69,6 +69,17 @@ private:
     int m_nIndex;
 };
 
+// The application icon in the sizes a title bar and a task switcher use. The 128 and 256 pixel
+// drawings are for the desktop's icon theme; decoding them for the window would cost nearly as much
+// memory as the board's canvas.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64 })
+        icon.addFile(QStringLiteral(":/icons/%1/glimmerix.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 CFrameWnd::CFrameWnd() = default;
@@ -236,10 +247,10 @@ void CFrameWnd::SetMessageText(const QString& text)
 bool CFrameWnd::event(QEvent* event)
 {
     if (event->type() == QEvent::Paint && !m_bIconSet) {
-        // Decoding the icon's six sizes costs about as much as the whole first frame, and nobody needs
-        // the icon before that frame is out.
+        // Decoding the icon costs about as much as the whole first frame, and nobody needs it before
+        // that frame is out.
         m_bIconSet = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(PegArt::AppIcon()); });
+        QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
     }
     if (event->type() != QEvent::StatusTip)
         return QMainWindow::event(event);

@@ -158,7 +158,9 @@ private slots:
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("Untitled - Glimmerix"));
         QVERIFY(View()->IsKindOf(RUNTIME_CLASS(CGlimmerixView)));
         QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 0 });
-        QTRY_VERIFY(!m_frame->windowIcon().isNull()); // set once the first frame is out
+        // Set once the first frame is out, in the sizes a title bar uses.
+        QTRY_VERIFY(!m_frame->windowIcon().isNull());
+        QVERIFY(m_frame->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
     void menusHoldTheirItemsInOrder()
