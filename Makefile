@@ -42,7 +42,8 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true; done
+	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	    echo "== $$b"; $$b --benchmark_counters_tabular=true; done
 
 # libFuzzer on the picture reader: `make fuzz FUZZ_SECONDS=600`.
 FUZZ_SECONDS ?= 60
