@@ -2,9 +2,12 @@
 #include "GlimmerixDoc.h"
 
 #include "Archive.h"
+#include "Board.h"
 #include "Peg.h"
 #include "PegKinds.h"
 #include "Resource.h"
+
+#include <string>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
     CGlimmerixDoc, CDocument, CRuntimeClass::kNoSchema, &CreateObjectOf<CGlimmerixDoc>)
@@ -117,4 +120,49 @@ bool CGlimmerixDoc::OnNewDocument()
         return false;
     m_nTool = 0;
     return true;
+}
+
+namespace {
+
+std::string CellKey(int first, int second)
+{
+    return std::to_string(first) + ',' + std::to_string(second);
+}
+
+} // namespace
+
+CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
+{
+    if (col < 0 || col >= kBoardColumns || row < 0 || row >= kBoardRows || kind < 0 || kind > kKindHole)
+        return {};
+    const int left = col * kCellSize;
+    const int top = row * kCellSize;
+    const std::vector<std::string> keys = m_mapPegs.KeysAt(left, top);
+    if (!keys.empty()) {
+        for (const std::string& key : keys) {
+            if (kind == kKindHole)
+                m_mapPegs.RemoveKey(key);
+            else
+                static_cast<CPeg*>(m_mapPegs.Lookup(key))->m_nType = kind;
+        }
+        SetModifiedFlag(true);
+        return { true, kind };
+    }
+    if (kind == kKindHole)
+        return {};
+
+    // Each form's key of one cell can be the other form's key of another cell (the click key 0,16 is
+    // the drag key of row 0, column 16). Storing over such a key would throw that cell's peg away, so
+    // the new peg takes the other form then. Pegs made here never fill both; only a made-up file can.
+    const std::string clickKey = CellKey(top, left);
+    const std::string dragKey = CellKey(row, col);
+    const std::string* key = form == EKeyForm::Click ? &clickKey : &dragKey;
+    if (m_mapPegs.Lookup(*key)) {
+        key = key == &clickKey ? &dragKey : &clickKey;
+        if (m_mapPegs.Lookup(*key))
+            return {};
+    }
+    m_mapPegs.SetAt(*key, std::make_unique<CPeg>(kind, left, top));
+    SetModifiedFlag(true);
+    return { true, kind };
 }

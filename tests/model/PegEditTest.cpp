@@ -1,0 +1,153 @@
+// tests/model/PegEditTest.cpp — an edit that finds the wrong records recolours or removes a peg in another
+// cell, leaves a deleted peg to come back at the next redraw, or stores pegs nobody can see.
+#include "GlimmerixDoc.h"
+
+#include "PictureTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include "Archive.h"
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+constexpr int kHole = 8;
+
+std::vector<PegAt> Sorted(std::vector<PegAt> pegs)
+{
+    std::sort(pegs.begin(), pegs.end(), [](const PegAt& a, const PegAt& b) { return a.key < b.key; });
+    return pegs;
+}
+
+void Fill(CGlimmerixDoc& doc, const std::vector<PegAt>& pegs)
+{
+    for (const PegAt& p : pegs)
+        doc.m_mapPegs.SetAt(p.key, std::make_unique<CPeg>(p.type, p.x, p.y));
+}
+
+struct EditCase {
+    const char* name;
+    std::vector<PegAt> before;
+    int col, row;
+    EKeyForm form;
+    int kind;
+    std::vector<PegAt> after;
+    bool changed;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PegEditTest : public ::testing::TestWithParam<EditCase> { };
+
+} // namespace
+
+TEST_P(PegEditTest, ChangesExactlyTheRecordsOfTheCell)
+{
+    const EditCase& c = GetParam();
+    CGlimmerixDoc doc;
+    Fill(doc, c.before);
+    const CPegEdit edit = doc.EditCell(c.col, c.row, c.form, c.kind);
+    EXPECT_EQ(Sorted(Contents(doc.m_mapPegs)), Sorted(c.after));
+    EXPECT_EQ(edit.changed, c.changed);
+    EXPECT_EQ(doc.IsModified(), c.changed);
+    EXPECT_EQ(edit.shownKind, c.changed ? c.kind : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, PegEditTest,
+    ::testing::Values(EditCase { "ClickStoresTopLeftPixels", {}, 3, 2, EKeyForm::Click, 0,
+                          { { "32,48", 0, 48, 32 } }, true },
+        EditCase { "DragStoresRowColumn", {}, 3, 2, EKeyForm::Drag, 0, { { "2,3", 0, 48, 32 } }, true },
+        EditCase {
+            "LastCellOfTheBoard", {}, 39, 29, EKeyForm::Click, 5, { { "464,624", 5, 624, 464 } }, true },
+        // The original added a second record under the click key; a redraw then picked either colour.
+        EditCase { "ClickRecoloursADragRecord", { { "2,3", 0, 48, 32 } }, 3, 2, EKeyForm::Click, 1,
+            { { "2,3", 1, 48, 32 } }, true },
+        EditCase { "SameColourStillCounts", { { "2,3", 4, 48, 32 } }, 3, 2, EKeyForm::Drag, 4,
+            { { "2,3", 4, 48, 32 } }, true },
+        EditCase { "RecolourReachesBothForms", { { "2,3", 0, 48, 32 }, { "32,48", 2, 48, 32 } }, 3, 2,
+            EKeyForm::Drag, 6, { { "2,3", 6, 48, 32 }, { "32,48", 6, 48, 32 } }, true },
+        // The original left the other record, whose peg came back at the next redraw.
+        EditCase { "DeleteRemovesBothForms", { { "2,3", 0, 48, 32 }, { "32,48", 2, 48, 32 } }, 3, 2,
+            EKeyForm::Click, kHole, {}, true },
+        EditCase { "DeleteOnAnEmptyHole", { { "2,3", 0, 48, 32 } }, 4, 2, EKeyForm::Click, kHole,
+            { { "2,3", 0, 48, 32 } }, false },
+        // Key 0,16 is the drag key of row 0, column 16: the original recoloured or removed that peg.
+        EditCase { "ClickNextToTheCornerLeavesTheFarPeg", { { "0,16", 3, 256, 0 } }, 1, 0, EKeyForm::Click, 1,
+            { { "0,16", 3, 256, 0 }, { "0,1", 1, 16, 0 } }, true },
+        EditCase { "ClickDeleteNextToTheCornerLeavesTheFarPeg", { { "0,16", 3, 256, 0 } }, 1, 0,
+            EKeyForm::Click, kHole, { { "0,16", 3, 256, 0 } }, false },
+        EditCase { "DragOverAClickKeyLeavesThatPeg", { { "16,32", 3, 32, 16 } }, 32, 16, EKeyForm::Drag, 1,
+            { { "16,32", 3, 32, 16 }, { "256,512", 1, 512, 256 } }, true },
+        EditCase { "DragDeleteOverAClickKeyLeavesThatPeg", { { "16,32", 3, 32, 16 } }, 32, 16, EKeyForm::Drag,
+            kHole, { { "16,32", 3, 32, 16 } }, false },
+        // Only a made-up file fills both keys of a cell with pegs elsewhere; neither may be thrown away.
+        EditCase { "BothKeysHeldElsewhere", { { "0,0", 3, 5, 5 } }, 0, 0, EKeyForm::Click, 1,
+            { { "0,0", 3, 5, 5 } }, false },
+        // The original stored invisible pegs beyond the board, saved with the picture.
+        EditCase { "RightOfTheBoard", {}, 40, 0, EKeyForm::Click, 0, {}, false },
+        EditCase { "BelowTheBoard", {}, 0, 30, EKeyForm::Drag, 0, {}, false },
+        EditCase { "LeftOfTheBoard", {}, -1, 0, EKeyForm::Drag, 0, {}, false },
+        EditCase { "SelectToolHasNoKind", { { "2,3", 0, 48, 32 } }, 3, 2, EKeyForm::Click, -1,
+            { { "2,3", 0, 48, 32 } }, false }),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+
+// The cell index must follow every way the map changes, or an edit misses records or finds ghosts.
+TEST(PegEditIndex, FollowsEveryChangeOfThePicture)
+{
+    const std::string file
+        = WriteToBytes(Picture({ { "2,3", 0, 48, 32 }, { "32,48", 1, 48, 32 }, { "9,9", 2, 144, 144 } }));
+    const auto atCell = [](const PegAt& p) { return p.x == 48 && p.y == 32; };
+    struct Step {
+        const char* name;
+        std::function<void(CGlimmerixDoc&)> change;
+    };
+    const Step steps[] = {
+        { "edits alone", [](CGlimmerixDoc&) {} },
+        { "load through Serialize",
+            [&](CGlimmerixDoc& d) {
+                std::istringstream in(file);
+                CArchive ar(in);
+                d.Serialize(ar);
+            } },
+        { "load through the base class",
+            [&](CGlimmerixDoc& d) { ReadFromBytes(file, static_cast<CMapStringToOb&>(d.m_mapPegs)); } },
+        { "replaced by a peg elsewhere",
+            [](CGlimmerixDoc& d) { d.m_mapPegs.SetAt("2,3", std::make_unique<CPeg>(0, 0, 0)); } },
+        { "replaced by a peg in the cell",
+            [](CGlimmerixDoc& d) { d.m_mapPegs.SetAt("10,10", std::make_unique<CPeg>(5, 48, 32)); } },
+        { "removed", [](CGlimmerixDoc& d) { d.m_mapPegs.RemoveKey("32,48"); } },
+        { "removed through the base class",
+            [](CGlimmerixDoc& d) { static_cast<CMapStringToOb&>(d.m_mapPegs).RemoveKey("32,48"); } },
+        { "emptied, then a click",
+            [](CGlimmerixDoc& d) {
+                d.DeleteContents();
+                d.EditCell(3, 2, EKeyForm::Click, 0);
+            } },
+        { "emptied through the base class, then a drag",
+            [](CGlimmerixDoc& d) {
+                static_cast<CMapStringToOb&>(d.m_mapPegs).RemoveAll();
+                d.EditCell(3, 2, EKeyForm::Drag, 0);
+            } },
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        CGlimmerixDoc doc;
+        // Built before the change, so the change has to be followed, not merely found by a fresh build.
+        doc.EditCell(3, 2, EKeyForm::Click, 0);
+        doc.EditCell(10, 10, EKeyForm::Drag, 1);
+        doc.m_mapPegs.SetAt("2,3", std::make_unique<CPeg>(0, 48, 32)); // a second record in the cell
+        s.change(doc);
+
+        std::vector<PegAt> elsewhere = Contents(doc.m_mapPegs);
+        const bool hadAny = std::erase_if(elsewhere, atCell) > 0;
+        EXPECT_EQ(doc.EditCell(3, 2, EKeyForm::Click, kHole).changed, hadAny);
+        EXPECT_EQ(Sorted(Contents(doc.m_mapPegs)), Sorted(elsewhere))
+            << "the cell's records go, every other stays";
+    }
+}
