@@ -1,0 +1,242 @@
+// Recovery files: written through the one atomic save, owned through a lock the operating system drops with
+// the process, so a crashed run's file is told from a running copy's even when its pid has been reused.
+#include "Recovery.h"
+
+#include "FileErrors.h"
+#include "GlimmerixDoc.h"
+#include "PictureFile.h"
+#include "SafeSave.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr char kPrefix[] = "recovery-";
+constexpr char kPictureSuffix[] = ".glim";
+constexpr char kLockSuffix[] = ".lock";
+
+std::filesystem::path NativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString LockPathFor(const QString& picturePath)
+{
+    return picturePath.chopped(int(sizeof kPictureSuffix) - 1) + QLatin1String(kLockSuffix);
+}
+
+// A run that crashed while writing leaves the atomic save's hidden temporary beside its file.
+void RemoveTemporaries(const QString& picturePath)
+{
+    const QFileInfo info(picturePath);
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(
+             { QLatin1Char('.') + info.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
+}
+
+} // namespace
+
+QString CRecoveryKeeper::DefaultStateDir()
+{
+    // The base directory rules ignore a relative value; Qt 6.4 has no state location of its own.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/Glimmerix");
+}
+
+CRecoveryKeeper::CRecoveryKeeper(const QString& stateDir, TClock clock)
+    : m_strStateDir(stateDir)
+    , m_strBaseName(QStringLiteral("%1%2-%3")
+                        .arg(QLatin1String(kPrefix))
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0')))
+    , m_clock(clock ? std::move(clock) : TClock(&std::chrono::steady_clock::now))
+{
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { WriteIfDue(); });
+}
+
+CRecoveryKeeper::~CRecoveryKeeper()
+{
+    Discard();
+}
+
+QString CRecoveryKeeper::FilePath() const
+{
+    return m_strStateDir + QLatin1Char('/') + m_strBaseName + QLatin1String(kPictureSuffix);
+}
+
+void CRecoveryKeeper::SetIntervals(std::chrono::milliseconds idle, std::chrono::milliseconds work)
+{
+    m_idle = idle;
+    m_work = work;
+    if (m_bUnwritten)
+        Arm();
+}
+
+void CRecoveryKeeper::SetPicture(const CMapStringToOb* pPegs)
+{
+    m_pPegs = pPegs;
+}
+
+void CRecoveryKeeper::NoteChange()
+{
+    const auto now = m_clock();
+    if (!m_bUnwritten) {
+        m_bUnwritten = true;
+        m_tFirstUnwritten = now;
+    }
+    m_tLastChange = now;
+    Arm();
+}
+
+std::chrono::steady_clock::time_point CRecoveryKeeper::DueAt() const
+{
+    if (m_tLastChange - m_tFirstUnwritten >= m_work)
+        return m_tLastChange;
+    return m_tLastChange + m_idle;
+}
+
+void CRecoveryKeeper::Arm()
+{
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(DueAt() - m_clock());
+    m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+bool CRecoveryKeeper::WriteIfDue()
+{
+    if (!m_bUnwritten || !m_pPegs)
+        return false;
+    const auto now = m_clock();
+    if (now < DueAt()) {
+        Arm(); // woken early, or the clock is not the timer's
+        return false;
+    }
+    if (WriteNow(*m_pPegs))
+        return true;
+    // A full disk must not be retried at every mouse move: pace the retries like fresh work.
+    m_tFirstUnwritten = now;
+    m_tLastChange = now;
+    Arm();
+    return false;
+}
+
+bool CRecoveryKeeper::Own()
+{
+    if (m_pLock)
+        return true;
+    if (!QDir().mkpath(m_strStateDir))
+        return false;
+    auto lock = std::make_unique<QLockFile>(m_strStateDir + QLatin1Char('/') + m_strBaseName + kLockSuffix);
+    if (!lock->tryLock(0))
+        return false;
+    m_pLock = std::move(lock);
+    return true;
+}
+
+bool CRecoveryKeeper::WriteNow(const CMapStringToOb& pegs)
+{
+    if (!Own())
+        return false;
+    try {
+        WriteFileAtomically(NativePath(FilePath()), [&pegs](std::ostream& out) { WritePicture(out, pegs); });
+    } catch (const CFileIoError&) {
+        return false;
+    }
+    m_bUnwritten = false;
+    m_timer.stop();
+    return true;
+}
+
+void CRecoveryKeeper::Discard()
+{
+    m_bUnwritten = false;
+    m_timer.stop();
+    if (m_pLock)
+        QFile::remove(FilePath());
+}
+
+std::vector<QString> CRecoveryKeeper::ClaimOrphans()
+{
+    const QDir dir(m_strStateDir);
+    QFileInfoList files = dir.entryInfoList(
+        { QLatin1String(kPrefix) + QLatin1Char('*') + QLatin1String(kPictureSuffix) }, QDir::Files);
+    std::sort(files.begin(), files.end(),
+        [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    std::vector<QString> orphans;
+    for (const QFileInfo& file : files) {
+        const QString path = file.absoluteFilePath();
+        if (file.completeBaseName() == m_strBaseName || m_claims.count(path))
+            continue;
+        // A lock whose owner is alive holds its file lock and cannot be taken; a dead owner's is stale and
+        // is taken over, or there was none.
+        auto lock = std::make_unique<QLockFile>(LockPathFor(path));
+        if (!lock->tryLock(0))
+            continue;
+        m_claims.emplace(path, std::move(lock));
+        orphans.push_back(path);
+    }
+    return orphans;
+}
+
+void CRecoveryKeeper::Release(const QString& path)
+{
+    m_claims.erase(path); // unlocking removes the lock file
+}
+
+bool CRecoveryKeeper::RestoreOrphan(const QString& path, CGlimmerixDoc& doc)
+{
+    if (!m_claims.count(path))
+        return false;
+    // As the framework's Open: a read that failed after emptying the document leaves a new one.
+    const bool wasModified = doc.IsModified();
+    doc.SetModifiedFlag(false);
+    if (!doc.OnOpenDocument(NativePath(path))) {
+        if (doc.IsModified())
+            doc.DoFileNew();
+        else
+            doc.SetModifiedFlag(wasModified);
+        Release(path);
+        return false;
+    }
+    doc.SetPathName({});
+    doc.SetTitle(CDocument::kUntitled);
+    doc.SetModifiedFlag(true);
+    // The restored picture lives only in memory until this run keeps it: moving the file keeps it without a
+    // moment in which no file holds it.
+    std::error_code ec;
+    if (Own())
+        std::filesystem::rename(NativePath(path), NativePath(FilePath()), ec);
+    if (m_pLock && !ec) {
+        m_timer.stop();
+        m_bUnwritten = false;
+    } else if (WriteNow(doc.m_mapPegs)) {
+        QFile::remove(path);
+    } else {
+        NoteChange(); // the orphan stays, so a crash of this run still finds it
+    }
+    RemoveTemporaries(path);
+    Release(path);
+    return true;
+}
+
+bool CRecoveryKeeper::DeleteOrphan(const QString& path)
+{
+    if (!m_claims.count(path))
+        return false;
+    const bool removed = QFile::remove(path) || !QFileInfo::exists(path);
+    RemoveTemporaries(path);
+    Release(path);
+    return removed;
+}

@@ -1,0 +1,87 @@
+// Crash recovery: the unsaved picture kept on disk while it changes, and pictures of crashed runs offered
+// back.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CGlimmerixDoc;
+class CMapStringToOb;
+class QLockFile;
+
+// Asked at start-up for each recovery file that CRecoveryKeeper::ClaimOrphans returns; Yes and No.
+inline constexpr char kRecoveryPrompt[]
+    = "Glimmerix closed unexpectedly. Restore the picture you were drawing?";
+
+// Owns this process's recovery file, recovery-<pid>-<token>.glim in the state folder, and the lock beside it
+// (.lock) that tells other copies the owner is alive. The token keeps a reused pid off a crashed run's file.
+// One per process, on the user-interface thread.
+class CRecoveryKeeper {
+public:
+    using TClock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::milliseconds kIdleInterval { 30'000 };
+    static constexpr std::chrono::milliseconds kWorkInterval { 10'000 };
+
+    // $XDG_STATE_HOME/Glimmerix when that is an absolute path, else ~/.local/state/Glimmerix.
+    static QString DefaultStateDir();
+
+    // Touches nothing on disk until the first write. clock: steady_clock::now when empty.
+    explicit CRecoveryKeeper(const QString& stateDir = DefaultStateDir(), TClock clock = {});
+    // Discards: only a run that ends without destroying its keeper leaves a file to offer.
+    ~CRecoveryKeeper();
+    CRecoveryKeeper(const CRecoveryKeeper&) = delete;
+    CRecoveryKeeper& operator=(const CRecoveryKeeper&) = delete;
+
+    // The map the timer writes. It must stay alive while set; nullptr stops timed writes.
+    void SetPicture(const CMapStringToOb* pPegs);
+    // The picture changed. Its state is written once no change has come for the idle interval, or at a
+    // change that comes a work interval after the first change not yet written; so writes are always at
+    // least a work interval apart, and steady drawing is still kept.
+    void NoteChange();
+    // What the timer runs: writes the set picture when the rules above say it is due. True when written.
+    bool WriteIfDue();
+    // Writes pegs now with the picture writer (the bytes of a save), atomically. False when the folder or
+    // file cannot be written; nothing is shown, and the next change or idle interval tries again.
+    bool WriteNow(const CMapStringToOb& pegs);
+    // Nothing unsaved any more (saved, New, opened, clean exit): removes the file and any pending write.
+    void Discard();
+
+    QString FilePath() const;
+    void SetIntervals(std::chrono::milliseconds idle, std::chrono::milliseconds work);
+
+    // Recovery files whose owner is no longer running, newest first. Each is claimed (its lock is held) until
+    // RestoreOrphan or DeleteOrphan, so two copies starting together never offer the same file; unanswered
+    // claims are released with the keeper and offered again at the next start.
+    std::vector<QString> ClaimOrphans();
+    // Opens a claimed orphan through the document's open path and leaves it an unsaved "Untitled" picture,
+    // modified; the file becomes this process's recovery file. On failure the document is as after a failed
+    // Open (reported through its reporter) and the orphan stays for the next start.
+    bool RestoreOrphan(const QString& path, CGlimmerixDoc& doc);
+    // Deletes a claimed orphan; false (and nothing deleted) for a path this keeper has not claimed.
+    bool DeleteOrphan(const QString& path);
+
+private:
+    bool Own(); // takes this process's lock, creating the folder; false: recovery is off this run
+    void Arm(); // starts the timer for the next due write
+    std::chrono::steady_clock::time_point DueAt() const;
+    void Release(const QString& path);
+
+    QString m_strStateDir;
+    QString m_strBaseName; // recovery-<pid>-<token>
+    TClock m_clock;
+    std::chrono::milliseconds m_idle = kIdleInterval;
+    std::chrono::milliseconds m_work = kWorkInterval;
+    const CMapStringToOb* m_pPegs = nullptr;
+    bool m_bUnwritten = false; // changes since the last write
+    std::chrono::steady_clock::time_point m_tFirstUnwritten {};
+    std::chrono::steady_clock::time_point m_tLastChange {};
+    QTimer m_timer;
+    std::unique_ptr<QLockFile> m_pLock; // held from the first write to the end of the run
+    std::map<QString, std::unique_ptr<QLockFile>> m_claims; // orphan path -> its dead owner's lock, now ours
+};
