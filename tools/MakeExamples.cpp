@@ -1,6 +1,7 @@
 // Draws the sample pictures of examples/ as a child would in the program: each run of one colour along a row
 // is a drag and each lone peg a click, so the files hold both key forms just as drawn pictures do.
 // Usage: glimmerix_example_generator FOLDER
+#include "Board.h"
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PictureFile.h"
@@ -15,14 +16,11 @@
 
 namespace {
 
-constexpr int kColumns = 40;
-constexpr int kRows = 30;
-constexpr int kCell = 16;
 constexpr std::string_view kColours = "RBGYOAPC"; // kinds 0 to 7, in toolbar order
 
 struct SPicture {
     const char* fileName;
-    std::array<std::string_view, kRows> rows; // '.' is an empty hole
+    std::array<std::string_view, kBoardRows> rows; // '.' is an empty hole
 };
 
 const SPicture kPictures[] = {
@@ -133,25 +131,26 @@ void Edit(CMapStringToOb& pegs, const std::string& key, int col, int row, int ki
     if (auto* peg = static_cast<CPeg*>(pegs.Lookup(key)))
         peg->m_nType = kind;
     else
-        pegs.SetAt(key, std::make_unique<CPeg>(kind, col * kCell, row * kCell));
+        pegs.SetAt(key, std::make_unique<CPeg>(kind, col * kCellSize, row * kCellSize));
 }
 
 CMapStringToOb Draw(const SPicture& picture)
 {
     CMapStringToOb pegs;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < kBoardRows; ++row) {
         const std::string_view line = picture.rows[row];
-        for (int col = 0; col < kColumns;) {
+        for (int col = 0; col < kBoardColumns;) {
             const auto kind = static_cast<int>(kColours.find(line[col]));
             int end = col + 1;
-            while (end < kColumns && line[end] == line[col])
+            while (end < kBoardColumns && line[end] == line[col])
                 ++end;
             if (line[col] == '.') {
                 col = end;
                 continue;
             }
             if (end - col == 1) { // a click: top and left pixels
-                Edit(pegs, std::to_string(row * kCell) + "," + std::to_string(col * kCell), col, row, kind);
+                Edit(pegs, std::to_string(row * kCellSize) + "," + std::to_string(col * kCellSize), col, row,
+                    kind);
             } else { // a drag along the row: row and column
                 for (int c = col; c < end; ++c)
                     Edit(pegs, std::to_string(row) + "," + std::to_string(c), c, row, kind);
@@ -165,7 +164,7 @@ CMapStringToOb Draw(const SPicture& picture)
 bool Valid(const SPicture& picture)
 {
     for (std::string_view line : picture.rows) {
-        if (line.size() != kColumns || line.find_first_not_of(".RBGYOAPC") != std::string_view::npos)
+        if (line.size() != kBoardColumns || line.find_first_not_of(".RBGYOAPC") != std::string_view::npos)
             return false;
     }
     return true;
@@ -181,7 +180,8 @@ int main(int argc, char** argv)
     }
     for (const SPicture& picture : kPictures) {
         if (!Valid(picture)) {
-            std::fprintf(stderr, "%s: every row must be %d cells of .RBGYOAPC\n", picture.fileName, kColumns);
+            std::fprintf(
+                stderr, "%s: every row must be %d cells of .RBGYOAPC\n", picture.fileName, kBoardColumns);
             return 1;
         }
         const std::filesystem::path path = std::filesystem::path(argv[1]) / picture.fileName;
