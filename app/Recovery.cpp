@@ -182,10 +182,19 @@ std::vector<QString> CRecoveryKeeper::ClaimOrphans()
         // A lock whose owner is alive holds its file lock and cannot be taken; a dead owner's is stale and
         // is taken over, or there was none.
         auto lock = std::make_unique<QLockFile>(LockPathFor(path));
-        if (!lock->tryLock(0))
+        if (!lock->tryLock(0) || !QFileInfo::exists(path)) // gone: another copy answered for it meanwhile
             continue;
         m_claims.emplace(path, std::move(lock));
         orphans.push_back(path);
+    }
+    // A run that crashed with nothing unsaved leaves only its lock; taking and dropping it removes it.
+    for (const QString& name : dir.entryList(
+             { QLatin1String(kPrefix) + QLatin1Char('*') + QLatin1String(kLockSuffix) }, QDir::Files)) {
+        const QString path = dir.absoluteFilePath(name);
+        const QString picture = path.chopped(int(sizeof kLockSuffix) - 1) + QLatin1String(kPictureSuffix);
+        if (!QFileInfo::exists(picture) && !m_claims.count(picture)
+            && QFileInfo(path).completeBaseName() != m_strBaseName)
+            QLockFile(path).tryLock(0);
     }
     return orphans;
 }

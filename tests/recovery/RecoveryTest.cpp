@@ -43,6 +43,11 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString LockOf(const QString& picturePath)
+{
+    return QString(picturePath).replace(QStringLiteral(".glim"), QStringLiteral(".lock"));
+}
+
 QByteArray ToBytes(const CMapStringToOb& pegs)
 {
     return QByteArray::fromStdString(WriteToBytes(pegs));
@@ -263,14 +268,17 @@ private slots:
         CHolder child;
         QVERIFY(child.Start(m_strDir));
         // A copy that has run for a while must not look stale because its lock is old.
-        const QString lock = QString(child.path).replace(QStringLiteral(".glim"), QStringLiteral(".lock"));
-        QFile lockFile(lock);
+        QFile lockFile(LockOf(child.path));
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
         QVERIFY(lockFile.setFileTime(
             QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime));
         lockFile.close();
+        CHolder saved; // a copy with nothing unsaved keeps only its lock
+        QVERIFY(saved.Start(m_strDir));
+        QVERIFY(QFile::remove(saved.path));
 
         QVERIFY(self.ClaimOrphans().empty());
+        QVERIFY(QFileInfo::exists(LockOf(saved.path)));
         QVERIFY(!self.DeleteOrphan(child.path));
         QVERIFY(!self.DeleteOrphan(other.FilePath()));
         QVERIFY(QFileInfo::exists(child.path));
@@ -287,6 +295,10 @@ private slots:
         QFile unrelated(m_strDir + QStringLiteral("/notes.glim"));
         QVERIFY(unrelated.open(QIODevice::WriteOnly));
         unrelated.close();
+        CHolder saved; // crashed with nothing unsaved: only its lock is left, and nothing to offer
+        QVERIFY(saved.Start(m_strDir));
+        QVERIFY(QFile::remove(saved.path));
+        saved.Crash();
         child.Crash();
 
         CRecoveryKeeper first(m_strDir);
@@ -295,6 +307,7 @@ private slots:
         std::vector<QString> expected { QFileInfo(child.path).absoluteFilePath(), noLock };
         std::sort(expected.begin(), expected.end());
         QCOMPARE(orphans, expected);
+        QVERIFY(!QFileInfo::exists(LockOf(saved.path)));
 
         CRecoveryKeeper second(m_strDir); // started at the same moment
         QVERIFY(second.ClaimOrphans().empty());
