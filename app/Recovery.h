@@ -44,15 +44,17 @@ public:
     // change that comes a work interval after the first change not yet written; so writes are always at
     // least a work interval apart, and steady drawing is still kept.
     void NoteChange();
-    // What the timer runs: writes the set picture when the rules above say it is due. True when written.
+    // What the timer runs: writes the set picture when the rules above say it is due. True when written;
+    // a failed write is tried again at the next change a work interval on, or after the idle interval.
     bool WriteIfDue();
     // Writes pegs now with the picture writer (the bytes of a save), atomically. False when the folder or
-    // file cannot be written; nothing is shown, and the next change or idle interval tries again.
+    // file cannot be written; nothing is shown, since drawing goes on whether or not it is kept.
     bool WriteNow(const CMapStringToOb& pegs);
     // Nothing unsaved any more (saved, New, opened, clean exit): removes the file and any pending write.
     void Discard();
 
     QString FilePath() const;
+    // For tests that run the real timer and cannot wait half a minute.
     void SetIntervals(std::chrono::milliseconds idle, std::chrono::milliseconds work);
 
     // Recovery files whose owner is no longer running, newest first. Each is claimed (its lock is held) until
