@@ -245,6 +245,29 @@ private slots:
         }
     }
 
+    // A folder that cannot be written must neither stop recovery for good nor be retried at every mouse move.
+    void aFailedWriteIsRetriedOnlyWhenDueAgain()
+    {
+        const QString blocker = m_temp->filePath(QStringLiteral("state"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly)); // a file where the folder should be
+        file.close();
+        CFakeClock clock;
+        const CMapStringToOb pegs = SamplePegs();
+        CRecoveryKeeper keeper(m_strDir, clock.Clock());
+        keeper.SetPicture(&pegs);
+        keeper.NoteChange();
+        clock.now += 30s;
+        QVERIFY(!keeper.WriteIfDue());
+        QVERIFY(QFile::remove(blocker));
+        clock.now += 1s;
+        keeper.NoteChange();
+        QVERIFY(!keeper.WriteIfDue());
+        clock.now += 30s;
+        QVERIFY(keeper.WriteIfDue());
+        QCOMPARE(ReadAll(keeper.FilePath()), ToBytes(pegs));
+    }
+
     // The scheduling above is worth nothing if the timer never runs it.
     void theTimerWritesWithoutBeingAsked()
     {
