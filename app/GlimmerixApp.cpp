@@ -1,4 +1,4 @@
-// Start-up through the single-document template, and the about box.
+// Start-up in the framework's order through the single-document template, and the about box.
 #include "GlimmerixApp.h"
 
 #include "AboutDlg.h"
@@ -8,25 +8,47 @@
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
 #include "MainFrame.h"
+#include "Registration.h"
 #include "Resource.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 bool CGlimmerixApp::InitInstance()
 {
+    // Qt's styles already give dialogs and controls their raised look: nothing to ask for first.
+    SetRegistryKey(QString::fromLatin1(kSettingsOrganization));
+    LoadStdProfileSettings(4);
+
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CGlimmerixDoc),
         RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CGlimmerixView)));
-    std::vector<std::string> args;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        args.push_back(QFile::encodeName(arguments[i]).toStdString());
-    const CCommandLineInfo cmdInfo = ParseCommandLine(args);
-    // A picture that cannot be opened has been reported; the program then ends without a window.
-    std::filesystem::path path;
-    if (cmdInfo.m_nShellCommand == CCommandLineInfo::EShellCommand::FileOpen)
-        path = cmdInfo.m_strFileName;
-    return GetDocTemplate()->OpenDocumentFile(path) != nullptr;
+    // The desktop starts the program with the picture as an argument (the entry's Exec line), so there is
+    // no shell conversation to open.
+
+    // Read before registering: unregistering must not write the very files it is about to remove.
+    const CCommandLineInfo cmdInfo = ParseCommandLine(m_lpCmdLine);
+    if (cmdInfo.m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister)
+        RegisterShellFileTypes();
+
+    if (!ProcessShellCommand(cmdInfo))
+        return false;
+    m_pMainWnd->ActivateFrame();
+    m_pMainWnd->DragAcceptFiles();
+    return true;
+}
+
+void CGlimmerixApp::RegisterShellFileTypes()
+{
+    ::RegisterShellFileTypes(QCoreApplication::applicationFilePath());
+}
+
+void CGlimmerixApp::UnregisterShellFileTypes()
+{
+    ::UnregisterShellFileTypes();
+}
+
+QString CGlimmerixApp::UnregisterMessage() const
+{
+    return ::UnregisterMessage();
 }
 
 bool CGlimmerixApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)

@@ -1,6 +1,8 @@
-// Entry point: parses the command line and brings up the main window.
+// Entry point: the headless export, --help and --version, then the application object with the framework's
+// command line.
 #include "ExportCommand.h"
 
+#include "CommandLineInfo.h"
 #include "GlimmerixApp.h"
 
 #include <QApplication>
@@ -8,6 +10,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -31,6 +35,64 @@ private:
     bool m_bSeen = false;
 };
 
+bool AsksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : { "--help", "-h", "-?", "--help-all", "--version", "-v" }) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Only the framework's switches would be refused by Qt's parser, so it sees the arguments only when
+// help or the version is asked for; it prints and ends the program.
+void ShowHelpOrVersion(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Glimmerix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMERIX_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Glimmerix: a peg-board drawing program for children.\n\n"
+                       "  glimmerix [picture]                  open a picture\n"
+                       "  glimmerix -p picture                 print it and end\n"
+                       "  glimmerix -pt picture printer driver port\n"
+                       "                                       print it on printer\n"
+                       "  glimmerix -Unregister                remove the file-type "
+                       "registration and the settings"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    AddExportOptions(parser);
+    parser.addPositionalArgument(
+        QStringLiteral("picture"), QStringLiteral("A picture (.glim) to open."), QStringLiteral("[picture]"));
+    parser.parse(QCoreApplication::arguments()); // unknown options are the framework's, not errors here
+    if (parser.isSet(version))
+        parser.showVersion();
+    parser.showHelp();
+}
+
+// Whether a window could appear at all. Unregistering is the one command that needs none, so an uninstall
+// script without a display can still run it; its message then goes to stdout.
+bool HasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return false;
+    if (platform.startsWith("xcb"))
+        return !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (platform.startsWith("wayland"))
+        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !platform.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+std::vector<std::string> Arguments(int argc, char* argv[])
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -38,26 +100,27 @@ int main(int argc, char* argv[])
     // Before any application object: the export must run where no display exists.
     if (const std::optional<int> exportStatus = RunExportCommand(argc, argv))
         return *exportStatus;
+    if (AsksForHelpOrVersion(argc, argv))
+        ShowHelpOrVersion(argc, argv);
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Glimmerix"));
-    QApplication::setApplicationVersion(QStringLiteral(GLIMMERIX_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Glimmerix: a peg-board drawing program for children."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    AddExportOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("picture"), QStringLiteral("A picture (.glim) to open."), QStringLiteral("[picture]"));
-    parser.process(app);
+    const bool unregister = ParseCommandLine(Arguments(argc, argv)).m_nShellCommand
+        == CCommandLineInfo::EShellCommand::AppUnregister;
+    std::unique_ptr<QCoreApplication> app;
+    if (unregister && !HasDisplay())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Glimmerix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMERIX_VERSION));
 
     CFirstPaintExit firstPaintExit;
     if (qEnvironmentVariableIntValue("GLIMMERIX_EXIT_AFTER_FIRST_PAINT") == 1)
-        app.installEventFilter(&firstPaintExit);
+        app->installEventFilter(&firstPaintExit);
 
-    // After the QApplication, before it goes: the application object owns the window.
+    // After the application, before it goes: the application object owns the window.
     CGlimmerixApp theApp;
+    theApp.m_lpCmdLine = Arguments(argc, argv); // Qt has taken its own options out by now
     if (!theApp.InitInstance())
-        return 1;
+        return theApp.ExitInstance();
     return theApp.Run();
 }

@@ -2,6 +2,7 @@
 #include "DocTemplate.h"
 
 #include "Document.h"
+#include "DocumentFlows.h"
 #include "FrameWnd.h"
 #include "MessageBox.h"
 #include "Strings.h"
@@ -59,15 +60,30 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
     return true;
 }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(const std::filesystem::path& path, bool bMakeVisible)
+CDocument* CSingleDocTemplate::OpenDocumentFile(
+    const std::filesystem::path& path, bool bMakeVisible, bool* pbCancelled)
 {
+    if (pbCancelled)
+        *pbCancelled = false;
     if (!m_pFrame && !CreateDocumentAndFrame()) {
         AfxMessageBox(QString::fromUtf8(Res::Text::kFailedToCreateDoc));
         return nullptr;
+    } else if (m_pDocument && !SaveModified(*m_pDocument)) {
+        if (pbCancelled)
+            *pbCancelled = true;
+        return nullptr;
     }
     const bool opened = path.empty() ? m_pDocument->DoFileNew() : m_pDocument->DoOpen(path);
-    if (!opened)
+    if (!opened) {
+        // A file that could not be read leaves the document new and empty; the board must show that at
+        // once, not the picture that was there before. Only an untitled, unchanged document is empty.
+        if (m_pDocument->GetPathName().empty() && !m_pDocument->IsModified())
+            m_pFrame->InitialUpdateFrame(m_pDocument.get(), false);
         return nullptr;
+    }
+    if (!path.empty())
+        if (CWinApp* app = AfxGetApp())
+            app->AddToRecentFileList(path);
     m_pFrame->InitialUpdateFrame(m_pDocument.get(), bMakeVisible);
     return m_pDocument.get();
 }

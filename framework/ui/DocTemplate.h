@@ -20,10 +20,12 @@ public:
     CSingleDocTemplate(const CSingleDocTemplate&) = delete;
     CSingleDocTemplate& operator=(const CSingleDocTemplate&) = delete;
 
-    // Creates document, frame and view on the first call. An empty path makes a new document, any
-    // other opens it; then the view's initial update, and the frame is shown when bMakeVisible.
-    // nullptr when creation or opening failed (already reported to the user; nothing is shown).
-    CDocument* OpenDocumentFile(const std::filesystem::path& path, bool bMakeVisible = true);
+    // Creates document, frame and view on the first call; later calls first ask to save changes. An empty
+    // path makes a new document, any other opens it and adds it to the recent files; then the view's
+    // initial update, and the frame is shown when bMakeVisible. nullptr when creation or opening failed
+    // (already reported to the user; nothing is shown) or the save prompt was cancelled (*pbCancelled).
+    CDocument* OpenDocumentFile(
+        const std::filesystem::path& path, bool bMakeVisible = true, bool* pbCancelled = nullptr);
 
     CDocument* GetDocument() const { return m_pDocument.get(); }
     CFrameWnd* GetFrame() const { return m_pFrame.get(); }

@@ -3,6 +3,7 @@
 
 #include "CommandTable.h"
 #include "Document.h"
+#include "DocumentFlows.h"
 #include "PegArt.h"
 #include "Resource.h"
 #include "StatusBar.h"
@@ -12,9 +13,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -169,6 +173,15 @@ void CFrameWnd::CreateMenu()
                 menu->addSeparator();
             else if (QAction* action = GetCommandAction(nID))
                 menu->addAction(action);
+            // The placeholder stands for the whole list: the other entries wait, hidden, right below it.
+            if (nID == ID_FILE_MRU_FILE1) {
+                for (unsigned more = ID_FILE_MRU_FILE1 + 1; more <= ID_FILE_MRU_FILE4; ++more) {
+                    if (QAction* action = GetCommandAction(more)) {
+                        action->setVisible(false);
+                        menu->addAction(action);
+                    }
+                }
+            }
         }
         // Closing a menu leaves the last prompt behind otherwise.
         connect(menu, &QMenu::aboutToHide, this, [this] { SetMessageText({}); });
@@ -265,6 +278,61 @@ bool CFrameWnd::event(QEvent* event)
         SetMessageText(tip);
     }
     return true;
+}
+
+void CFrameWnd::closeEvent(QCloseEvent* event)
+{
+    CDocument* doc = GetActiveDocument();
+    if (doc && !SaveModified(*doc)) {
+        event->ignore();
+        return;
+    }
+    if (doc)
+        doc->OnCloseDocument();
+    QMainWindow::closeEvent(event);
+}
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (data) {
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+
+} // namespace
+
+void CFrameWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CFrameWnd::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: a save prompt inside the drop would keep the dragging program
+    // waiting for its answer.
+    QTimer::singleShot(0, this, [this, paths] { OnDropFiles(paths); });
+}
+
+void CFrameWnd::OnDropFiles(const QStringList& paths)
+{
+    ActivateFrame();
+    activateWindow();
+    for (const QString& path : paths) {
+        if (CWinApp* app = AfxGetApp())
+            app->OpenDocumentFile(ToPath(path));
+    }
 }
 
 bool CFrameWnd::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)

@@ -46,6 +46,10 @@ public:
     // Status panes with their own identifier are polled too. Also keeps the title in step.
     void OnIdleUpdateCmdUI();
 
+    // Files dropped on the window then open one after another, each through the save prompt.
+    void DragAcceptFiles(bool bAccept = true) { setAcceptDrops(bAccept); }
+    void OnDropFiles(const QStringList& paths);
+
     // The message pane: a prompt, or "Ready" when the pointer rests on nothing.
     void SetMessageText(const QString& text);
     QWidget* GetControlBar(unsigned nID) const; // the first bar registered under nID
@@ -63,6 +67,10 @@ protected:
     void LoadToolBar(QToolBar& bar, std::span<const unsigned> ids);
 
     bool event(QEvent* event) override;
+    // Asks to save changes first; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateCommands();

@@ -6,16 +6,42 @@
 #include "Strings.h"
 #include "WinApp.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace {
+
+// Without a screen nobody can answer a box: the text goes to the console, and the answer is the one that
+// changes nothing.
+EMsgResult ReportWithoutDisplay(const QString& text, EMsgIcon icon, EMsgButtons buttons)
+{
+    const bool failure = icon == EMsgIcon::Exclamation || icon == EMsgIcon::Stop;
+    std::FILE* out = failure ? stderr : stdout;
+    std::fputs(text.toLocal8Bit().constData(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+    switch (buttons) {
+    case EMsgButtons::Ok:
+        return EMsgResult::Ok;
+    case EMsgButtons::YesNo:
+        return EMsgResult::No;
+    case EMsgButtons::OkCancel:
+    case EMsgButtons::YesNoCancel:
+        break;
+    }
+    return EMsgResult::Cancel;
+}
 
 class CQtMessageBoxes : public IMessageBoxes {
 public:
     EMsgResult Show(QWidget* parent, const QString& caption, const QString& text, EMsgIcon icon,
         EMsgButtons buttons) override
     {
+        if (!AfxHasDisplay())
+            return ReportWithoutDisplay(text, icon, buttons);
         QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
         switch (box.exec()) {
         case QMessageBox::Yes:
@@ -67,11 +93,15 @@ public:
     QString GetOpenFileName(
         QWidget* parent, const QString& title, const QString& folder, const QString& filter) override
     {
+        if (!AfxHasDisplay())
+            return {};
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
     QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposed,
         const QString& filter, const QString& defaultSuffix) override
     {
+        if (!AfxHasDisplay())
+            return {};
         QFileDialog dialog(parent, title, proposed, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -88,6 +118,14 @@ IMessageBoxes* g_pBoxes = &g_qtBoxes;
 IFileDialogs* g_pDialogs = &g_qtDialogs;
 
 } // namespace
+
+bool AfxHasDisplay()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 
 void SetMessageBoxes(IMessageBoxes* pBoxes)
 {

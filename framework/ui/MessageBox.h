@@ -32,6 +32,10 @@ public:
         = 0;
 };
 
+// False without a QApplication or on a platform that shows nothing (offscreen, minimal): the real boxes
+// then write their text to the console (stderr for failures, stdout otherwise) and dialogs cancel.
+bool AfxHasDisplay();
+
 // nullptr puts back the real QMessageBox and QFileDialog. The caller keeps the object alive while set.
 void SetMessageBoxes(IMessageBoxes* pBoxes);
 void SetFileDialogs(IFileDialogs* pDialogs);

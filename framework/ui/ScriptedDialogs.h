@@ -19,6 +19,13 @@ public:
     std::deque<EMsgResult> m_answers; // an empty script answers Cancel, or Ok for an OK-only box
     std::deque<QString> m_files; // an empty script cancels the dialog
     std::vector<QString> m_dialogTitles;
+    struct SDialog {
+        QString title;
+        QString start; // the folder, or the proposed file for Save As
+        QString filter;
+        QString defaultSuffix; // empty for Open
+    };
+    std::vector<SDialog> m_dialogs;
 
     CScriptedDialogs()
     {
@@ -43,13 +50,16 @@ public:
         m_answers.pop_front();
         return answer;
     }
-    QString GetOpenFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    QString GetOpenFileName(
+        QWidget*, const QString& title, const QString& folder, const QString& filter) override
     {
+        m_dialogs.push_back({ title, folder, filter, {} });
         return Next(title);
     }
-    QString GetSaveFileName(
-        QWidget*, const QString& title, const QString&, const QString&, const QString&) override
+    QString GetSaveFileName(QWidget*, const QString& title, const QString& proposed, const QString& filter,
+        const QString& defaultSuffix) override
     {
+        m_dialogs.push_back({ title, proposed, filter, defaultSuffix });
         return Next(title);
     }
 

@@ -4,12 +4,14 @@
 #include "MessageBox.h"
 #include "Resource.h"
 #include "Strings.h"
+#include "WinApp.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollBar>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(CView, CCmdTarget, CRuntimeClass::kNoSchema, nullptr)
@@ -89,9 +91,28 @@ void CView::OnFilePrint()
 
 void CView::OnFilePrintDirect()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid() || !PrintTo(printer))
+    const CWinApp* app = AfxGetApp();
+    PrintDirect(app ? app->GetPrinterName() : QString());
+}
+
+bool CView::PrintDirect(const QString& printerName)
+{
+    // Without this check Qt would quietly fall back to writing a PDF nobody asked for, and fail there.
+    const QPrinterInfo info
+        = printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (info.isNull()) {
+        AfxMessageBox(printerName.isEmpty()
+                ? QStringLiteral("No printer is installed, so the picture cannot be printed.")
+                : QStringLiteral("There is no printer named \"%1\", so the picture cannot be printed.")
+                      .arg(printerName));
+        return false;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid() || !PrintTo(printer)) {
         ReportPrintFailure();
+        return false;
+    }
+    return true;
 }
 
 void CView::OnFilePrintPreview()

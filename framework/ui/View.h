@@ -39,7 +39,10 @@ public:
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnFilePrint(); // the print dialog, then the page
-    void OnFilePrintDirect(); // the default printer, no dialog
+    void OnFilePrintDirect(); // the printer chosen in print setup, else the default; no dialog
+    // One page on the printer named printerName (empty: the system's default), without a dialog.
+    // Reports and returns false when there is no such printer or printing failed.
+    bool PrintDirect(const QString& printerName);
     void OnFilePrintPreview();
 
 protected:

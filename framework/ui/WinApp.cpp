@@ -1,18 +1,55 @@
-// Idle processing and the application's end of the route.
+// Settings, the file commands, the command line, idle processing and the application's end of the route.
 #include "WinApp.h"
 
+#include "CommandTable.h"
 #include "DocTemplate.h"
+#include "DocumentFlows.h"
 #include "FrameWnd.h"
+#include "RecentFileList.h"
 #include "Resource.h"
+#include "Strings.h"
+#include "View.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
 
 #include <cassert>
 
+namespace fs = std::filesystem;
+
 namespace {
+
 CWinApp* g_pApp = nullptr;
+
+constexpr int kMaxMenuNameLength = 30;
+
+QString FromRes(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QString FullPath(const fs::path& path)
+{
+    return QDir::cleanPath(QFileInfo(FromPath(path)).absoluteFilePath());
+}
+
+// The same file under another spelling ("./a.glim", a link) counts as the file already open.
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
 
 CWinApp::CWinApp()
 {
@@ -35,13 +72,140 @@ CWinApp::~CWinApp()
 
 int CWinApp::Run()
 {
-    return QApplication::exec();
+    QCoreApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    // Unregistering has just removed the settings; writing them would bring the file back.
+    if (m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister)
+        SaveStdProfileSettings();
+    return m_nExitCode;
+}
+
+void CWinApp::SetRegistryKey(const QString& key)
+{
+    m_strRegistryKey = key;
+}
+
+std::unique_ptr<QSettings> CWinApp::GetProfile() const
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, m_strRegistryKey,
+        FromRes(Res::LoadString(AFX_IDS_APP_TITLE)));
+}
+
+void CWinApp::LoadStdProfileSettings(int nMaxMRU)
+{
+    const std::unique_ptr<QSettings> profile = GetProfile();
+    m_pRecentFileList = std::make_unique<CRecentFileList>(
+        QStringLiteral("Recent File List"), QStringLiteral("File%1"), nMaxMRU, kMaxMenuNameLength);
+    m_pRecentFileList->ReadList(*profile);
+    m_nNumPreviewPages = profile->value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+    if (m_pRecentFileList->GetCount() > 0)
+        m_strLastFolder = QFileInfo((*m_pRecentFileList)[0]).absolutePath();
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (!m_pRecentFileList)
+        return;
+    const std::unique_ptr<QSettings> profile = GetProfile();
+    m_pRecentFileList->WriteList(*profile);
+}
+
+void CWinApp::AddToRecentFileList(const fs::path& path)
+{
+    const QString full = FullPath(path);
+    m_strLastFolder = QFileInfo(full).absolutePath();
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(full);
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate)
 {
     m_pDocTemplate = std::move(pTemplate);
     m_pDocTemplate->m_pReporter = &m_reporter;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const fs::path& path, bool* pbCancelled)
+{
+    if (!m_pDocTemplate)
+        return nullptr;
+    const QString full = FullPath(path);
+    CDocument* doc = m_pDocTemplate->GetDocument();
+    if (doc && !doc->GetPathName().empty() && SameFile(FullPath(doc->GetPathName()), full)) {
+        if (m_pMainWnd)
+            m_pMainWnd->ActivateFrame();
+        return doc;
+    }
+    return m_pDocTemplate->OpenDocumentFile(ToPath(full), true, pbCancelled);
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
+{
+    using EShellCommand = CCommandLineInfo::EShellCommand;
+    m_nShellCommand = rCmdInfo.m_nShellCommand;
+    switch (rCmdInfo.m_nShellCommand) {
+    case EShellCommand::FileNew:
+        if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile({})) {
+            m_nExitCode = 1;
+            return false;
+        }
+        return true;
+    case EShellCommand::FileOpen:
+        if (!OpenDocumentFile(ToPath(QFile::decodeName(QByteArray::fromStdString(rCmdInfo.m_strFileName))))) {
+            m_nExitCode = 1;
+            return false;
+        }
+        return true;
+    case EShellCommand::FilePrint:
+    case EShellCommand::FilePrintTo: {
+        // Printing is all the program is asked to do: it ends afterwards whatever happened.
+        m_nExitCode = 1;
+        if (rCmdInfo.m_strFileName.empty()) {
+            AfxMessageBox(QStringLiteral("Nothing to print: give the path of a picture after -p or -pt."));
+            return false;
+        }
+        if (!m_pDocTemplate
+            || !m_pDocTemplate->OpenDocumentFile(
+                ToPath(QFile::decodeName(QByteArray::fromStdString(rCmdInfo.m_strFileName))), false))
+            return false;
+        CView* view = m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr;
+        const QString printer = rCmdInfo.m_nShellCommand == EShellCommand::FilePrintTo
+            ? QString::fromLocal8Bit(rCmdInfo.m_strPrinterName)
+            : m_strPrinterName;
+        if (view && view->PrintDirect(printer))
+            m_nExitCode = 0;
+        return false;
+    }
+    case EShellCommand::AppUnregister:
+        UnregisterShellFileTypes();
+        if (!rCmdInfo.m_bRunEmbedded)
+            AfxMessageBox(UnregisterMessage(), EMsgIcon::Information);
+        return false;
+    }
+    return false;
+}
+
+QString CWinApp::DoPromptFileName(const QString& proposed, bool bOpenFileDialog)
+{
+    const QString filter
+        = FromRes(Res::DocTemplateField(3)) + QStringLiteral(";;") + FromRes(Res::Text::kAllFilesFilter);
+    QString start = proposed;
+    if (!m_strLastFolder.isEmpty() && (start.isEmpty() || QFileInfo(start).isRelative()))
+        start = QDir(m_strLastFolder).filePath(start);
+    QString chosen;
+    if (bOpenFileDialog) {
+        chosen = FileDialogs().GetOpenFileName(m_pMainWnd, FromRes(Res::Text::kOpenTitle), start, filter);
+    } else {
+        const QString suffix = FromRes(Res::DocTemplateField(4)).mid(1); // without its dot
+        chosen = FileDialogs().GetSaveFileName(
+            m_pMainWnd, FromRes(Res::Text::kSaveAsTitle), start, filter, suffix);
+    }
+    if (!chosen.isEmpty())
+        m_strLastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void CWinApp::OnIdle()
@@ -58,6 +222,15 @@ bool CWinApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 {
     static constexpr TCmdEntry<CWinApp> map[] = {
         { ID_APP_EXIT, &CWinApp::OnAppExit },
+        { ID_FILE_NEW, &CWinApp::OnFileNew },
+        { ID_FILE_OPEN, &CWinApp::OnFileOpen },
+        { ID_FILE_SAVE, &CWinApp::OnFileSave },
+        { ID_FILE_SAVE_AS, &CWinApp::OnFileSaveAs },
+        { ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup },
+        { ID_FILE_MRU_FILE1, &CWinApp::OnOpenRecentFileN<0>, &CWinApp::OnUpdateRecentFileMenu },
+        { ID_FILE_MRU_FILE2, &CWinApp::OnOpenRecentFileN<1> },
+        { ID_FILE_MRU_FILE3, &CWinApp::OnOpenRecentFileN<2> },
+        { ID_FILE_MRU_FILE4, &CWinApp::OnOpenRecentFileN<3> },
     };
     return DispatchCmdMsg(*this, map, nID, pCmdUI) || CCmdTarget::OnCmdMsg(nID, pCmdUI);
 }
@@ -65,7 +238,76 @@ bool CWinApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 void CWinApp::OnAppExit()
 {
     if (m_pMainWnd)
-        m_pMainWnd->close();
+        m_pMainWnd->close(); // the frame asks about unsaved changes and may refuse
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_pDocTemplate)
+        m_pDocTemplate->OpenDocumentFile({});
+}
+
+void CWinApp::OnFileOpen()
+{
+    const QString chosen = DoPromptFileName({}, true);
+    if (!chosen.isEmpty())
+        OpenDocumentFile(ToPath(chosen));
+}
+
+void CWinApp::OnFileSave()
+{
+    if (CDocument* doc = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr)
+        DoFileSave(*doc);
+}
+
+void CWinApp::OnFileSaveAs()
+{
+    if (CDocument* doc = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr)
+        DoSaveAs(*doc);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    QPrinter printer;
+    if (!m_strPrinterName.isEmpty())
+        printer.setPrinterName(m_strPrinterName);
+    QPrintDialog dialog(&printer, m_pMainWnd);
+    if (dialog.exec() == QDialog::Accepted)
+        m_strPrinterName = printer.printerName();
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
+    if (count == 0) {
+        pCmdUI->SetText(std::string(Res::FindCommand(ID_FILE_MRU_FILE1)->menuText));
+        pCmdUI->Enable(false);
+    } else {
+        pCmdUI->Enable(true);
+    }
+    if (!m_pMainWnd || !m_pRecentFileList)
+        return;
+    const QString curDir = QDir::currentPath();
+    for (int i = 0; i < m_pRecentFileList->GetSize() && ID_FILE_MRU_FILE1 + i <= ID_FILE_MRU_FILE4; ++i) {
+        QAction* action = m_pMainWnd->GetCommandAction(ID_FILE_MRU_FILE1 + static_cast<unsigned>(i));
+        if (!action)
+            continue;
+        if (i < count)
+            action->setText(QStringLiteral("&%1 ").arg(i + 1) + m_pRecentFileList->GetDisplayName(i, curDir));
+        action->setVisible(i < count || i == 0);
+    }
+}
+
+void CWinApp::OnOpenRecentFile(int nIndex)
+{
+    if (!m_pRecentFileList || nIndex >= m_pRecentFileList->GetCount())
+        return;
+    const QString path = (*m_pRecentFileList)[nIndex];
+    bool bCancelled = false;
+    // Cancelling the save prompt is no fault of the file: it keeps its place. A Yes there may have
+    // saved under a new name and moved the entries, so the entry is found again by its path.
+    if (!OpenDocumentFile(ToPath(path), &bCancelled) && !bCancelled)
+        m_pRecentFileList->Remove(m_pRecentFileList->IndexOf(path));
 }
 
 CWinApp* AfxGetApp()

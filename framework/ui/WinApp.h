@@ -1,42 +1,105 @@
-// The application object: owns the document template, knows the main window, polls update handlers
-// whenever the event loop goes idle, and is the last stop of every command's route.
+// The application object: owns the document template, the settings and the recent-file list, knows the
+// main window, acts on the command line, polls update handlers whenever the event loop goes idle, and is
+// the last stop of every command's route.
 #pragma once
 
 #include "CmdTarget.h"
+#include "CommandLineInfo.h"
 #include "MessageBox.h"
 
 #include <QMetaObject>
+#include <QString>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+class CDocument;
 class CFrameWnd;
+class CRecentFileList;
 class CSingleDocTemplate;
+class QSettings;
 
 class CWinApp : public CCmdTarget {
 public:
-    // Needs a QApplication already, and must go before it: the frame it owns is a widget.
+    // Needs a QCoreApplication already (a QApplication for any window), and must go before it.
     CWinApp();
     ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
     virtual bool InitInstance() { return true; }
-    int Run(); // the event loop, until the main window closes
+    int Run(); // the event loop until the main window closes, then ExitInstance
+    // Writes the settings back (not after unregistering) and gives the program's exit status.
+    virtual int ExitInstance();
+
+    // Settings go to the user's configuration under key as the organisation, in a file named after the
+    // application name.
+    void SetRegistryKey(const QString& key);
+    std::unique_ptr<QSettings> GetProfile() const;
+    // Reads the recent-file list of nMaxMRU entries and the print-preview setting.
+    void LoadStdProfileSettings(int nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    virtual void AddToRecentFileList(const std::filesystem::path& path);
+    const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate);
     CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+
+    // The file already shown only brings the window to the front; any other goes through the save prompt
+    // into the one document. nullptr when it was not opened: a reported failure, or the prompt was
+    // cancelled (then *pbCancelled is set).
+    CDocument* OpenDocumentFile(const std::filesystem::path& path, bool* pbCancelled = nullptr);
+
+    // New, open, print or unregister as the command line says. False: the program ends now, with
+    // ExitInstance's status (1 after a reported failure).
+    bool ProcessShellCommand(const CCommandLineInfo& rCmdInfo);
+
+    // The Open or Save As dialog with the template's filters, starting in the folder last used. Empty
+    // when cancelled; the folder of a chosen file becomes the one last used.
+    QString DoPromptFileName(const QString& proposed, bool bOpenFileDialog);
+    // The printer chosen in print setup; empty for the system's default.
+    const QString& GetPrinterName() const { return m_strPrinterName; }
 
     // One pass of the idle update: every command's update handler along the route, and the title.
     void OnIdle();
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnAppExit();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrintSetup();
+    // Shows the list in place of the greyed placeholder.
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    // Opens entry nIndex; an entry that fails to open leaves the list.
+    void OnOpenRecentFile(int nIndex);
 
     CFrameWnd* m_pMainWnd = nullptr; // set by the template; owned by it
+    // The arguments after the program's name, as the file system's bytes; set by the entry point.
+    std::vector<std::string> m_lpCmdLine;
+    int m_nNumPreviewPages = 0; // read from the settings, never changed here
+
+protected:
+    // The desktop's file-type registration: the base has none.
+    virtual void RegisterShellFileTypes() { }
+    virtual void UnregisterShellFileTypes() { }
+    virtual QString UnregisterMessage() const { return {}; }
+
+    int m_nExitCode = 0;
 
 private:
+    template <int N> void OnOpenRecentFileN() { OnOpenRecentFile(N); }
+
     CMessageBoxReporter m_reporter; // before the template: documents report through it until they go
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    QString m_strRegistryKey;
+    QString m_strLastFolder;
+    QString m_strPrinterName; // chosen in print setup; empty: the default printer
+    CCommandLineInfo::EShellCommand m_nShellCommand = CCommandLineInfo::EShellCommand::FileNew;
     QMetaObject::Connection m_idleConnection;
     bool m_bInIdle = false;
 

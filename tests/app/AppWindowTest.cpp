@@ -12,6 +12,7 @@
 #include "Resource.h"
 #include "ScriptedDialogs.h"
 #include "StatusBar.h"
+#include "TestHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,8 +170,10 @@ private slots:
         QStringList items;
         for (QAction* menuAction : m_frame->menuBar()->actions()) {
             menus << menuAction->text();
-            for (QAction* item : menuAction->menu()->actions())
-                items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            for (QAction* item : menuAction->menu()->actions()) {
+                if (item->isVisible())
+                    items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            }
         }
         QCOMPARE(menus, (QStringList { "&File", "&View", "&Help" }));
         QCOMPARE(items,
@@ -567,6 +570,7 @@ int main(int argc, char* argv[])
     // The program's own name only: test names on the command line must not reach the application,
     // which would take them for a picture to open.
     int appArgc = 1;
+    const CTestHome home;
     QApplication app(appArgc, argv);
     AppWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,72 @@
+// Prompts and dialogs around the document's own New, Open and Save steps.
+#include "DocumentFlows.h"
+
+#include "Document.h"
+#include "MessageBox.h"
+#include "Strings.h"
+#include "WinApp.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything after a successful save: the list and the folder the next dialog starts in.
+bool SaveTo(CDocument& doc, const fs::path& path)
+{
+    if (!doc.DoSave(path))
+        return false;
+    if (CWinApp* app = AfxGetApp())
+        app->AddToRecentFileList(path);
+    return true;
+}
+
+} // namespace
+
+bool SaveModified(CDocument& doc)
+{
+    if (!doc.IsModified())
+        return true;
+    const QString name = doc.GetPathName().empty() ? QString::fromStdString(doc.GetTitle())
+                                                   : FromPath(doc.GetPathName().filename());
+    const QString ask = QString::fromUtf8(Res::Text::kAskToSave.data(), Res::Text::kAskToSave.size());
+    switch (AfxMessageBox(ask.arg(name), EMsgIcon::Question, EMsgButtons::YesNoCancel)) {
+    case EMsgResult::Yes:
+        return DoFileSave(doc);
+    case EMsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DoFileSave(CDocument& doc)
+{
+    const fs::path& path = doc.GetPathName();
+    const QFileInfo info(FromPath(path));
+    // A file that went away or was made read-only since it was opened needs a new name from the user.
+    if (path.empty() || !info.isFile() || !info.isWritable())
+        return DoSaveAs(doc);
+    return SaveTo(doc, path);
+}
+
+bool DoSaveAs(CDocument& doc)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return false;
+    const QString chosen = app->DoPromptFileName(FromPath(doc.ProposedSaveAsName()), false);
+    return !chosen.isEmpty() && SaveTo(doc, ToPath(chosen));
+}
+
+fs::path ToPath(const QString& path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString FromPath(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}

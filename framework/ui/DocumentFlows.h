@@ -1,0 +1,20 @@
+// The window half of the document's sequences: the save prompt, and Save and Save As with their dialog.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+
+class CDocument;
+
+// "Save changes to %1?" while doc is modified. True when the caller may go on: nothing to save, saved, or
+// the user said No; false on Cancel or a save that failed or was cancelled.
+bool SaveModified(CDocument& doc);
+// Save: to the document's file when it exists and may be written, else as Save As.
+bool DoFileSave(CDocument& doc);
+// Save As: the dialog with the proposed name, then the save. False when cancelled or failed.
+bool DoSaveAs(CDocument& doc);
+
+// Paths cross between Qt and the standard library as the file system's bytes, never re-encoded.
+std::filesystem::path ToPath(const QString& path);
+QString FromPath(const std::filesystem::path& path);
