@@ -3,18 +3,19 @@
 #pragma once
 
 #include "FrameWnd.h"
+#include "MousePositionPane.h"
 #include "StatusBar.h"
 
 #include <QToolBar>
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public IMousePositionPane {
     GLIM_DECLARE_RUNTIME_CLASS(CMainFrame)
 public:
     CMainFrame();
     ~CMainFrame() override;
 
     // Shows text (the board cell under the pointer) and sizes the pane to "OO, OO" in the bar's font.
-    void SetMousePositionText(QString text);
+    void SetMousePositionText(QString text) override;
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnHelpGuide();

@@ -1,25 +1,56 @@
-// Painting and repainting the board from its canvas.
+// Painting and repainting the board from its canvas; mouse editing, the lights-on show, Save Bitmap.
 #include "GlimmerixView.h"
 
+#include "BitmapExport.h"
 #include "Board.h"
 #include "BoardCanvas.h"
+#include "FrameWnd.h"
 #include "GlimmerixDoc.h"
+#include "LightShowDlg.h"
+#include "MessageBox.h"
+#include "MousePositionPane.h"
+#include "PegArt.h"
+#include "PegKinds.h"
+#include "Resource.h"
+#include "Strings.h"
+#include "WinApp.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
     CGlimmerixView, CScrollView, CRuntimeClass::kNoSchema, &CreateObjectOf<CGlimmerixView>)
 
+QRect CGlimmerixView::s_rectLastCell;
+
 namespace {
 const QColor kBackground(120, 120, 120);
 const QRect kBoardRect(0, 0, kBoardWidth, kBoardHeight);
+
+// A drag that leaves the view to the left or top still reports the pointer, at negative points.
+int CellIndex(int pixel)
+{
+    return pixel >= 0 ? pixel / kCellSize : -((-pixel + kCellSize - 1) / kCellSize);
+}
+
+// The document's title, less the picture file's extension.
+QString ProposedBitmapName(const std::string& title)
+{
+    QString name = QString::fromStdString(title);
+    static const QString kExtension = QStringLiteral(".glim");
+    if (name.size() > kExtension.size() && name.endsWith(kExtension, Qt::CaseInsensitive))
+        name.chop(kExtension.size());
+    return name;
+}
 } // namespace
 
 // The size is known from the start, so the frame can be sized to the board before the first redraw.
 CGlimmerixView::CGlimmerixView()
 {
     SetScrollSizes(kBoardRect.size());
+    // Moves without a button still name the cell in the status bar and, with Shift or Ctrl, paint.
+    viewport()->setMouseTracking(true);
 }
 CGlimmerixView::~CGlimmerixView() = default;
 
@@ -59,4 +90,156 @@ void CGlimmerixView::PaintCell(int x, int y)
     DrawCellImage(m_bmpCanvas, x, y, m_bmpPeg);
     const QPoint scroll = GetScrollPosition();
     viewport()->update(QRect(x - scroll.x(), y - scroll.y(), kCellSize, kCellSize));
+}
+
+int CGlimmerixView::PrepareToolPeg()
+{
+    const int kind = ToolToKind(GetDocument()->m_nTool);
+    if (kind < 0)
+        return -1;
+    m_bmpPeg = *PegArt::UnlitImage(kind); // shared, not copied: the art is decoded once per run
+    return kind;
+}
+
+bool CGlimmerixView::OnLButtonDown(const QPoint& point)
+{
+    const int kind = PrepareToolPeg();
+    if (kind < 0)
+        return false;
+    const QPoint onBoard = point + GetScrollPosition();
+    // Beyond the board a peg would be saved with the picture yet never be seen.
+    if (!kBoardRect.contains(onBoard))
+        return false;
+    const int col = onBoard.x() / kCellSize;
+    const int row = onBoard.y() / kCellSize;
+    if (!GetDocument()->EditCell(col, row, EKeyForm::Click, kind).changed)
+        return false;
+    PaintCell(col * kCellSize, row * kCellSize);
+    return true;
+}
+
+bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPoint& point)
+{
+    OnSetCursor();
+    const QPoint onBoard = point + GetScrollPosition();
+    const int col = CellIndex(onBoard.x());
+    const int row = CellIndex(onBoard.y());
+    const QRect cell(col * kCellSize, row * kCellSize, kCellSize, kCellSize);
+    if (cell == s_rectLastCell)
+        return false;
+    s_rectLastCell = cell;
+
+    const bool onTheBoard = kBoardRect.contains(onBoard);
+    if (onTheBoard) {
+        if (auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd()))
+            pane->SetMousePositionText(QStringLiteral("%1, %2").arg(col + 1).arg(row + 1));
+    }
+    if (buttons == Qt::NoButton && !(keys & (Qt::ShiftModifier | Qt::ControlModifier)))
+        return true;
+
+    const int kind = PrepareToolPeg();
+    if (kind < 0 || !onTheBoard)
+        return false;
+    if (!GetDocument()->EditCell(col, row, EKeyForm::Drag, kind).changed)
+        return false;
+    PaintCell(cell.left(), cell.top());
+    return true;
+}
+
+bool CGlimmerixView::OnSetCursor()
+{
+    const int tool = GetDocument() ? GetDocument()->m_nTool : kToolSelect;
+    // Loading a cursor decodes its picture: only a change of tool pays for that, not every move.
+    if (tool != m_nCursorTool) {
+        m_nCursorTool = tool;
+        if (const std::optional<QCursor> cursor = PegArt::ToolCursor(tool))
+            setCursor(*cursor);
+        else
+            unsetCursor();
+    }
+    return ToolToCursorId(tool) != 0;
+}
+
+void CGlimmerixView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && OnLButtonDown(event->position().toPoint()))
+        CScrollView::mousePressEvent(event);
+    else
+        event->accept();
+}
+
+void CGlimmerixView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (OnMouseMove(event->buttons(), event->modifiers(), event->position().toPoint()))
+        CScrollView::mouseMoveEvent(event);
+    else
+        event->accept();
+}
+
+// The second press of a double click is not a click: a double click edits once.
+void CGlimmerixView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+bool CGlimmerixView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Enter)
+        OnSetCursor();
+    return CScrollView::viewportEvent(event);
+}
+
+bool CGlimmerixView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
+{
+    using V = CGlimmerixView;
+    // Only the command handlers live here; the document enables both while it has pegs.
+    static constexpr TCmdEntry<V> kCommands[] = {
+        { ID_FILE_SAVE_BITMAP, &V::OnFileSaveBitmap },
+        { ID_VIEW_LIGHTS_ON, &V::OnViewLightsOn },
+    };
+    return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CScrollView::OnCmdMsg(nID, pCmdUI);
+}
+
+void CGlimmerixView::DrawLitCanvas()
+{
+    if (m_bmpCanvas.isNull())
+        m_bmpCanvas = CreateCanvas();
+    // A peg of a kind without a lit image is left out; the rest is still worth showing and saving.
+    DrawLitPicture(m_bmpCanvas, GetDocument()->m_mapPegs);
+}
+
+void CGlimmerixView::OnViewLightsOn()
+{
+    DrawLitCanvas();
+    if (!GetDocument()->m_mapPegs.IsEmpty()) {
+        CLightShowDlg dlg;
+        dlg.m_pCanvasDC = &m_bmpCanvas;
+        dlg.DoModal();
+    }
+    m_bmpPeg = QImage();
+    OnInitialUpdate();
+}
+
+void CGlimmerixView::OnFileSaveBitmap()
+{
+    const QString path = FileDialogs().GetSaveFileName(this, QString::fromUtf8(Res::Text::kSaveAsTitle),
+        ProposedBitmapName(GetDocument()->GetTitle()), QStringLiteral("Bitmap (*.bmp);;PNG image (*.png)"),
+        QStringLiteral("bmp"));
+    if (path.isEmpty()) {
+        OnInitialUpdate();
+        return;
+    }
+    DrawLitCanvas();
+    std::optional<CExportFailure> failure;
+    if (!GetDocument()->m_mapPegs.IsEmpty()) {
+        const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+        failure = png ? SavePngFile(path, m_bmpCanvas) : SaveBitmapFile(path, m_bmpCanvas);
+    }
+    // The unlit board comes back first, so the lit picture never stands behind the message box.
+    m_bmpPeg = QImage();
+    OnInitialUpdate();
+    if (failure) {
+        AfxMessageBox(failure->message,
+            failure->kind == CExportFailure::EKind::SaveFailed ? EMsgIcon::Exclamation : EMsgIcon::Stop);
+    }
 }

@@ -1,4 +1,5 @@
-// The board view: shows the document's 640x480 board from the off-screen canvas, grey around it.
+// The board view: shows the document's 640x480 board from the off-screen canvas, grey around it; edits
+// pegs with the mouse, runs the lights-on show and saves the lit picture as a bitmap.
 #pragma once
 
 #include "ScrollView.h"
@@ -24,6 +25,34 @@ public:
     // only. Any x and y: what falls outside the canvas is clipped.
     void PaintCell(int x, int y);
 
+    // The current tool's peg kind with its unlit image (the hole for Delete) put in m_bmpPeg; -1 and
+    // m_bmpPeg untouched for Select.
+    int PrepareToolPeg();
+    // Points are in viewport pixels. Each returns true when it changed the picture or, for a move,
+    // when it had nothing to edit; false when it stopped short.
+    bool OnLButtonDown(const QPoint& point);
+    bool OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPoint& point);
+    bool OnSetCursor(); // the tool's cursor, the arrow for Select; true when the tool has one
+
+    bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
+    void OnViewLightsOn();
+    void OnFileSaveBitmap();
+
+    // The cell (board pixels) the move handler last saw the pointer in; null before the first move.
+    // Kept for the run, across New and Open, so a drag edits each cell once until it leaves and comes back.
+    static QRect s_rectLastCell;
+
     QImage m_bmpPeg; // the image PaintCell copies; the caller puts it here first
     QImage m_bmpCanvas; // kCanvasWidth x kCanvasHeight; null until the first OnInitialUpdate
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void DrawLitCanvas();
+
+    int m_nCursorTool = -1; // the tool whose cursor is set; -1: none set yet
 };

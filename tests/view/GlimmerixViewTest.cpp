@@ -1,0 +1,644 @@
+// The board view as the user drives it with the mouse, the lights-on show and Save Bitmap: a wrong key or
+// cell loses or misplaces pegs, a show that cannot be left locks the screen, and a bitmap that differs from
+// the headless export is a picture the child did not draw.
+#include "GlimmerixView.h"
+#include "BitmapExport.h"
+#include "BoardCanvas.h"
+#include "GlimmerixApp.h"
+#include "GlimmerixDoc.h"
+#include "LightShowDlg.h"
+#include "MainFrame.h"
+#include "Peg.h"
+#include "PegArt.h"
+#include "PegKinds.h"
+#include "PictureFile.h"
+#include "Resource.h"
+#include "ScriptedDialogs.h"
+#include "StatusBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+#include <tuple>
+
+namespace {
+
+using Peg = std::tuple<std::string, int, int, int>; // key, kind, x, y
+using Pegs = std::vector<Peg>;
+
+// Records what the view offers in its save dialog, then answers as scripted.
+class CRecordingDialogs : public CScriptedDialogs {
+public:
+    struct SSave {
+        QString proposed, filter, suffix;
+    };
+    std::vector<SSave> m_saves;
+    QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+        const QString& filter, const QString& suffix) override
+    {
+        m_saves.push_back({ proposed, filter, suffix });
+        return CScriptedDialogs::GetSaveFileName(parent, title, proposed, filter, suffix);
+    }
+};
+
+QImage Drawn(const CMapStringToOb& pegs, bool lit)
+{
+    QImage canvas = CreateCanvas();
+    if (lit)
+        DrawLitPicture(canvas, pegs);
+    else
+        DrawUnlitBoard(canvas, pegs);
+    return canvas;
+}
+
+QImage Cell(const QImage& canvas, int col, int row)
+{
+    return canvas.copy(col * 16, row * 16, 16, 16);
+}
+
+QPoint Centre(int col, int row)
+{
+    return { col * 16 + 8, row * 16 + 8 };
+}
+
+// Runs check on the show once its modal loop runs; the show must then end by check's own input. A show
+// still open after five seconds is closed, so a fault fails the test instead of hanging it.
+bool WithShow(const std::function<void(CLightShowDlg&)>& check, const std::function<void()>& open)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dlg = dynamic_cast<CLightShowDlg*>(QApplication::activeModalWidget())) {
+            seen = true;
+            check(*dlg);
+        }
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* dlg = dynamic_cast<QDialog*>(QApplication::activeModalWidget()))
+            dlg->done(-1);
+    });
+    guard.start(5000);
+    open();
+    return seen;
+}
+
+} // namespace
+
+class GlimmerixViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CGlimmerixApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    std::unique_ptr<CRecordingDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
+    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
+    QWidget* Viewport() const { return View()->viewport(); }
+    QString Path(const char* name) const { return m_dir->filePath(QLatin1String(name)); }
+
+    QString MousePane() const
+    {
+        auto* bar = m_frame->findChild<CStatusBar*>(QStringLiteral("StatusBar"));
+        return bar->GetPaneText(bar->CommandToIndex(ID_INDICATOR_MOUSEPOS));
+    }
+
+    void Command(unsigned nID) { m_frame->RouteCmdMsg(nID, nullptr); }
+
+    void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers keys = {})
+    {
+        QMouseEvent event(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, buttons, keys);
+        QApplication::sendEvent(Viewport(), &event);
+    }
+
+    // A press at from, moves through each of path with the button held, release at the last point.
+    void Drag(QPoint from, const std::vector<QPoint>& path, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Move(from);
+        QTest::mousePress(Viewport(), button, {}, from);
+        for (QPoint at : path)
+            Move(at, button);
+        QTest::mouseRelease(Viewport(), button, {}, path.empty() ? from : path.back());
+    }
+
+    void Click(QPoint at)
+    {
+        Move(at);
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void SetPegs(const Pegs& pegs)
+    {
+        for (const auto& [key, kind, x, y] : pegs)
+            Doc()->m_mapPegs.SetAt(key, std::make_unique<CPeg>(kind, x, y));
+        View()->OnInitialUpdate();
+    }
+
+    Pegs Contents() const
+    {
+        Pegs out;
+        Doc()->m_mapPegs.ForEach([&](std::string_view key, CObject& value) {
+            const auto& peg = static_cast<const CPeg&>(value);
+            out.emplace_back(std::string(key), peg.m_nType, peg.m_nX, peg.m_nY);
+        });
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The canvas must always hold what a fresh redraw of the document draws.
+    void VerifyBoardMatchesDocument()
+    {
+        QCOMPARE(
+            View()->m_bmpCanvas.copy(0, 0, 640, 480), Drawn(Doc()->m_mapPegs, false).copy(0, 0, 640, 480));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dialogs = std::make_unique<CRecordingDialogs>();
+        m_app = std::make_unique<CGlimmerixApp>();
+        QVERIFY(m_app->InitInstance());
+        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        QVERIFY(m_frame);
+        m_frame->resize(900, 700); // room around the board, so points off it can be reached
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(Viewport()->width() > 640 && Viewport()->height() > 480);
+        CGlimmerixView::s_rectLastCell = QRect();
+        m_app->OnIdle();
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_dialogs.reset();
+        m_dir.reset();
+    }
+
+    void mouseEditsStoreTheirKeysAndPaintTheirCell_data()
+    {
+        QTest::addColumn<Pegs>("before");
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<std::function<void(GlimmerixViewTest&)>>("act");
+        QTest::addColumn<Pegs>("after");
+        QTest::addColumn<bool>("modified");
+        using T = GlimmerixViewTest;
+        const Pegs none;
+        QTest::newRow("click: top and left pixels") << none << 0 << std::function([](T& t) {
+            t.Click({ 53, 37 });
+        }) << Pegs { { "32,48", 0, 48, 32 } } << true;
+        QTest::newRow("click on the last pixel of the board") << none << 5 << std::function([](T& t) {
+            t.Click({ 639, 479 });
+        }) << Pegs { { "464,624", 5, 624, 464 } } << true;
+        QTest::newRow("drag: row and column")
+            << none << 1
+            << std::function([](T& t) {
+                   t.Drag(Centre(0, 1), { Centre(1, 1), Centre(2, 1) });
+               })
+            // the press that starts a drag is a click
+            << Pegs { { "16,0", 1, 0, 16 }, { "1,1", 1, 16, 16 }, { "1,2", 1, 32, 16 } } << true;
+        // The press of a double click's second half is not a click: it must not even touch the flag.
+        QTest::newRow("double click acts as one click") << none << 2 << std::function([](T& t) {
+            t.Click({ 8, 8 });
+            t.Doc()->SetModifiedFlag(false);
+            QTest::mouseDClick(t.Viewport(), Qt::LeftButton, {}, { 8, 8 });
+            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, { 8, 8 });
+        }) << Pegs { { "0,0", 2, 0, 0 } } << false;
+        QTest::newRow("own colour still marks modified")
+            << Pegs { { "2,3", 4, 48, 32 } } << 4 << std::function([](T& t) { t.Click(Centre(3, 2)); })
+            << Pegs { { "2,3", 4, 48, 32 } } << true;
+        QTest::newRow("click recolours a dragged peg, no second record")
+            << Pegs { { "2,3", 0, 48, 32 } } << 6 << std::function([](T& t) { t.Click(Centre(3, 2)); })
+            << Pegs { { "2,3", 6, 48, 32 } } << true;
+        QTest::newRow("drag recolours a clicked peg")
+            << Pegs { { "32,48", 0, 48, 32 } } << 6
+            << std::function([](T& t) { t.Drag(Centre(2, 2), { Centre(3, 2) }); })
+            << Pegs { { "32,32", 6, 32, 32 }, { "32,48", 6, 48, 32 } } << true;
+        QTest::newRow("delete by click removes both key forms")
+            << Pegs { { "2,3", 0, 48, 32 }, { "32,48", 1, 48, 32 } } << 9
+            << std::function([](T& t) { t.Click(Centre(3, 2)); }) << none << true;
+        QTest::newRow("delete on an empty hole changes nothing")
+            << Pegs { { "2,3", 0, 48, 32 } } << 9 << std::function([](T& t) { t.Click(Centre(4, 2)); })
+            << Pegs { { "2,3", 0, 48, 32 } } << false;
+        QTest::newRow("click next to the corner leaves the peg of drag key 0,16")
+            << Pegs { { "0,16", 3, 256, 0 } } << 1 << std::function([](T& t) { t.Click(Centre(1, 0)); })
+            << Pegs { { "0,1", 1, 16, 0 }, { "0,16", 3, 256, 0 } } << true;
+        QTest::newRow("drag over row 16 column 32 leaves the peg of click key 16,32")
+            << Pegs { { "16,32", 3, 32, 16 } } << 9
+            << std::function([](T& t) { t.Drag(Centre(31, 16), { Centre(32, 16) }); })
+            << Pegs { { "16,32", 3, 32, 16 } } << false;
+        QTest::newRow("select changes nothing")
+            << Pegs { { "2,3", 0, 48, 32 } } << 8 << std::function([](T& t) {
+                   t.Click(Centre(3, 2));
+                   t.Drag(Centre(5, 5), { Centre(6, 5) });
+               })
+            << Pegs { { "2,3", 0, 48, 32 } } << false;
+        QTest::newRow("click right of the board") << none << 0 << std::function([](T& t) {
+            t.Click({ 700, 100 });
+        }) << none << false;
+        QTest::newRow("drag below and beyond the board") << none << 0 << std::function([](T& t) {
+            t.Drag({ 100, 500 }, { { 100, 520 }, { -20, 100 } });
+        }) << none << false;
+        QTest::newRow("shift held, no button, paints")
+            << none << 7 << std::function([](T& t) { t.Move(Centre(9, 9), Qt::NoButton, Qt::ShiftModifier); })
+            << Pegs { { "9,9", 7, 144, 144 } } << true;
+        QTest::newRow("ctrl held, no button, paints") << none << 7 << std::function([](T& t) {
+            t.Move(Centre(9, 9), Qt::NoButton, Qt::ControlModifier);
+        }) << Pegs { { "9,9", 7, 144, 144 } } << true;
+        QTest::newRow("right button drag paints") << none << 3 << std::function([](T& t) {
+            t.Drag(Centre(0, 9), { Centre(1, 9) }, Qt::RightButton);
+        }) << Pegs { { "9,1", 3, 16, 144 } } << true;
+        QTest::newRow("moving without button or key changes nothing")
+            << none << 0 << std::function([](T& t) { t.Move(Centre(9, 9)); }) << none << false;
+    }
+    void mouseEditsStoreTheirKeysAndPaintTheirCell()
+    {
+        QFETCH(Pegs, before);
+        QFETCH(int, tool);
+        QFETCH(std::function<void(GlimmerixViewTest&)>, act);
+        QFETCH(Pegs, after);
+        QFETCH(bool, modified);
+        SetPegs(before);
+        Doc()->SetModifiedFlag(false);
+        Doc()->m_nTool = tool;
+        act(*this);
+        std::sort(after.begin(), after.end());
+        QCOMPARE(Contents(), after);
+        QCOMPARE(Doc()->IsModified(), modified);
+        VerifyBoardMatchesDocument();
+    }
+
+    void anEditRepaintsOnlyItsCell()
+    {
+        Viewport()->repaint(); // whatever was pending is painted now, before the spy looks
+        QRegion painted;
+        struct CSpy : QObject {
+            QRegion* region;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    *region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } spy;
+        spy.region = &painted;
+        Viewport()->installEventFilter(&spy);
+        View()->horizontalScrollBar()->setValue(0);
+        Click(Centre(5, 4));
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted, QRegion(80, 64, 16, 16));
+    }
+
+    void scrolledViewEditsTheCellUnderThePointer()
+    {
+        m_frame->resize(400, 300);
+        QTRY_VERIFY(View()->verticalScrollBar()->maximum() > 0);
+        View()->horizontalScrollBar()->setValue(View()->horizontalScrollBar()->maximum());
+        View()->verticalScrollBar()->setValue(View()->verticalScrollBar()->maximum());
+        const QPoint scroll = View()->GetScrollPosition();
+        QVERIFY(scroll.x() > 16 && scroll.y() > 16);
+        const QPoint lastCell = Centre(39, 29) - scroll;
+        Click(lastCell);
+        QCOMPARE(Contents(), (Pegs { { "464,624", 0, 624, 464 } }));
+        QCOMPARE(MousePane(), QStringLiteral("40, 30"));
+        VerifyBoardMatchesDocument();
+    }
+
+    void dragEditsACellOnceUntilThePointerComesBack()
+    {
+        Doc()->m_nTool = 0;
+        Move(Centre(4, 4));
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, Centre(4, 4));
+        Move(Centre(5, 4), Qt::LeftButton);
+        Doc()->m_nTool = 1;
+        Move(Centre(5, 4) + QPoint(3, 3), Qt::LeftButton); // inside the same cell: no edit
+        QCOMPARE(Contents(), (Pegs { { "4,5", 0, 80, 64 }, { "64,64", 0, 64, 64 } }));
+        Move(Centre(6, 4), Qt::LeftButton);
+        Move(Centre(5, 4), Qt::LeftButton); // back again: edited again
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, Centre(5, 4));
+        QCOMPARE(Contents(), (Pegs { { "4,5", 1, 80, 64 }, { "4,6", 1, 96, 64 }, { "64,64", 0, 64, 64 } }));
+        VerifyBoardMatchesDocument();
+    }
+
+    void statusPaneNamesTheCellOnTheBoardOnly()
+    {
+        Doc()->m_nTool = kToolSelect;
+        const std::pair<QPoint, const char*> steps[] = {
+            { { 0, 0 }, "1, 1" },
+            { { 15, 15 }, "1, 1" },
+            { { 16, 0 }, "2, 1" },
+            { { 639, 479 }, "40, 30" },
+            { { 700, 479 }, "40, 30" }, // off the board: the pane keeps its text
+            { { 100, 600 }, "40, 30" },
+            { { 100, 16 * 7 + 3 }, "7, 8" },
+        };
+        for (const auto& [at, text] : steps) {
+            Move(at);
+            QCOMPARE(MousePane(), QString::fromLatin1(text));
+        }
+        QVERIFY(Doc()->m_mapPegs.IsEmpty());
+    }
+
+    void pointerShowsTheToolsCursor()
+    {
+        for (int tool = 0; tool < kToolCount; ++tool) {
+            Doc()->m_nTool = tool;
+            Move(Centre(tool, 0));
+            const std::optional<QCursor> expected = PegArt::ToolCursor(tool);
+            const QCursor shown = View()->cursor();
+            if (!expected) {
+                QCOMPARE(shown.shape(), Qt::ArrowCursor);
+                continue;
+            }
+            QCOMPARE(shown.shape(), Qt::BitmapCursor);
+            QCOMPARE(shown.pixmap().toImage(), expected->pixmap().toImage());
+            QCOMPARE(shown.hotSpot(), QPoint(1, 1));
+        }
+    }
+
+    void lightsAndSaveBitmapFollowTheFirstAndLastPeg()
+    {
+        QAction* lights = m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON);
+        QAction* bitmap = m_frame->GetCommandAction(ID_FILE_SAVE_BITMAP);
+        QVERIFY(!lights->isEnabled() && !bitmap->isEnabled());
+        Doc()->m_nTool = 2;
+        Click(Centre(1, 1));
+        m_app->OnIdle();
+        QVERIFY(lights->isEnabled() && bitmap->isEnabled());
+        Doc()->m_nTool = kToolDelete;
+        Click(Centre(1, 1));
+        m_app->OnIdle();
+        QVERIFY(!lights->isEnabled() && !bitmap->isEnabled());
+    }
+
+    void showCoversThePrimaryScreenUntilOneOfItsWaysOut_data()
+    {
+        QTest::addColumn<std::function<void(QWidget&)>>("leave");
+        QTest::newRow("left button released") << std::function([](QWidget& dlg) {
+            QTest::mousePress(&dlg, Qt::LeftButton, {}, { 5, 5 });
+            QVERIFY2(dlg.isVisible(), "pressing alone must not end the show");
+            QTest::mouseRelease(&dlg, Qt::LeftButton, {}, { 5, 5 });
+        });
+        QTest::newRow("Enter") << std::function([](QWidget& dlg) { QTest::keyClick(&dlg, Qt::Key_Return); });
+        QTest::newRow("keypad Enter")
+            << std::function([](QWidget& dlg) { QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier); });
+        QTest::newRow("Esc") << std::function([](QWidget& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); });
+    }
+    void showCoversThePrimaryScreenUntilOneOfItsWaysOut()
+    {
+        QFETCH(std::function<void(QWidget&)>, leave);
+        // A peg of a kind without a lit image must not keep the show from opening.
+        SetPegs(
+            { { "0,0", 0, 0, 0 }, { "2,3", 5, 48, 32 }, { "32,48", 8, 48, 32 }, { "29,39", 7, 624, 464 } });
+        const QImage lit = Drawn(Doc()->m_mapPegs, true);
+        m_app->OnIdle();
+        QVERIFY(m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON)->isEnabled());
+        bool ended = false;
+        const bool seen = WithShow(
+            [&](CLightShowDlg& dlg) {
+                const QRect screen = QGuiApplication::primaryScreen()->geometry();
+                QCOMPARE(dlg.geometry(), screen);
+                QCOMPARE(QSize(dlg.m_cxScreen, dlg.m_cyScreen), screen.size());
+                QVERIFY(dlg.windowFlags().testFlag(Qt::FramelessWindowHint));
+                QVERIFY(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                const QImage shown = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QPoint origin((screen.width() - 640) / 2, (screen.height() - 480) / 2);
+                QCOMPARE(shown.copy(QRect(origin, QSize(640, 480))), lit.copy(0, 0, 640, 480));
+                QCOMPARE(shown.pixel(0, 0), qRgb(0, 0, 0));
+                QCOMPARE(shown.pixel(screen.width() - 1, screen.height() - 1), qRgb(0, 0, 0));
+
+                QTest::mouseClick(&dlg, Qt::RightButton, {}, { 5, 5 });
+                QVERIFY2(dlg.isVisible(), "a right click must not end the show");
+                leave(dlg);
+                ended = !dlg.isVisible();
+                if (!ended)
+                    dlg.done(-1);
+            },
+            [&] { m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON)->trigger(); });
+        QVERIFY2(seen, "the show did not open");
+        QVERIFY2(ended, "the show did not end");
+        VerifyBoardMatchesDocument();
+    }
+
+    void showStaysShutForAnEmptyPicture()
+    {
+        const bool seen
+            = WithShow([](CLightShowDlg& dlg) { dlg.done(-1); }, [&] { Command(ID_VIEW_LIGHTS_ON); });
+        QVERIFY(!seen);
+        VerifyBoardMatchesDocument();
+    }
+
+    void saveBitmapProposesTheTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("untitled") << "Untitled"
+                                  << "Untitled";
+        QTest::newRow("picture file") << "garden.glim"
+                                      << "garden";
+        QTest::newRow("upper-case extension") << "GARDEN.GLIM"
+                                              << "GARDEN";
+        QTest::newRow("no extension, used whole") << "garden"
+                                                  << "garden";
+        QTest::newRow("short title, used whole") << "ab"
+                                                 << "ab";
+        QTest::newRow("other extension, used whole") << "notes.txt"
+                                                     << "notes.txt";
+        QTest::newRow("only the last extension goes") << "a.glim.glim"
+                                                      << "a.glim";
+    }
+    void saveBitmapProposesTheTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, proposed);
+        SetPegs({ { "0,0", 0, 0, 0 } });
+        Doc()->SetTitle(title.toStdString());
+        Command(ID_FILE_SAVE_BITMAP); // cancelled: no file
+        QCOMPARE(m_dialogs->m_saves.size(), std::size_t { 1 });
+        QCOMPARE(m_dialogs->m_saves[0].proposed, proposed);
+        QCOMPARE(m_dialogs->m_saves[0].filter, QStringLiteral("Bitmap (*.bmp);;PNG image (*.png)"));
+        QCOMPARE(m_dialogs->m_saves[0].suffix, QStringLiteral("bmp"));
+        QVERIFY(QDir(m_dir->path()).isEmpty());
+        QVERIFY(m_dialogs->m_shown.empty());
+        VerifyBoardMatchesDocument();
+    }
+
+    void saveBitmapWritesWhatTheHeadlessExportWrites_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("bitmap") << "out.bmp"
+                                << "--export-bmp";
+        QTest::newRow("PNG by its extension") << "out.png"
+                                              << "--export-png";
+        QTest::newRow("PNG, extension in capitals") << "OUT.PNG"
+                                                    << "--export-png";
+    }
+    void saveBitmapWritesWhatTheHeadlessExportWrites()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, option);
+        const Pegs pegs { { "0,0", 0, 0, 0 }, { "2,3", 5, 48, 32 }, { "32,48", 2, 48, 32 },
+            { "9,39", 7, 624, 144 },
+            { "7,7", 42, 112, 112 } }; // an unknown kind is left out by both, and the file still written
+        SetPegs(pegs);
+        {
+            std::ofstream out(Path("picture.glim").toStdString(), std::ios::binary);
+            WritePicture(out, Doc()->m_mapPegs);
+        }
+        QFile old(m_dir->filePath(name)); // the user confirmed replacing it
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old picture") > 0);
+        old.close();
+        m_dialogs->m_files.push_back(m_dir->filePath(name));
+        Command(ID_FILE_SAVE_BITMAP);
+        QVERIFY(m_dialogs->m_shown.empty());
+        VerifyBoardMatchesDocument();
+
+        QProcess exporter;
+        exporter.start(QStringLiteral(GLIMMERIX_BINARY),
+            { option, Path("picture.glim"), Path("headless") + name.right(4).toLower() });
+        QVERIFY(exporter.waitForFinished(60000));
+        QFile saved(m_dir->filePath(name));
+        QFile headless(Path("headless") + name.right(4).toLower());
+        QVERIFY(saved.open(QIODevice::ReadOnly) && headless.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes, headless.readAll());
+        QVERIFY(bytes.startsWith(option == QLatin1String("--export-png") ? "\x89PNG" : "BM"));
+        QImage picture;
+        QVERIFY(picture.loadFromData(bytes));
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), Drawn(Doc()->m_mapPegs, true));
+    }
+
+    void saveBitmapFailureIsReportedAndTheBoardComesBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("fileSizeLimit"); // 0: none
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text"); // %1: the file
+        QTest::newRow("cannot be created")
+            << "no-such-folder/out.bmp" << qint64 { 0 } << int(EMsgIcon::Exclamation)
+            << "There was an error saving the bitmap!";
+        QTest::newRow("a write fails") << "out.bmp" << qint64 { 4096 } << int(EMsgIcon::Stop) << "%1";
+    }
+    void saveBitmapFailureIsReportedAndTheBoardComesBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, fileSizeLimit);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
+        SetPegs({ { "0,0", 0, 0, 0 } });
+        const QString path = m_dir->filePath(name);
+        {
+            QFile old(Path("out.bmp"));
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old picture") > 0);
+        }
+        m_dialogs->m_files.push_back(path);
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        if (fileSizeLimit) {
+            // Writes past the limit fail as on a full disk, even for root.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        Command(ID_FILE_SAVE_BITMAP);
+        setrlimit(RLIMIT_FSIZE, &saved);
+
+        QCOMPARE(m_dialogs->m_shown.size(), std::size_t { 1 });
+        QCOMPARE(m_dialogs->m_shown[0].caption, QStringLiteral("Glimmerix"));
+        QCOMPARE(int(m_dialogs->m_shown[0].icon), icon);
+        if (text == QLatin1String("%1"))
+            QVERIFY2(m_dialogs->m_shown[0].text.contains(path), qPrintable(m_dialogs->m_shown[0].text));
+        else
+            QCOMPARE(m_dialogs->m_shown[0].text, text);
+        QFile old(Path("out.bmp"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old picture"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.bmp" });
+        VerifyBoardMatchesDocument();
+    }
+
+    // The whole road of a first drawing, as a new user takes it.
+    void aFirstDrawingFromStartToExport()
+    {
+        m_app->OnIdle();
+        m_frame->GetCommandAction(ID_PEG_BLUE)->trigger();
+        Drag(Centre(2, 10), { Centre(3, 10), Centre(4, 10), Centre(5, 10), Centre(6, 10) });
+        m_frame->GetCommandAction(ID_PEG_YELLOW)->trigger();
+        for (int col : { 10, 12, 14 })
+            Click(Centre(col, 3));
+        Click(Centre(4, 10)); // a yellow peg over the blue line
+        m_app->OnIdle();
+        m_frame->GetCommandAction(ID_TOOL_DELETE)->trigger();
+        Click(Centre(12, 3));
+        // What the child sees: column, row and kind.
+        const std::vector<std::tuple<int, int, int>> drawn { { 2, 10, 1 }, { 3, 10, 1 }, { 4, 10, 3 },
+            { 5, 10, 1 }, { 6, 10, 1 }, { 10, 3, 3 }, { 14, 3, 3 } };
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), drawn.size());
+
+        m_dialogs->m_files.push_back(Path("first.glim"));
+        m_frame->GetCommandAction(ID_FILE_SAVE)->trigger();
+        QVERIFY(QFile::exists(Path("first.glim")));
+        m_frame->GetCommandAction(ID_FILE_NEW)->trigger();
+        QVERIFY(Doc()->m_mapPegs.IsEmpty());
+        VerifyBoardMatchesDocument();
+        m_dialogs->m_files.push_back(Path("first.glim"));
+        m_frame->GetCommandAction(ID_FILE_OPEN)->trigger();
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), drawn.size());
+        VerifyBoardMatchesDocument();
+        m_app->OnIdle();
+
+        QVERIFY(WithShow(
+            [](CLightShowDlg& dlg) {
+                QTest::mouseClick(&dlg, Qt::LeftButton, {}, { 5, 5 });
+            },
+            [&] { m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON)->trigger(); }));
+        m_dialogs->m_files.push_back(Path("first.bmp"));
+        m_frame->GetCommandAction(ID_FILE_SAVE_BITMAP)->trigger();
+        QCOMPARE(m_dialogs->m_saves.back().proposed, QStringLiteral("first"));
+        QVERIFY(m_dialogs->m_shown.empty());
+
+        QImage expected(641, 481, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        for (const auto& [col, row, kind] : drawn) {
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    expected.setPixel(col * 16 + x, row * 16 + y, PegArt::LitImage(kind)->pixel(x, y));
+        }
+        QImage exported;
+        QVERIFY(exported.load(Path("first.bmp")));
+        QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), expected);
+        for (const auto& [col, row, kind] : drawn)
+            QCOMPARE(Cell(View()->m_bmpCanvas, col, row), *PegArt::UnlitImage(kind));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Settings and the desktop registration go to a scratch home, and no desktop tool is found to run.
+    QTemporaryDir home;
+    for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_STATE_HOME", "PATH" })
+        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
+    // Test names on the command line must not reach the application as a picture to open.
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    GlimmerixViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GlimmerixViewTest.moc"

@@ -1,0 +1,79 @@
+// The full-screen show of the lit picture.
+#include "LightShowDlg.h"
+
+#include "Board.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+CLightShowDlg::CLightShowDlg(QWidget* parent)
+    : CDialog(DialogFont({ "MS Sans Serif" }, 8), QSize(186, 94), parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int CLightShowDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+bool CLightShowDlg::OnInitDialog()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, kBoardWidth, kBoardHeight);
+    m_cxScreen = area.width();
+    m_cyScreen = area.height();
+    // The dialog base fixes the template's size; the show needs the whole screen instead.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(area);
+    // A window manager may keep its panels above a plain topmost window; full screen covers them too.
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    return true;
+}
+
+void CLightShowDlg::OnPaint(QPainter& painter)
+{
+    painter.fillRect(0, 0, m_cxScreen, m_cyScreen, Qt::black);
+    if (m_pCanvasDC) {
+        // Signed halves: on a screen smaller than the board the picture is clipped on all sides.
+        painter.drawImage(QPoint((m_cxScreen - kBoardWidth) / 2, (m_cyScreen - kBoardHeight) / 2),
+            *m_pCanvasDC, QRect(0, 0, kBoardWidth, kBoardHeight));
+    }
+}
+
+void CLightShowDlg::OnLButtonUp()
+{
+    OnOK();
+}
+
+void CLightShowDlg::OnOK()
+{
+    accept();
+}
+
+void CLightShowDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    OnPaint(painter);
+}
+
+void CLightShowDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp();
+}
+
+void CLightShowDlg::keyPressEvent(QKeyEvent* event)
+{
+    // A dialog without buttons has no default button for Enter to press; Esc is the base's.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OnOK();
+    else
+        CDialog::keyPressEvent(event);
+}

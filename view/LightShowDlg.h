@@ -1,0 +1,27 @@
+// The lights-on show: the lit picture in the middle of a black, frameless, topmost full-screen window
+// until the left button is released or Enter or Esc is pressed.
+#pragma once
+
+#include "Dialog.h"
+
+class QImage;
+
+class CLightShowDlg : public CDialog {
+public:
+    explicit CLightShowDlg(QWidget* parent = nullptr); // nullptr: owned by the main window
+
+    const QImage* m_pCanvasDC = nullptr; // the picture to show, 640x480 from its top-left; not owned
+    int m_cxScreen = 0; // the primary screen, set by OnInitDialog
+    int m_cyScreen = 0;
+
+    int DoModal(); // OnInitDialog, then the modal loop; the result of exec()
+    bool OnInitDialog(); // covers the primary screen
+    void OnPaint(QPainter& painter);
+    void OnLButtonUp();
+    void OnOK();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
