@@ -188,8 +188,16 @@ bool GlobClaimedByAnotherType()
         const QDir packages(dataDir + QStringLiteral("/mime/packages"));
         for (const QFileInfo& info : packages.entryInfoList({ QStringLiteral("*.xml") }, QDir::Files)) {
             // The system's own package is megabytes long and read at every start: parse only a package that
-            // mentions the extension at all.
-            const QByteArray package = ReadAll(info.filePath());
+            // mentions the extension at all. Mapped, not read: copying it into fresh memory costs a new
+            // process several times what the scan does.
+            QFile file(info.filePath());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const qsizetype size = file.size();
+            const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+            const QByteArray package = mapped
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
+                : file.readAll();
             if (MentionsExtension(package.constData(), package.size())
                 && PackageClaimsGlobForOtherType(package))
                 return true;
