@@ -26,18 +26,34 @@ bool CGlimmerixApp::InitInstance()
 
     // Read before registering: unregistering must not write the very files it is about to remove.
     const CCommandLineInfo cmdInfo = ParseCommandLine(m_lpCmdLine);
-    if (cmdInfo.m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister)
-        RegisterShellFileTypes();
+    m_bRegistrationDue = cmdInfo.m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister;
 
-    if (!ProcessShellCommand(cmdInfo))
+    if (!ProcessShellCommand(cmdInfo)) {
+        if (m_bRegistrationDue)
+            RegisterShellFileTypes();
         return false;
+    }
     m_pMainWnd->ActivateFrame();
     m_pMainWnd->DragAcceptFiles();
+    // The check reads the system's MIME packages, which takes a fresh process some milliseconds: the
+    // window does not wait for it.
+    m_pMainWnd->CallAfterFirstPaint([this] {
+        if (m_bRegistrationDue)
+            RegisterShellFileTypes();
+    });
     return true;
+}
+
+int CGlimmerixApp::ExitInstance()
+{
+    if (m_bRegistrationDue)
+        RegisterShellFileTypes();
+    return CWinApp::ExitInstance();
 }
 
 void CGlimmerixApp::RegisterShellFileTypes()
 {
+    m_bRegistrationDue = false;
     ::RegisterShellFileTypes(QCoreApplication::applicationFilePath());
 }
 

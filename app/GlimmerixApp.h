@@ -9,6 +9,8 @@ public:
     // Settings and recent files, the template, the registration, then the command line in m_lpCmdLine.
     // False: the program ends with ExitInstance's status.
     bool InitInstance() override;
+    // Registers first when the window closed before its first frame gave the chance.
+    int ExitInstance() override;
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnAppAbout();
@@ -17,4 +19,7 @@ protected:
     void RegisterShellFileTypes() override;
     void UnregisterShellFileTypes() override;
     QString UnregisterMessage() const override;
+
+private:
+    bool m_bRegistrationDue = false; // every start registers, except one that unregisters
 };

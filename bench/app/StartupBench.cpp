@@ -1,7 +1,9 @@
 // Start to first painted frame, and peak resident memory, of build/glimmerix beside a bare QMainWindow
 // program. Both run as real processes on the same Qt platform (offscreen unless GLIM_BENCH_PLATFORM says
 // otherwise); each says when its first frame is out, and closes itself then. The memory figure is the
-// peak resident size over the whole run.
+// peak resident size over the whole run. The program's start includes its settings and the desktop
+// registration check, against a scratch home registered once beforehand, so every timed start finds
+// nothing to change, as every start after the first does.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,7 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,14 +37,58 @@ std::string Platform()
     return chosen && *chosen ? chosen : "offscreen";
 }
 
-SRun RunToFirstPaint(const char* program)
+// Settings and registration land here, never in the user's home; no database tool is on the path, so
+// none runs beside the timed starts.
+class CScratchHome {
+public:
+    CScratchHome()
+    {
+        char pattern[] = "/tmp/glim-bench-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("no scratch folder");
+        m_path = pattern;
+    }
+    ~CScratchHome()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    CScratchHome(const CScratchHome&) = delete;
+    CScratchHome& operator=(const CScratchHome&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+const std::string& ScratchHome()
 {
-    std::vector<std::string> env { "QT_QPA_PLATFORM=" + Platform(), "GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1" };
+    static const CScratchHome home;
+    return home.Path();
+}
+
+std::vector<std::string> Environment()
+{
+    std::vector<std::string> env { "QT_QPA_PLATFORM=" + Platform(), "GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1",
+        "XDG_CONFIG_HOME=" + ScratchHome() + "/config", "XDG_DATA_HOME=" + ScratchHome() + "/data",
+        "PATH=" + ScratchHome() + "/no-tools" };
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
-        if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("GLIMMERIX_", 0) != 0)
+        const bool replaced = entry.rfind("QT_QPA_PLATFORM=", 0) == 0 || entry.rfind("GLIMMERIX_", 0) == 0
+            || entry.rfind("XDG_CONFIG_HOME=", 0) == 0 || entry.rfind("XDG_DATA_HOME=", 0) == 0
+            || entry.rfind("PATH=", 0) == 0;
+        if (!replaced)
             env.push_back(entry);
     }
+    return env;
+}
+
+// Starts program with the scratch home and returns everything it writes on stdout; start and the moment
+// needle first appeared are put in *start and *seen.
+std::string Spawn(const char* program, const char* needle, std::chrono::steady_clock::time_point* start,
+    std::chrono::steady_clock::time_point* seen, int* status, rusage* usage)
+{
+    std::vector<std::string> env = Environment();
     std::vector<char*> envp;
     for (std::string& entry : env)
         envp.push_back(entry.data());
@@ -56,27 +104,34 @@ SRun RunToFirstPaint(const char* program)
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0); // Qt's platform chatter
-    const auto start = std::chrono::steady_clock::now();
+    *start = std::chrono::steady_clock::now();
+    *seen = *start;
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0)
         throw std::runtime_error(std::string("cannot start ") + program);
-    // The program writes "painted" once its first frame is out; that is where the clock stops.
     std::string said;
     char buffer[64];
-    auto painted = start;
     for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        const bool before = said.find("painted") != std::string::npos;
+        const bool before = said.find(needle) != std::string::npos;
         said.append(buffer, static_cast<std::size_t>(n));
-        if (!before && said.find("painted") != std::string::npos)
-            painted = std::chrono::steady_clock::now();
+        if (!before && said.find(needle) != std::string::npos)
+            *seen = std::chrono::steady_clock::now();
     }
     close(pipeFds[0]);
+    wait4(pid, status, 0, usage);
+    return said;
+}
+
+SRun RunToFirstPaint(const char* program)
+{
+    // The program writes "painted" once its first frame is out; that is where the clock stops.
+    std::chrono::steady_clock::time_point start, painted;
     int status = 0;
     rusage usage {};
-    wait4(pid, &status, 0, &usage);
+    Spawn(program, "painted", &start, &painted, &status, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || painted == start)
         throw std::runtime_error(std::string(program) + " did not paint and exit cleanly");
     return { std::chrono::duration<double>(painted - start).count(), usage.ru_maxrss / 1024.0 };
@@ -93,12 +148,20 @@ void Report(benchmark::State& state, const char* program)
     state.counters["maxRSS_MiB"] = rss / static_cast<double>(state.iterations());
 }
 
+// The first start writes the registration; the timed ones only check it.
+void RegisterOnce()
+{
+    static const bool registered = (RunToFirstPaint(GLIMMERIX_BINARY), true);
+    (void)registered;
+}
+
 void BM_FirstPaint_BareMainWindow(benchmark::State& state)
 {
     Report(state, BARE_BINARY);
 }
 void BM_FirstPaint_Glimmerix(benchmark::State& state)
 {
+    RegisterOnce();
     Report(state, GLIMMERIX_BINARY);
 }
 
@@ -113,6 +176,7 @@ double Median(std::vector<double> values)
 // median of the pairs' ratios keeps one disturbed pair from moving the figure.
 void BM_FirstPaint_Ratio(benchmark::State& state)
 {
+    RegisterOnce();
     std::vector<double> timeRatios, rssRatios, bareMs, glimMs;
     bool bareFirst = true;
     for (auto _ : state) {
@@ -139,8 +203,39 @@ void BM_FirstPaint_Ratio(benchmark::State& state)
 
 } // namespace
 
+// The registration check as a start pays for it: in a fresh process, with nothing to change. The budget is
+// 5 ms; budget_ratio is the median cost over it, bare_ratio the median cost over a bare program's start.
+void BM_RegistrationUnchanged_FreshProcess(benchmark::State& state)
+{
+    RegisterOnce();
+    std::vector<double> costMs, bareRatios;
+    for (auto _ : state) {
+        std::chrono::steady_clock::time_point start, seen;
+        int status = 0;
+        rusage usage {};
+        const std::string said = Spawn(REGISTER_ONCE_BINARY, "\n", &start, &seen, &status, &usage);
+        long long micros = 0;
+        int wrote = 1;
+        if (!WIFEXITED(status) || std::sscanf(said.c_str(), "%lld %d", &micros, &wrote) != 2 || wrote != 0) {
+            state.SkipWithError("the check did not run, or found something to write");
+            return;
+        }
+        const double ms = micros / 1000.0;
+        state.SetIterationTime(ms / 1000.0);
+        costMs.push_back(ms);
+        bareRatios.push_back(ms / (1000 * RunToFirstPaint(BARE_BINARY).seconds));
+    }
+    state.counters["cost_ms"] = Median(costMs);
+    state.counters["budget_ratio"] = Median(costMs) / 5.0;
+    state.counters["bare_ratio"] = Median(bareRatios);
+}
+
 BENCHMARK(BM_FirstPaint_BareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Glimmerix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_RegistrationUnchanged_FreshProcess)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -263,7 +263,12 @@ bool CFrameWnd::event(QEvent* event)
         // Decoding the icon costs about as much as the whole first frame, and nobody needs it before
         // that frame is out.
         m_bIconSet = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(WindowIcon());
+            m_bPainted = true;
+            for (const std::function<void()>& fn : std::exchange(m_afterFirstPaint, {}))
+                fn();
+        });
     }
     if (event->type() != QEvent::StatusTip)
         return QMainWindow::event(event);
@@ -278,6 +283,14 @@ bool CFrameWnd::event(QEvent* event)
         SetMessageText(tip);
     }
     return true;
+}
+
+void CFrameWnd::CallAfterFirstPaint(std::function<void()> fn)
+{
+    if (m_bPainted)
+        fn();
+    else
+        m_afterFirstPaint.push_back(std::move(fn));
 }
 
 void CFrameWnd::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -46,6 +47,9 @@ public:
     // Status panes with their own identifier are polled too. Also keeps the title in step.
     void OnIdleUpdateCmdUI();
 
+    // Runs fn once the first frame is out, or at once when it already is: work the user need not wait for.
+    void CallAfterFirstPaint(std::function<void()> fn);
+
     // Files dropped on the window then open one after another, each through the save prompt.
     void DragAcceptFiles(bool bAccept = true) { setAcceptDrops(bAccept); }
     void OnDropFiles(const QStringList& paths);
@@ -83,5 +87,7 @@ private:
     std::vector<std::pair<unsigned, QWidget*>> m_controlBars;
     CView* m_pViewActive = nullptr; // owned by this widget as its central widget
     bool m_bIconSet = false;
+    bool m_bPainted = false;
+    std::vector<std::function<void()>> m_afterFirstPaint;
     bool m_bSized = false;
 };
