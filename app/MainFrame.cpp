@@ -44,8 +44,11 @@ void CMainFrame::SetMousePositionText(QString text)
     const int index = m_wndStatusBar.CommandToIndex(ID_INDICATOR_MOUSEPOS);
     m_wndStatusBar.SetPaneText(index, text);
     // Measured in the bar's own font: the original measured in a default one and could cut the text.
-    m_wndStatusBar.SetPaneWidth(
-        index, m_wndStatusBar.fontMetrics().horizontalAdvance(QStringLiteral("OO, OO")));
+    if (m_cxMousePane < 0 || m_wndStatusBar.font() != m_fontMousePane) {
+        m_fontMousePane = m_wndStatusBar.font();
+        m_cxMousePane = m_wndStatusBar.fontMetrics().horizontalAdvance(QStringLiteral("OO, OO"));
+        m_wndStatusBar.SetPaneWidth(index, m_cxMousePane);
+    }
 }
 
 bool CMainFrame::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)

@@ -6,6 +6,7 @@
 #include "MousePositionPane.h"
 #include "StatusBar.h"
 
+#include <QFont>
 #include <QToolBar>
 
 class CMainFrame : public CFrameWnd, public IMousePositionPane {
@@ -28,4 +29,10 @@ protected:
     CStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;
     QToolBar m_wndColorBar;
+
+private:
+    // The width of "OO, OO" in the font it was measured in: a drag names a new cell at every step, and
+    // shaping the text each time cost more than the edit itself.
+    QFont m_fontMousePane;
+    int m_cxMousePane = -1;
 };

@@ -132,7 +132,8 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     const bool onTheBoard = kBoardRect.contains(onBoard);
     if (onTheBoard) {
         if (auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd()))
-            pane->SetMousePositionText(QStringLiteral("%1, %2").arg(col + 1).arg(row + 1));
+            pane->SetMousePositionText(
+                QString::number(col + 1) + QLatin1String(", ") + QString::number(row + 1));
     }
     if (buttons == Qt::NoButton && !(keys & (Qt::ShiftModifier | Qt::ControlModifier)))
         return true;

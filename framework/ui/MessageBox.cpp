@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -106,6 +107,15 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(defaultSuffix);
+        // A name typed without an extension takes the chosen file type's, not always the first type's.
+        if (!defaultSuffix.isEmpty()) {
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+                    static const QRegularExpression firstPattern(QStringLiteral(R"(\*\.(\w+))"));
+                    if (const QRegularExpressionMatch m = firstPattern.match(chosen); m.hasMatch())
+                        dialog.setDefaultSuffix(m.captured(1));
+                });
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();

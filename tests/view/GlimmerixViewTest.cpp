@@ -18,8 +18,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -521,6 +524,60 @@ private slots:
         QImage picture;
         QVERIFY(picture.loadFromData(bytes));
         QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), Drawn(Doc()->m_mapPegs, true));
+    }
+
+    // The real dialog: choosing the PNG type and typing a bare name must give a PNG file, not a .bmp.
+    void theChosenFileTypeGivesTheExtension_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("bitmap") << 0 << "garden.bmp";
+        QTest::newRow("PNG image") << 1 << "garden.png";
+    }
+    void theChosenFileTypeGivesTheExtension()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, written);
+        if (!AfxHasDisplay())
+            QSKIP("the real file dialog needs a display: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+        SetPegs({ { "0,0", 0, 0, 0 } });
+        m_dialogs.reset();
+        bool answered = false;
+        // The dialog may run the event loop before it shows itself, so wait until it is up.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dlg = dynamic_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg || !dlg->isVisible() || answered)
+                return;
+            answered = true;
+            auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(types && name);
+            QCOMPARE(types->count(), 2);
+            // What the combo box sends when the user picks an entry.
+            types->setCurrentIndex(type);
+            emit types->activated(type);
+            emit types->textActivated(types->currentText());
+            name->setText(Path("garden"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        poll.start(10);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* dlg = dynamic_cast<QDialog*>(QApplication::activeModalWidget()))
+                dlg->reject();
+        });
+        guard.start(5000);
+        Command(ID_FILE_SAVE_BITMAP);
+        QVERIFY(answered);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { written });
+        QImage picture;
+        QVERIFY(picture.load(Path(written.toLatin1().constData())));
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), Drawn(Doc()->m_mapPegs, true));
+        QFile file(m_dir->filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(4).startsWith(type ? "\x89PNG" : "BM"));
     }
 
     void saveBitmapFailureIsReportedAndTheBoardComesBack_data()
