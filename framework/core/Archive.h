@@ -92,6 +92,21 @@ public:
     // and converted to UTF-8. ReadString reuses out's storage.
     void ReadString(std::string& out);
     std::string ReadString();
+    // The same string without a copy where it lies whole in the buffer, else read into spill. Valid until
+    // the next read from the archive.
+    std::string_view ReadStringView(std::string& spill)
+    {
+        if (m_pCur != m_pEnd) {
+            const std::size_t len = *m_pCur;
+            if (len < 0xFF && static_cast<std::size_t>(m_pEnd - m_pCur) > len) {
+                const std::string_view s(reinterpret_cast<const char*>(m_pCur) + 1, len);
+                m_pCur += len + 1;
+                return s;
+            }
+        }
+        ReadString(spill);
+        return spill;
+    }
     void WriteString(std::string_view s);
 
     // Object protocol. Storing writes the class introduction the first time a class appears, else a class

@@ -16,9 +16,9 @@ GLIM_IMPLEMENT_RUNTIME_CLASS(CMapStringToOb, CObject, CRuntimeClass::kNoSchema, 
 
 namespace {
 
-constexpr std::size_t kFirstBlock = 16;
-constexpr std::size_t kLargestBlock = 1024;
 constexpr std::size_t kMinIndex = 32;
+// Entry numbers and the index's capacity both fit the 32-bit slot, with at least one tag bit to spare.
+constexpr std::size_t kMaxIndex = std::size_t { 1 } << 31;
 
 // Per-process secrets: a file cannot be built in advance to make its keys share one probe run.
 struct CIndexSeeds {
@@ -53,43 +53,173 @@ std::uint64_t Load64(const char* p)
     return v;
 }
 
-std::uint64_t Load32(const char* p)
+std::uint32_t Load32(const char* p)
 {
     std::uint32_t v;
     std::memcpy(&v, p, 4);
     return v;
 }
 
-// Short keys (every key editing makes) take two overlapping loads and one multiply; for a given length
-// the loaded value is unique to the key, and the length goes in beside it.
-std::uint32_t IndexHash(std::string_view key)
+// Key bytes inline up to this length (every key editing makes fits), else in an allocation of their own.
+constexpr std::uint32_t kInlineKey = 8;
+// nPrev of an entry that is in no chain: on the free list, or read from a file and not linked yet.
+constexpr std::uint32_t kDetached = 0xFFFFFFFE;
+
+// The bytes of a key of up to eight bytes in one word, zero above its length: stored, hashed and
+// compared in one operation each.
+std::uint64_t ShortWord(const char* p, std::size_t n)
+{
+    if (n >= 4)
+        return Load32(p) | (static_cast<std::uint64_t>(Load32(p + n - 4)) << (8 * (n - 4)));
+    if (n == 0)
+        return 0;
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(p[0]))
+        | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << (8 * (n / 2)))
+        | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1)));
+}
+
+// kPowers[m][i] = 33^(m-1-i) below m, else 0: the file's hash of an m-byte key as independent
+// products instead of a chain of m dependent steps.
+constexpr auto kPowers = [] {
+    std::array<std::array<std::uint32_t, 8>, 9> powers {};
+    for (std::size_t m = 0; m <= 8; ++m) {
+        std::uint32_t power = 1;
+        for (std::size_t i = m; i-- > 0;) {
+            powers[m][i] = power;
+            power *= 33;
+        }
+    }
+    return powers;
+}();
+
+std::uint32_t ShortFileHash(std::uint64_t word)
+{
+    // The first zero byte ends the key; the bytes above the length are zero, so it is always found.
+    const std::uint64_t zeros = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
+    const std::size_t m = zeros ? static_cast<std::size_t>(std::countr_zero(zeros)) / 8 : 8;
+    std::uint32_t h = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto c = static_cast<signed char>(static_cast<unsigned char>(word >> (8 * i)));
+        h += static_cast<std::uint32_t>(static_cast<std::int32_t>(c)) * kPowers[m][i];
+    }
+    return h;
+}
+
+// A short key's word is unique to it for its length, and the length goes in beside it. A long key is
+// folded eight bytes at a time.
+std::uint32_t ShortIndexHash(std::uint64_t word, std::size_t n)
+{
+    const CIndexSeeds& seeds = IndexSeeds();
+    return static_cast<std::uint32_t>(Mum(word ^ seeds.s0, n ^ seeds.s1));
+}
+
+std::uint32_t LongIndexHash(std::string_view key)
 {
     const CIndexSeeds& seeds = IndexSeeds();
     const char* p = key.data();
     const std::size_t n = key.size();
     std::uint64_t h = n;
-    std::uint64_t last;
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            h = Mum(Load64(p + i) ^ seeds.s0, h ^ seeds.s1);
-        last = Load64(p + n - 8);
-    } else if (n >= 4) {
-        last = (Load32(p) << 32) | Load32(p + n - 4);
-    } else if (n > 0) {
-        last = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16)
-            | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8)
-            | static_cast<unsigned char>(p[n - 1]);
-    } else {
-        last = 0;
-    }
-    return static_cast<std::uint32_t>(Mum(last ^ seeds.s0, h ^ seeds.s1));
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        h = Mum(Load64(p + i) ^ seeds.s0, h ^ seeds.s1);
+    return static_cast<std::uint32_t>(Mum(Load64(p + n - 8) ^ seeds.s0, h ^ seeds.s1));
 }
 
 } // namespace
 
-// Entries are carved from blocks that grow up to kLargestBlock, each constructed only when first handed
-// out, so a large load touches its memory once. Freed entries are kept, emptied, for reuse; the pool
-// destroys every entry it ever constructed, and with them the values still held.
+// Thirty-two bytes, two to a cache line: what a large load writes and a save reads per key.
+struct CMapStringToOb::CAssoc {
+    std::unique_ptr<CObject> value;
+    std::uint32_t nNext = kNone; // chain successor, or the next free entry
+    std::uint32_t nPrev = kDetached; // kNone at the chain front, so that removal needs no walk
+    std::uint32_t nIndexHash = 0; // seeded hash for m_index; independent of the file's hash
+    std::uint32_t nKeyLength = 0;
+    union {
+        char inlineKey[kInlineKey];
+        char* pLongKey; // owned: allocated in SetKey, freed in DropKey
+    };
+
+    CAssoc() { }
+    ~CAssoc() { DropKey(); }
+    CAssoc(const CAssoc&) = delete;
+    CAssoc& operator=(const CAssoc&) = delete;
+
+    std::string_view Key() const { return { nKeyLength <= kInlineKey ? inlineKey : pLongKey, nKeyLength }; }
+    std::uint64_t Word() const
+    {
+        std::uint64_t w;
+        std::memcpy(&w, inlineKey, 8);
+        return w;
+    }
+
+    void SetKey(const CProbe& probe);
+
+    void DropKey() noexcept
+    {
+        if (nKeyLength > kInlineKey)
+            std::unique_ptr<char[]> { pLongKey };
+        nKeyLength = 0;
+    }
+};
+
+// A key with what finding it takes, worked out once.
+struct CMapStringToOb::CProbe {
+    std::string_view key;
+    std::uint64_t word = 0; // keys of up to kInlineKey bytes
+    std::uint32_t nIndexHash = 0;
+
+    explicit CProbe(std::string_view k)
+        : key(k)
+    {
+        if (k.size() <= kInlineKey) {
+            word = ShortWord(k.data(), k.size());
+            nIndexHash = ShortIndexHash(word, k.size());
+        } else {
+            nIndexHash = LongIndexHash(k);
+        }
+    }
+    explicit CProbe(const CAssoc& p)
+        : key(p.Key())
+        , word(p.nKeyLength <= kInlineKey ? p.Word() : 0)
+        , nIndexHash(p.nIndexHash)
+    {
+    }
+
+    bool Matches(const CAssoc& p) const
+    {
+        if (p.nIndexHash != nIndexHash || p.nKeyLength != key.size())
+            return false;
+        return key.size() <= kInlineKey ? p.Word() == word
+                                        : std::memcmp(p.pLongKey, key.data(), key.size()) == 0;
+    }
+    std::uint32_t FileHash() const
+    {
+        return key.size() <= kInlineKey ? ShortFileHash(word) : CMapStringToOb::HashKey(key);
+    }
+};
+
+void CMapStringToOb::CAssoc::SetKey(const CProbe& probe)
+{
+    const std::string_view key = probe.key;
+    if (key.size() <= kInlineKey) {
+        DropKey();
+        std::memcpy(inlineKey, &probe.word, 8);
+    } else {
+        if (key.size() > 0xFFFFFFFFu)
+            throw std::length_error("key too long for the map");
+        auto bytes = std::make_unique_for_overwrite<char[]>(key.size());
+        std::memcpy(bytes.get(), key.data(), key.size());
+        DropKey();
+        pLongKey = bytes.release();
+    }
+    nKeyLength = static_cast<std::uint32_t>(key.size());
+    nIndexHash = probe.nIndexHash;
+}
+
+// Entries by number, in blocks that never move, so key views and POSITIONs stay valid while the map
+// grows. Blocks double from 16 entries up to 4096 and stay at that size, so a small map costs little and
+// a large one wastes at most one block. Each entry is constructed only when first handed out, so a large
+// load touches its memory once. Freed entries are kept, emptied, for reuse; the pool destroys every entry
+// it ever constructed, and with them the values still held.
 class CMapStringToOb::CAssocPool {
 public:
     CAssocPool() = default;
@@ -97,52 +227,81 @@ public:
     CAssocPool& operator=(const CAssocPool&) = delete;
     ~CAssocPool()
     {
-        for (std::size_t b = 0; b < m_blocks.size(); ++b) {
-            const std::size_t used = b + 1 == m_blocks.size() ? m_nUsedInLast : m_blocks[b].size;
-            for (std::size_t i = 0; i < used; ++i)
-                std::destroy_at(m_blocks[b].At(i));
-        }
+        for (std::uint32_t n = 0; n < m_nUsed; ++n)
+            std::destroy_at(&At(n));
     }
 
-    CAssoc* New()
+    CAssoc& At(std::uint32_t n) const
     {
-        if (CAssoc* p = m_pFree) {
-            m_pFree = p->pNext;
-            p->pNext = nullptr;
-            return p;
+        std::uint32_t block;
+        std::uint32_t offset;
+        if (n >= kBigBlock) {
+            block = kSmallBlocks + (n >> kBigShift) - 1;
+            offset = n & (kBigBlock - 1);
+        } else if (n >= kFirstBlock) {
+            const auto width = static_cast<std::uint32_t>(std::bit_width(n));
+            block = width - kFirstShift;
+            offset = n - (1u << (width - 1));
+        } else {
+            block = 0;
+            offset = n;
         }
-        if (m_blocks.empty() || m_nUsedInLast == m_blocks.back().size) {
-            const std::size_t n
-                = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().size * 2, kLargestBlock);
-            m_blocks.push_back({ std::make_unique_for_overwrite<Slot[]>(n), n });
-            m_nUsedInLast = 0;
-        }
-        return std::construct_at(m_blocks.back().At(m_nUsedInLast++));
+        return *reinterpret_cast<CAssoc*>(m_blocks[block][offset].bytes);
     }
 
-    void Free(CAssoc* p) noexcept
+    // Nothing but this vector is sized from the count, and only by a handful of pointers per block.
+    void Reserve(std::size_t count) { m_blocks.reserve(kSmallBlocks + count / kBigBlock + 1); }
+
+    std::uint32_t New(CAssoc*& p)
     {
-        p->value.reset();
-        if (p->key.capacity() > 32)
-            std::string().swap(p->key); // a freak long key should not pin its memory
-        p->pPrev = nullptr;
-        p->pNext = m_pFree;
-        m_pFree = p;
+        if (m_nFree != kNone) {
+            const std::uint32_t n = m_nFree;
+            p = &At(n);
+            m_nFree = p->nNext;
+            p->nNext = kNone;
+            return n;
+        }
+        if (m_nUsed == m_nCapacity) {
+            if (m_nCapacity >= kMaxIndex / 2)
+                throw std::length_error("too many entries for the map");
+            const std::uint32_t size = m_nCapacity < kFirstBlock ? kFirstBlock
+                : m_nCapacity < kBigBlock                        ? m_nCapacity
+                                                                 : kBigBlock;
+            m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(size));
+            m_nCapacity += size;
+        }
+        p = std::construct_at(&At(m_nUsed));
+        return m_nUsed++;
     }
+
+    void Free(std::uint32_t n) noexcept
+    {
+        CAssoc& p = At(n);
+        p.value.reset();
+        p.DropKey();
+        p.nPrev = kDetached;
+        p.nNext = m_nFree;
+        m_nFree = n;
+    }
+
+    std::uint32_t Used() const { return m_nUsed; }
 
 private:
+    static constexpr std::uint32_t kFirstShift = 4;
+    static constexpr std::uint32_t kFirstBlock = 1u << kFirstShift;
+    static constexpr std::uint32_t kBigShift = 12;
+    static constexpr std::uint32_t kBigBlock = 1u << kBigShift;
+    // Blocks of 16, 16, 32, ... 2048 entries fill numbers below kBigBlock.
+    static constexpr std::uint32_t kSmallBlocks = kBigShift - kFirstShift + 1;
+
+    static_assert(sizeof(void*) != 8 || sizeof(CAssoc) == 32);
     struct Slot {
         alignas(CAssoc) unsigned char bytes[sizeof(CAssoc)];
     };
-    struct Block {
-        std::unique_ptr<Slot[]> slots;
-        std::size_t size;
-        CAssoc* At(std::size_t i) const { return reinterpret_cast<CAssoc*>(slots[i].bytes); }
-    };
-
-    std::vector<Block> m_blocks;
-    std::size_t m_nUsedInLast = 0;
-    CAssoc* m_pFree = nullptr;
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    std::uint32_t m_nUsed = 0;
+    std::uint32_t m_nCapacity = 0;
+    std::uint32_t m_nFree = kNone;
 };
 
 CMapStringToOb::CMapStringToOb() = default;
@@ -168,7 +327,6 @@ void CMapStringToOb::Swap(CMapStringToOb& other) noexcept
 {
     std::swap(m_pHashTable, other.m_pHashTable);
     std::swap(m_index, other.m_index);
-    std::swap(m_tags, other.m_tags);
     std::swap(m_nIndexMask, other.m_nIndexMask);
     std::swap(m_nCount, other.m_nCount);
     std::swap(m_pool, other.m_pool);
@@ -176,6 +334,8 @@ void CMapStringToOb::Swap(CMapStringToOb& other) noexcept
 
 std::uint32_t CMapStringToOb::HashKey(std::string_view key)
 {
+    if (key.size() <= kInlineKey)
+        return ShortFileHash(ShortWord(key.data(), key.size()));
     std::uint32_t h = 0;
     for (const char c : key) {
         if (c == '\0')
@@ -185,35 +345,25 @@ std::uint32_t CMapStringToOb::HashKey(std::string_view key)
     return h;
 }
 
-namespace {
-
-// Top bits of the index hash, never 0: 0 marks a free slot.
-std::uint8_t TagOf(std::uint32_t indexHash)
+std::uint32_t CMapStringToOb::Find(const CProbe& key, std::uint32_t& slot) const
 {
-    return static_cast<std::uint8_t>(0x80 | (indexHash >> 25));
-}
-
-} // namespace
-
-CMapStringToOb::CAssoc* CMapStringToOb::Find(
-    std::string_view key, std::uint32_t indexHash, std::size_t& slot) const
-{
-    const std::uint8_t tag = TagOf(indexHash);
-    std::size_t i = indexHash & m_nIndexMask;
+    const std::uint32_t mask = m_nIndexMask;
+    const std::uint32_t tag = key.nIndexHash & ~mask;
+    std::uint32_t i = key.nIndexHash & mask;
     for (;;) {
-        const std::uint8_t t = m_tags[i];
-        if (t == 0) {
+        const std::uint32_t s = m_index[i];
+        if (s == 0) {
             slot = i;
-            return nullptr;
+            return kNone;
         }
-        if (t == tag) {
-            CAssoc* p = m_index[i];
-            if (p->nIndexHash == indexHash && p->key == key) {
+        if ((s & ~mask) == tag) {
+            const std::uint32_t n = (s & mask) - 1;
+            if (key.Matches(m_pool->At(n))) {
                 slot = i;
-                return p;
+                return n;
             }
         }
-        i = (i + 1) & m_nIndexMask;
+        i = (i + 1) & mask;
     }
 }
 
@@ -221,50 +371,50 @@ void CMapStringToOb::ReserveIndex(std::size_t count)
 {
     // Load factor at most 3/4 keeps probe runs short.
     const std::size_t wanted = std::bit_ceil(std::max(kMinIndex, count + count / 3 + 1));
-    if (!m_index || wanted > m_nIndexMask + 1)
+    if (!m_index || wanted > std::size_t { m_nIndexMask } + 1)
         GrowIndex(wanted);
 }
 
 void CMapStringToOb::GrowIndex(std::size_t capacity)
 {
-    // Only the tags need clearing; a slot's pointer is read only where its tag is set.
-    auto index = std::make_unique_for_overwrite<CAssoc*[]>(capacity);
-    auto tags = std::make_unique<std::uint8_t[]>(capacity);
-    const std::size_t mask = capacity - 1;
-    if (m_index) {
-        for (std::size_t i = 0; i <= m_nIndexMask; ++i) {
-            if (m_tags[i] == 0)
+    if (capacity > kMaxIndex)
+        throw std::length_error("too many entries for the map");
+    auto index = std::make_unique<std::uint32_t[]>(capacity);
+    const auto mask = static_cast<std::uint32_t>(capacity - 1);
+    // The entries, walked in number order, tell their hashes without a random visit each.
+    if (m_pool) {
+        const std::uint32_t used = m_pool->Used();
+        for (std::uint32_t n = 0; n < used; ++n) {
+            const CAssoc& p = m_pool->At(n);
+            if (p.nPrev == kDetached)
                 continue;
-            CAssoc* p = m_index[i];
-            std::size_t j = p->nIndexHash & mask;
-            while (tags[j] != 0)
+            std::uint32_t j = p.nIndexHash & mask;
+            while (index[j] != 0)
                 j = (j + 1) & mask;
-            index[j] = p;
-            tags[j] = m_tags[i];
+            index[j] = (p.nIndexHash & ~mask) | (n + 1);
         }
     }
     m_index = std::move(index);
-    m_tags = std::move(tags);
     m_nIndexMask = mask;
 }
 
-void CMapStringToOb::EraseSlot(std::size_t slot)
+void CMapStringToOb::EraseSlot(std::uint32_t slot)
 {
     // Backward-shift deletion: no tombstones, so lookups stay short after many removals.
-    std::size_t hole = slot;
-    std::size_t j = slot;
-    m_tags[hole] = 0;
+    const std::uint32_t mask = m_nIndexMask;
+    std::uint32_t hole = slot;
+    std::uint32_t j = slot;
+    m_index[hole] = 0;
     for (;;) {
-        j = (j + 1) & m_nIndexMask;
-        if (m_tags[j] == 0)
+        j = (j + 1) & mask;
+        const std::uint32_t s = m_index[j];
+        if (s == 0)
             return;
-        CAssoc* p = m_index[j];
-        const std::size_t home = p->nIndexHash & m_nIndexMask;
+        const std::uint32_t home = m_pool->At((s & mask) - 1).nIndexHash & mask;
         const bool homeInRange = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (!homeInRange) {
-            m_index[hole] = p;
-            m_tags[hole] = m_tags[j];
-            m_tags[j] = 0;
+            m_index[hole] = s;
+            m_index[j] = 0;
             hole = j;
         }
     }
@@ -274,87 +424,93 @@ CObject* CMapStringToOb::Lookup(std::string_view key) const
 {
     if (m_nCount == 0)
         return nullptr;
-    std::size_t slot;
-    const CAssoc* p = Find(key, IndexHash(key), slot);
-    return p ? p->value.get() : nullptr;
+    std::uint32_t slot;
+    const std::uint32_t n = Find(CProbe(key), slot);
+    return n != kNone ? m_pool->At(n).value.get() : nullptr;
 }
 
-CMapStringToOb::CAssoc* CMapStringToOb::Link(CAssoc* p)
+std::uint32_t CMapStringToOb::Link(std::uint32_t n, CAssoc& p)
 {
     if (!m_index)
         ReserveIndex(0);
-    std::size_t slot;
-    if (CAssoc* existing = Find(p->key, p->nIndexHash, slot)) {
-        existing->value = std::move(p->value);
-        m_pool->Free(p);
+    const CProbe key(p);
+    std::uint32_t slot;
+    if (const std::uint32_t existing = Find(key, slot); existing != kNone) {
+        m_pool->At(existing).value = std::move(p.value);
+        m_pool->Free(n);
         return existing;
     }
-    if ((m_nCount + 1) * 4 > (m_nIndexMask + 1) * 3) {
-        GrowIndex((m_nIndexMask + 1) * 2);
-        Find(p->key, p->nIndexHash, slot);
+    // The slot holds n + 1 below the mask: entries read ahead of linking can outnumber the count.
+    if ((m_nCount + 1) * 4 > (std::size_t { m_nIndexMask } + 1) * 3 || n + 1 > m_nIndexMask) {
+        std::size_t capacity = std::size_t { m_nIndexMask } + 1;
+        do
+            capacity *= 2;
+        while (n + 1 > capacity - 1);
+        GrowIndex(capacity);
+        Find(key, slot);
     }
-    if (!m_pHashTable)
-        m_pHashTable = std::make_unique<CAssoc*[]>(kHashTableSize);
+    if (!m_pHashTable) {
+        m_pHashTable = std::make_unique_for_overwrite<std::uint32_t[]>(kHashTableSize);
+        std::fill_n(m_pHashTable.get(), kHashTableSize, kNone);
+    }
 
-    p->nHashValue = HashKey(p->key);
-    CAssoc*& head = m_pHashTable[p->nHashValue % kHashTableSize];
-    p->pPrev = nullptr;
-    p->pNext = head;
-    if (head)
-        head->pPrev = p;
-    head = p;
-    m_index[slot] = p;
-    m_tags[slot] = TagOf(p->nIndexHash);
+    std::uint32_t& head = m_pHashTable[key.FileHash() % kHashTableSize];
+    p.nPrev = kNone;
+    p.nNext = head;
+    if (head != kNone)
+        m_pool->At(head).nPrev = n;
+    head = n;
+    m_index[slot] = (p.nIndexHash & ~m_nIndexMask) | (n + 1);
     ++m_nCount;
-    return p;
+    return n;
 }
 
 CObject* CMapStringToOb::SetAt(std::string_view key, std::unique_ptr<CObject> value)
 {
     if (!m_pool)
         m_pool = std::make_unique<CAssocPool>();
-    CAssoc* p = m_pool->New();
+    CAssoc* p = nullptr;
+    const std::uint32_t n = m_pool->New(p);
     try {
-        p->key.assign(key.data(), key.size());
+        p->SetKey(CProbe(key));
+        p->value = std::move(value);
+        return m_pool->At(Link(n, *p)).value.get();
     } catch (...) {
-        m_pool->Free(p);
+        m_pool->Free(n);
         throw;
     }
-    p->value = std::move(value);
-    p->nIndexHash = IndexHash(p->key);
-    return Link(p)->value.get();
 }
 
 bool CMapStringToOb::RemoveKey(std::string_view key)
 {
     if (m_nCount == 0)
         return false;
-    std::size_t slot;
-    CAssoc* p = Find(key, IndexHash(key), slot);
-    if (!p)
+    std::uint32_t slot;
+    const std::uint32_t n = Find(CProbe(key), slot);
+    if (n == kNone)
         return false;
     if (m_nCount == 1) {
         RemoveAll();
         return true;
     }
     EraseSlot(slot);
-    if (p->pPrev)
-        p->pPrev->pNext = p->pNext;
+    CAssoc& p = m_pool->At(n);
+    if (p.nPrev != kNone)
+        m_pool->At(p.nPrev).nNext = p.nNext;
     else
-        m_pHashTable[p->nHashValue % kHashTableSize] = p->pNext;
-    if (p->pNext)
-        p->pNext->pPrev = p->pPrev;
+        m_pHashTable[HashKey(key) % kHashTableSize] = p.nNext;
+    if (p.nNext != kNone)
+        m_pool->At(p.nNext).nPrev = p.nPrev;
     --m_nCount;
-    m_pool->Free(p);
+    m_pool->Free(n);
     return true;
 }
 
 void CMapStringToOb::RemoveAll()
 {
-    // The pool's blocks own every entry and so every value.
+    // The pool owns every entry and so every value.
     m_pHashTable.reset();
     m_index.reset();
-    m_tags.reset();
     m_nIndexMask = 0;
     m_nCount = 0;
     m_pool.reset();
@@ -365,8 +521,8 @@ POSITION CMapStringToOb::GetStartPosition() const
     if (m_nCount == 0)
         return nullptr;
     for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
-        if (m_pHashTable[b])
-            return reinterpret_cast<POSITION>(m_pHashTable[b]);
+        if (m_pHashTable[b] != kNone)
+            return reinterpret_cast<POSITION>(&m_pool->At(m_pHashTable[b]));
     }
     return nullptr;
 }
@@ -374,12 +530,12 @@ POSITION CMapStringToOb::GetStartPosition() const
 void CMapStringToOb::GetNextAssoc(POSITION& pos, std::string_view& key, CObject*& value) const
 {
     const CAssoc* p = reinterpret_cast<const CAssoc*>(pos);
-    key = p->key;
+    key = p->Key();
     value = p->value.get();
-    const CAssoc* next = p->pNext;
-    for (std::uint32_t b = p->nHashValue % kHashTableSize + 1; !next && b < kHashTableSize; ++b)
+    std::uint32_t next = p->nNext;
+    for (std::uint32_t b = HashKey(key) % kHashTableSize + 1; next == kNone && b < kHashTableSize; ++b)
         next = m_pHashTable[b];
-    pos = reinterpret_cast<POSITION>(const_cast<CAssoc*>(next));
+    pos = next != kNone ? reinterpret_cast<POSITION>(&m_pool->At(next)) : nullptr;
 }
 
 void CMapStringToOb::Serialize(CArchive& ar)
@@ -395,20 +551,23 @@ void CMapStringToOb::Store(CArchive& ar) const
     if (m_nCount > 0xFFFFFFFFu)
         throw std::length_error("too many entries for the archive");
     ar.WriteCount(static_cast<std::uint32_t>(m_nCount));
-    const auto write = [&ar](const CAssoc* p) {
+    const auto write = [&ar](const CAssoc& p) {
         // A null would be written as a form the loader refuses: fail the save, not the next open.
-        if (!p->value)
+        if (!p.value)
             throw std::logic_error("null value in a map being stored");
-        ar.WriteString(p->key);
-        ar.WriteObject(*p->value);
+        ar.WriteString(p.Key());
+        ar.WriteObject(*p.value);
     };
 
     // A small map is in the cache anyway: walk the chains as they are.
     constexpr std::size_t kLargeMap = 16 * 1024;
     if (m_nCount < kLargeMap) {
         for (std::uint32_t b = 0; m_nCount > 0 && b < kHashTableSize; ++b) {
-            for (const CAssoc* p = m_pHashTable[b]; p; p = p->pNext)
+            for (std::uint32_t n = m_pHashTable[b]; n != kNone;) {
+                const CAssoc& p = m_pool->At(n);
                 write(p);
+                n = p.nNext;
+            }
         }
         return;
     }
@@ -416,8 +575,8 @@ void CMapStringToOb::Store(CArchive& ar) const
     // A large one is not, and one chain walked alone waits on memory at every link. Walking all 17
     // together keeps 17 fetches in flight; the entries, gathered in file order, can then be fetched
     // ahead of writing.
+    std::array<std::uint32_t, kHashTableSize> cursor {};
     std::array<std::vector<const CAssoc*>, kHashTableSize> chains;
-    std::array<const CAssoc*, kHashTableSize> cursor {};
     for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
         cursor[b] = m_pHashTable[b];
         chains[b].reserve(m_nCount / kHashTableSize * 2);
@@ -425,9 +584,10 @@ void CMapStringToOb::Store(CArchive& ar) const
     for (bool more = true; more;) {
         more = false;
         for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
-            if (const CAssoc* p = cursor[b]) {
-                chains[b].push_back(p);
-                cursor[b] = p->pNext;
+            if (cursor[b] != kNone) {
+                const CAssoc& p = m_pool->At(cursor[b]);
+                chains[b].push_back(&p);
+                cursor[b] = p.nNext;
                 more = true;
             }
         }
@@ -439,7 +599,7 @@ void CMapStringToOb::Store(CArchive& ar) const
                 __builtin_prefetch(chain[i + 2 * kAhead]);
             if (i + kAhead < chain.size())
                 __builtin_prefetch(chain[i + kAhead]->value.get());
-            write(chain[i]);
+            write(*chain[i]);
         }
     }
 }
@@ -457,34 +617,41 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         if (count == 0)
             return;
         // Sized for the count, but never beyond what entries of a typical size could fill: a hostile
-        // count then costs at most about 1.5 index bytes per file byte, and an honest file of unusually
+        // count then costs at most about 1 index byte per file byte, and an honest file of unusually
         // small entries only grows the index once.
         constexpr std::uint64_t kTypicalEntryBytes = 16;
-        ReserveIndex(
-            static_cast<std::size_t>(std::min<std::uint64_t>(count, ar.BytesLeft() / kTypicalEntryBytes)));
+        const auto expected
+            = static_cast<std::size_t>(std::min<std::uint64_t>(count, ar.BytesLeft() / kTypicalEntryBytes));
+        ReserveIndex(expected);
         m_pool = std::make_unique<CAssocPool>();
+        m_pool->Reserve(expected);
+        CAssocPool& pool = *m_pool;
         // Entries are linked a few behind reading, in file order, while their index slots are fetched
         // into the cache; without this, a picture too large for the cache waits on memory per key.
         // Entries not linked yet when a read fails go with the pool in RemoveAll.
         constexpr std::size_t kAhead = 16;
-        std::array<CAssoc*, kAhead> pending {};
+        struct CPending {
+            std::uint32_t n;
+            CAssoc* p;
+        };
+        std::array<CPending, kAhead> pending;
+        pending.fill({ kNone, nullptr });
         std::size_t next = 0;
+        std::string spill;
         for (std::uint32_t i = 0; i < count; ++i) {
-            CAssoc* p = m_pool->New(); // read straight into a fresh entry: the key is copied once
-            ar.ReadString(p->key);
+            CAssoc* p = nullptr;
+            const std::uint32_t n = pool.New(p);
+            p->SetKey(CProbe(ar.ReadStringView(spill)));
+            __builtin_prefetch(&m_index[p->nIndexHash & m_nIndexMask], 1);
             p->value = ar.ReadObject(pRequired);
-            p->nIndexHash = IndexHash(p->key);
-            const std::size_t slot = p->nIndexHash & m_nIndexMask;
-            __builtin_prefetch(&m_tags[slot]);
-            __builtin_prefetch(&m_index[slot], 1);
-            if (pending[next])
-                Link(pending[next]);
-            pending[next] = p;
+            if (pending[next].p)
+                Link(pending[next].n, *pending[next].p);
+            pending[next] = { n, p };
             next = (next + 1) % kAhead;
         }
         for (std::size_t k = 0; k < kAhead; ++k) {
-            if (CAssoc* p = pending[(next + k) % kAhead])
-                Link(p);
+            if (const CPending& q = pending[(next + k) % kAhead]; q.p)
+                Link(q.n, *q.p);
         }
     } catch (...) {
         RemoveAll(); // never leave a half-read map behind

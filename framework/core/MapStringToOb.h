@@ -51,32 +51,28 @@ public:
     static std::uint32_t BucketOf(std::string_view key) { return HashKey(key) % kHashTableSize; }
 
 private:
-    struct CAssoc {
-        CAssoc* pNext = nullptr;
-        CAssoc* pPrev = nullptr; // so that removal needs no walk along a long chain
-        std::uint32_t nHashValue = 0; // HashKey(key): the chain is nHashValue % 17
-        std::uint32_t nIndexHash = 0; // seeded hash for m_index; independent of the file's hash
-        std::string key;
-        std::unique_ptr<CObject> value;
-    };
+    struct CAssoc;
+    struct CProbe;
     class CAssocPool;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-    CAssoc* Find(std::string_view key, std::uint32_t indexHash, std::size_t& slot) const;
-    // Links p (key and value set) into its chain and the index; when the key is present already, moves
-    // p's value there and frees p. Returns the entry that holds the value.
-    CAssoc* Link(CAssoc* p);
+    std::uint32_t Find(const CProbe& key, std::uint32_t& slot) const;
+    // Links entry n (key and value set) into its chain and the index; when the key is present already,
+    // moves n's value there and frees n. Returns the entry that holds the value.
+    std::uint32_t Link(std::uint32_t n, CAssoc& p);
     void ReserveIndex(std::size_t count);
     void GrowIndex(std::size_t capacity);
-    void EraseSlot(std::size_t slot);
+    void EraseSlot(std::uint32_t slot);
     void Swap(CMapStringToOb& other) noexcept;
 
     // The chains keep the order; the open-addressing index finds a key without walking them, so a file
-    // of a million keys loads in linear time and colliding file hashes cannot slow it down. A tag byte
-    // per slot (0 = free) spares most probes a visit to the entry itself.
-    std::unique_ptr<CAssoc*[]> m_pHashTable; // kHashTableSize chains, or null when the map is empty
-    std::unique_ptr<CAssoc*[]> m_index; // valid where m_tags is non-zero
-    std::unique_ptr<std::uint8_t[]> m_tags;
-    std::size_t m_nIndexMask = 0;
+    // of a million keys loads in linear time and colliding file hashes cannot slow it down. Entries are
+    // numbered and live in blocks that never move; chains and index refer to them by number, so a slot
+    // is four bytes: the entry number in the bits below the index mask, the seeded hash's own bits above
+    // it as a tag that spares most probes a visit to the entry.
+    std::unique_ptr<std::uint32_t[]> m_pHashTable; // kHashTableSize chain fronts, or null when empty
+    std::unique_ptr<std::uint32_t[]> m_index; // 0: free slot
+    std::uint32_t m_nIndexMask = 0;
     std::size_t m_nCount = 0;
     std::unique_ptr<CAssocPool> m_pool;
 };
