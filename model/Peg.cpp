@@ -27,16 +27,23 @@ struct CPegPool {
 
     Block* pBlocks = nullptr;
     Node* pFree = nullptr;
+    // The newest block is handed out front to back, so its memory is first written by the pegs.
+    unsigned char* pFresh = nullptr;
+    unsigned char* pFreshEnd = nullptr;
     std::size_t nLive = 0;
 
     void* Allocate()
     {
-        if (!pFree)
-            Grow();
-        Node* n = pFree;
-        pFree = n->pNext;
         ++nLive;
-        return n;
+        if (Node* n = pFree) {
+            pFree = n->pNext;
+            return n;
+        }
+        if (pFresh == pFreshEnd)
+            Grow();
+        void* p = pFresh;
+        pFresh += sizeof(CPeg);
+        return p;
     }
 
     void Release(void* p) noexcept
@@ -51,6 +58,7 @@ struct CPegPool {
                 pBlocks = next;
             }
             pFree = nullptr;
+            pFresh = pFreshEnd = nullptr;
         }
     }
 
@@ -60,12 +68,8 @@ struct CPegPool {
         auto* block = static_cast<Block*>(raw);
         block->pNext = pBlocks;
         pBlocks = block;
-        unsigned char* base = reinterpret_cast<unsigned char*>(raw) + offsetof(Block, pegs);
-        for (std::size_t i = kPegsPerBlock; i-- > 0;) {
-            auto* n = reinterpret_cast<Node*>(base + i * sizeof(CPeg));
-            n->pNext = pFree;
-            pFree = n;
-        }
+        pFresh = static_cast<unsigned char*>(raw) + offsetof(Block, pegs);
+        pFreshEnd = pFresh + kPegsPerBlock * sizeof(CPeg);
     }
 };
 

@@ -329,29 +329,35 @@ std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* pRequired)
 {
     const std::uint16_t tag = ReadWord();
     const CRuntimeClass* cls = nullptr;
-    if (tag == kNewClassTag) {
-        cls = ReadClass();
+    if (tag == m_nLastTag && pRequired == m_pLastRequired) {
+        cls = m_pLastClass;
     } else {
-        const std::uint32_t fullTag
-            = tag == kBigObjectTag ? ReadDWord() : ((tag & 0x8000u) << 16) | (tag & 0x7FFFu);
-        // A null or an earlier object would let two keys share a peg, or hold none.
-        if (!(fullTag & 0x80000000u))
-            throw CFileFormatError();
-        const std::uint32_t n = fullTag & 0x7FFFFFFFu;
-        // Class numbers only grow, so the list is sorted; the last class is by far the most common.
-        if (!m_classes.empty() && m_classes.back().first == n) {
-            cls = m_classes.back().second;
+        std::uint32_t number = 0;
+        if (tag == kNewClassTag) {
+            cls = ReadClass();
+            number = m_classes.back().first;
         } else {
-            const auto it = std::lower_bound(m_classes.begin(), m_classes.end(), n,
+            const std::uint32_t fullTag
+                = tag == kBigObjectTag ? ReadDWord() : ((tag & 0x8000u) << 16) | (tag & 0x7FFFu);
+            // A null or an earlier object would let two keys share a peg, or hold none.
+            if (!(fullTag & 0x80000000u))
+                throw CFileFormatError();
+            number = fullTag & 0x7FFFFFFFu;
+            const auto it = std::lower_bound(m_classes.begin(), m_classes.end(), number,
                 [](const auto& entry, std::uint32_t key) { return entry.first < key; });
-            if (it == m_classes.end() || it->first != n)
+            if (it == m_classes.end() || it->first != number)
                 throw CFileFormatError();
             cls = it->second;
         }
+        if (pRequired && !cls->IsDerivedFrom(pRequired))
+            throw CFileFormatError();
+        // Class numbers only grow, so the list is sorted; later objects of this class use this form.
+        m_nLastTag = number < kBigObjectTag ? static_cast<std::uint16_t>(kClassTag | number) : 0;
+        m_pLastClass = cls;
+        m_pLastRequired = pRequired;
     }
-    if (pRequired && !cls->IsDerivedFrom(pRequired))
-        throw CFileFormatError();
-    std::unique_ptr<CObject> obj = cls->CreateObject();
+    // Every class found here was checked for a creation function when it was read.
+    std::unique_ptr<CObject> obj = cls->m_pfnCreateObject();
     NextNumber();
     obj->Serialize(*this);
     return obj;

@@ -156,4 +156,8 @@ private:
     // Number table. Objects only advance the counter; class records keep their number for references.
     std::uint32_t m_nMapCount = 1; // 0 is the null object
     std::vector<std::pair<std::uint32_t, const CRuntimeClass*>> m_classes;
+    // The last class reference read and the class it passed as, for pRequired: a picture repeats one.
+    std::uint16_t m_nLastTag = 0; // 0 is never a class reference
+    const CRuntimeClass* m_pLastClass = nullptr;
+    const CRuntimeClass* m_pLastRequired = nullptr;
 };

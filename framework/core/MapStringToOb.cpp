@@ -97,12 +97,14 @@ std::uint32_t ShortFileHash(std::uint64_t word)
     // The first zero byte ends the key; the bytes above the length are zero, so it is always found.
     const std::uint64_t zeros = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
     const std::size_t m = zeros ? static_cast<std::size_t>(std::countr_zero(zeros)) / 8 : 8;
-    std::uint32_t h = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const auto c = static_cast<signed char>(static_cast<unsigned char>(word >> (8 * i)));
-        h += static_cast<std::uint32_t>(static_cast<std::int32_t>(c)) * kPowers[m][i];
-    }
-    return h;
+    const std::array<std::uint32_t, 8>& k = kPowers[m];
+    const auto c = [word](int i) {
+        return static_cast<std::uint32_t>(
+            static_cast<std::int32_t>(static_cast<signed char>(word >> (8 * i))));
+    };
+    // Written out: the compiler at -O2 would otherwise keep the loop and its dependent steps.
+    return ((c(0) * k[0] + c(1) * k[1]) + (c(2) * k[2] + c(3) * k[3]))
+        + ((c(4) * k[4] + c(5) * k[5]) + (c(6) * k[6] + c(7) * k[7]));
 }
 
 // A short key's word is unique to it for its length, and the length goes in beside it. A long key is
@@ -636,6 +638,45 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         };
         std::array<CPending, kAhead> pending;
         pending.fill({ kNone, nullptr });
+
+        // Link's work without its calls and without looking up chain fronts by number: this runs once
+        // per key of the file. Link itself takes over whenever the index must grow.
+        m_pHashTable = std::make_unique_for_overwrite<std::uint32_t[]>(kHashTableSize);
+        std::fill_n(m_pHashTable.get(), kHashTableSize, kNone);
+        std::array<CAssoc*, kHashTableSize> fronts {};
+        const auto link = [&](const CPending& q) {
+            CAssoc& p = *q.p;
+            const CProbe key(p);
+            const std::uint32_t mask = m_nIndexMask;
+            const std::uint32_t tag = key.nIndexHash & ~mask;
+            std::uint32_t i = key.nIndexHash & mask;
+            for (std::uint32_t s; (s = m_index[i]) != 0; i = (i + 1) & mask) {
+                if ((s & ~mask) == tag) {
+                    CAssoc& existing = pool.At((s & mask) - 1);
+                    if (key.Matches(existing)) {
+                        existing.value = std::move(p.value);
+                        pool.Free(q.n);
+                        return;
+                    }
+                }
+            }
+            if ((m_nCount + 1) * 4 > (std::size_t { mask } + 1) * 3 || q.n + 1 > mask) {
+                Link(q.n, p);
+                for (std::uint32_t b = 0; b < kHashTableSize; ++b)
+                    fronts[b] = m_pHashTable[b] != kNone ? &pool.At(m_pHashTable[b]) : nullptr;
+                return;
+            }
+            const std::uint32_t b = key.FileHash() % kHashTableSize;
+            p.nPrev = kNone;
+            p.nNext = m_pHashTable[b];
+            if (fronts[b])
+                fronts[b]->nPrev = q.n;
+            m_pHashTable[b] = q.n;
+            fronts[b] = &p;
+            m_index[i] = tag | (q.n + 1);
+            ++m_nCount;
+        };
+
         std::size_t next = 0;
         std::string spill;
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -645,13 +686,13 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
             __builtin_prefetch(&m_index[p->nIndexHash & m_nIndexMask], 1);
             p->value = ar.ReadObject(pRequired);
             if (pending[next].p)
-                Link(pending[next].n, *pending[next].p);
+                link(pending[next]);
             pending[next] = { n, p };
             next = (next + 1) % kAhead;
         }
         for (std::size_t k = 0; k < kAhead; ++k) {
             if (const CPending& q = pending[(next + k) % kAhead]; q.p)
-                Link(q.n, *q.p);
+                link(q);
         }
     } catch (...) {
         RemoveAll(); // never leave a half-read map behind
