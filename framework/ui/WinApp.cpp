@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,13 +39,19 @@ QString FullPath(const fs::path& path)
     return QDir::cleanPath(QFileInfo(FromPath(path)).absoluteFilePath());
 }
 
-// The same file under another spelling ("./a.glim", a link) counts as the file already open.
-bool SameFile(const QString& a, const QString& b)
+// Kept as the file system's bytes: a name that is not valid text must still open.
+fs::path Absolute(const fs::path& path)
 {
-    if (a == b)
-        return true;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+    std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    return ec ? path : full.lexically_normal();
+}
+
+// The same file under another spelling (a link, a second hard link) counts as the file already open.
+bool SameFile(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    return a == b || fs::equivalent(a, b, ec);
 }
 
 } // namespace
@@ -132,14 +137,14 @@ CDocument* CWinApp::OpenDocumentFile(const fs::path& path, bool* pbCancelled)
 {
     if (!m_pDocTemplate)
         return nullptr;
-    const QString full = FullPath(path);
+    const fs::path full = Absolute(path);
     CDocument* doc = m_pDocTemplate->GetDocument();
-    if (doc && !doc->GetPathName().empty() && SameFile(FullPath(doc->GetPathName()), full)) {
+    if (doc && !doc->GetPathName().empty() && SameFile(doc->GetPathName(), full)) {
         if (m_pMainWnd)
             m_pMainWnd->ActivateFrame();
         return doc;
     }
-    return m_pDocTemplate->OpenDocumentFile(ToPath(full), true, pbCancelled);
+    return m_pDocTemplate->OpenDocumentFile(full, true, pbCancelled);
 }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
@@ -154,7 +159,7 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
         }
         return true;
     case EShellCommand::FileOpen:
-        if (!OpenDocumentFile(ToPath(QFile::decodeName(QByteArray::fromStdString(rCmdInfo.m_strFileName))))) {
+        if (!OpenDocumentFile(rCmdInfo.m_strFileName)) {
             m_nExitCode = 1;
             return false;
         }
@@ -167,9 +172,7 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
             AfxMessageBox(QStringLiteral("Nothing to print: give the path of a picture after -p or -pt."));
             return false;
         }
-        if (!m_pDocTemplate
-            || !m_pDocTemplate->OpenDocumentFile(
-                ToPath(QFile::decodeName(QByteArray::fromStdString(rCmdInfo.m_strFileName))), false))
+        if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile(Absolute(rCmdInfo.m_strFileName), false))
             return false;
         CView* view = m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr;
         const QString printer = rCmdInfo.m_nShellCommand == EShellCommand::FilePrintTo
