@@ -253,6 +253,19 @@ private slots:
         QCOMPARE(MessagePane(), QStringLiteral("Ready"));
     }
 
+    void workAfterTheFirstFrameWaitsForItThenRunsAtOnce()
+    {
+        int runs = 0;
+        m_frame->CallAfterFirstPaint([&runs] { ++runs; });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0); // nothing painted yet
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QTRY_COMPARE(runs, 1);
+        m_frame->CallAfterFirstPaint([&runs] { ++runs; });
+        QCOMPARE(runs, 2);
+    }
+
     void scrollStepsDeriveFromTheTotalSize_data()
     {
         QTest::addColumn<QSize>("page");
