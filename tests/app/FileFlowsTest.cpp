@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -62,13 +63,21 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+// The test's PATH holds no tools, so chattr is looked for where systems keep it.
+QString Chattr()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("chattr"),
+        { QStringLiteral("/usr/bin"), QStringLiteral("/bin"), QStringLiteral("/usr/sbin"),
+            QStringLiteral("/sbin") });
+}
+
 // A folder nobody may write in, root included (root passes over permissions, not the immutable flag).
 // False when neither can be had here.
 bool MakeReadOnly(const QString& folder)
 {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    if (QProcess::execute(QStringLiteral("/usr/bin/chattr"), { QStringLiteral("+i"), folder }) != 0)
-        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), folder });
+    if (!Chattr().isEmpty())
+        QProcess::execute(Chattr(), { QStringLiteral("+i"), folder });
     QFile probe(folder + QStringLiteral("/probe"));
     if (!probe.open(QIODevice::WriteOnly))
         return true;
@@ -78,7 +87,8 @@ bool MakeReadOnly(const QString& folder)
 
 void MakeWritable(const QString& folder)
 {
-    QProcess::execute(QStringLiteral("/usr/bin/chattr"), { QStringLiteral("-i"), folder });
+    if (!Chattr().isEmpty())
+        QProcess::execute(Chattr(), { QStringLiteral("-i"), folder });
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
