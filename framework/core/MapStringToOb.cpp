@@ -12,11 +12,18 @@
 #include <random>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
+
 GLIM_IMPLEMENT_RUNTIME_CLASS(CMapStringToOb, CObject, CRuntimeClass::kNoSchema, nullptr)
 
 namespace {
 
 constexpr std::size_t kMinIndex = 32;
+// Slots a load examines at once for a free one; see CMapStringToOb::Load.
+constexpr std::uint32_t kGroup = 4;
 // Entry numbers and the index's capacity both fit the 32-bit slot, with at least one tag bit to spare.
 constexpr std::size_t kMaxIndex = std::size_t { 1 } << 31;
 
@@ -381,7 +388,8 @@ void CMapStringToOb::GrowIndex(std::size_t capacity)
 {
     if (capacity > kMaxIndex)
         throw std::length_error("too many entries for the map");
-    auto index = std::make_unique<std::uint32_t[]>(capacity);
+    // Past the end, kGroup - 1 slots that stay free, so that a group read at any slot stays inside.
+    auto index = std::make_unique<std::uint32_t[]>(capacity + kGroup - 1);
     const auto mask = static_cast<std::uint32_t>(capacity - 1);
     // The entries, walked in number order, tell their hashes without a random visit each.
     if (m_pool) {
@@ -650,16 +658,31 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
             const std::uint32_t mask = m_nIndexMask;
             const std::uint32_t tag = key.nIndexHash & ~mask;
             std::uint32_t i = key.nIndexHash & mask;
-            for (std::uint32_t s; (s = m_index[i]) != 0; i = (i + 1) & mask) {
-                if ((s & ~mask) == tag) {
-                    CAssoc& existing = pool.At((s & mask) - 1);
-                    if (key.Matches(existing)) {
-                        existing.value = std::move(p.value);
-                        pool.Free(q.n);
-                        return;
+#if defined(__SSE2__)
+            // At half load, how many taken slots precede a free one is a coin toss: decided one slot at
+            // a time it is a branch mispredicted per key. Four at once, the usual case is one branch
+            // that holds: a free slot among them and no tag match before it.
+            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_index[i]));
+            const auto free = static_cast<unsigned>(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(group, _mm_setzero_si128()))));
+            const auto tagged = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
+                _mm_cmpeq_epi32(_mm_and_si128(group, _mm_set1_epi32(static_cast<int>(~mask))),
+                    _mm_set1_epi32(static_cast<int>(tag))))));
+            const unsigned first = static_cast<unsigned>(std::countr_zero(free | 0x10u));
+            if (first < kGroup && (tagged & ((1u << first) - 1)) == 0 && i + first <= mask)
+                i += first;
+            else
+#endif
+                for (std::uint32_t s; (s = m_index[i]) != 0; i = (i + 1) & mask) {
+                    if ((s & ~mask) == tag) {
+                        CAssoc& existing = pool.At((s & mask) - 1);
+                        if (key.Matches(existing)) {
+                            existing.value = std::move(p.value);
+                            pool.Free(q.n);
+                            return;
+                        }
                     }
                 }
-            }
             if ((m_nCount + 1) * 4 > (std::size_t { mask } + 1) * 3 || q.n + 1 > mask) {
                 Link(q.n, p);
                 for (std::uint32_t b = 0; b < kHashTableSize; ++b)
