@@ -380,6 +380,8 @@ private slots:
             break;
         case EContext::Close:
             QCOMPARE(Frame()->isVisible(), !wentOn);
+            if (wentOn)
+                QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 0 }); // the pegs go with the window
             break;
         }
         if (!wentOn) {
