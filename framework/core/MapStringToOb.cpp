@@ -19,6 +19,10 @@
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(CMapStringToOb, CObject, CRuntimeClass::kNoSchema, nullptr)
 
+// What a load does per key is short; a call around each piece would cost as much as the piece.
+#define GLIM_INLINE [[gnu::always_inline]] inline
+#define GLIM_INLINE_LAMBDA __attribute__((always_inline))
+
 namespace {
 
 constexpr std::size_t kMinIndex = 32;
@@ -47,7 +51,7 @@ const CIndexSeeds& IndexSeeds()
 __extension__ using U128 = unsigned __int128;
 
 // Folded 64x64->128 multiply: every input bit reaches the low bits that pick the slot.
-std::uint64_t Mum(std::uint64_t a, std::uint64_t b)
+GLIM_INLINE std::uint64_t Mum(std::uint64_t a, std::uint64_t b)
 {
     const U128 r = static_cast<U128>(a) * b;
     return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
@@ -74,7 +78,7 @@ constexpr std::uint32_t kDetached = 0xFFFFFFFE;
 
 // The bytes of a key of up to eight bytes in one word, zero above its length: stored, hashed and
 // compared in one operation each.
-std::uint64_t ShortWord(const char* p, std::size_t n)
+GLIM_INLINE std::uint64_t ShortWord(const char* p, std::size_t n)
 {
     if (n >= 4)
         return Load32(p) | (static_cast<std::uint64_t>(Load32(p + n - 4)) << (8 * (n - 4)));
@@ -99,7 +103,7 @@ constexpr auto kPowers = [] {
     return powers;
 }();
 
-std::uint32_t ShortFileHash(std::uint64_t word)
+GLIM_INLINE std::uint32_t ShortFileHash(std::uint64_t word)
 {
     // The first zero byte ends the key; the bytes above the length are zero, so it is always found.
     const std::uint64_t zeros = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
@@ -116,7 +120,7 @@ std::uint32_t ShortFileHash(std::uint64_t word)
 
 // A short key's word is unique to it for its length, and the length goes in beside it. A long key is
 // folded eight bytes at a time.
-std::uint32_t ShortIndexHash(std::uint64_t word, std::size_t n)
+GLIM_INLINE std::uint32_t ShortIndexHash(std::uint64_t word, std::size_t n)
 {
     const CIndexSeeds& seeds = IndexSeeds();
     return static_cast<std::uint32_t>(Mum(word ^ seeds.s0, n ^ seeds.s1));
@@ -176,7 +180,7 @@ struct CMapStringToOb::CProbe {
     std::uint64_t word = 0; // keys of up to kInlineKey bytes
     std::uint32_t nIndexHash = 0;
 
-    explicit CProbe(std::string_view k)
+    GLIM_INLINE explicit CProbe(std::string_view k)
         : key(k)
     {
         if (k.size() <= kInlineKey) {
@@ -206,7 +210,7 @@ struct CMapStringToOb::CProbe {
     }
 };
 
-void CMapStringToOb::CAssoc::SetKey(const CProbe& probe)
+GLIM_INLINE void CMapStringToOb::CAssoc::SetKey(const CProbe& probe)
 {
     const std::string_view key = probe.key;
     if (key.size() <= kInlineKey) {
@@ -261,7 +265,7 @@ public:
     // Nothing but this vector is sized from the count, and only by a handful of pointers per block.
     void Reserve(std::size_t count) { m_blocks.reserve(kSmallBlocks + count / kBigBlock + 1); }
 
-    std::uint32_t New(CAssoc*& p)
+    GLIM_INLINE std::uint32_t New(CAssoc*& p)
     {
         if (m_nFree != kNone) {
             const std::uint32_t n = m_nFree;
@@ -270,16 +274,9 @@ public:
             p->nNext = kNone;
             return n;
         }
-        if (m_nUsed == m_nCapacity) {
-            if (m_nCapacity >= kMaxIndex / 2)
-                throw std::length_error("too many entries for the map");
-            const std::uint32_t size = m_nCapacity < kFirstBlock ? kFirstBlock
-                : m_nCapacity < kBigBlock                        ? m_nCapacity
-                                                                 : kBigBlock;
-            m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(size));
-            m_nCapacity += size;
-        }
-        p = std::construct_at(&At(m_nUsed));
+        if (m_pFresh == m_pFreshEnd)
+            AddBlock();
+        p = std::construct_at(reinterpret_cast<CAssoc*>(m_pFresh++->bytes));
         return m_nUsed++;
     }
 
@@ -296,6 +293,19 @@ public:
     std::uint32_t Used() const { return m_nUsed; }
 
 private:
+    [[gnu::noinline]] void AddBlock()
+    {
+        if (m_nCapacity >= kMaxIndex / 2)
+            throw std::length_error("too many entries for the map");
+        const std::uint32_t size = m_nCapacity < kFirstBlock ? kFirstBlock
+            : m_nCapacity < kBigBlock                        ? m_nCapacity
+                                                             : kBigBlock;
+        m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(size));
+        m_nCapacity += size;
+        m_pFresh = m_blocks.back().get();
+        m_pFreshEnd = m_pFresh + size;
+    }
+
     static constexpr std::uint32_t kFirstShift = 4;
     static constexpr std::uint32_t kFirstBlock = 1u << kFirstShift;
     static constexpr std::uint32_t kBigShift = 12;
@@ -308,6 +318,8 @@ private:
         alignas(CAssoc) unsigned char bytes[sizeof(CAssoc)];
     };
     std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    Slot* m_pFresh = nullptr; // the unused rest of the last block
+    Slot* m_pFreshEnd = nullptr;
     std::uint32_t m_nUsed = 0;
     std::uint32_t m_nCapacity = 0;
     std::uint32_t m_nFree = kNone;
@@ -652,7 +664,7 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         m_pHashTable = std::make_unique_for_overwrite<std::uint32_t[]>(kHashTableSize);
         std::fill_n(m_pHashTable.get(), kHashTableSize, kNone);
         std::array<CAssoc*, kHashTableSize> fronts {};
-        const auto link = [&](const CPending& q) {
+        const auto link = [&](const CPending& q) GLIM_INLINE_LAMBDA {
             CAssoc& p = *q.p;
             const CProbe key(p);
             const std::uint32_t mask = m_nIndexMask;
