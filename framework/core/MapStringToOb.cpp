@@ -718,7 +718,10 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
             CAssoc* p = nullptr;
             const std::uint32_t n = pool.New(p);
             p->SetKey(CProbe(ar.ReadStringView(spill)));
-            __builtin_prefetch(&m_index[p->nIndexHash & m_nIndexMask], 1);
+            // The group of slots read at linking may reach into the next cache line.
+            const std::uint32_t* home = &m_index[p->nIndexHash & m_nIndexMask];
+            __builtin_prefetch(home, 1);
+            __builtin_prefetch(home + kGroup - 1, 1);
             p->value = ar.ReadObject(pRequired);
             if (pending[next].p)
                 link(pending[next]);
