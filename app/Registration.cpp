@@ -182,24 +182,38 @@ bool PackageClaimsGlobForOtherType(const QByteArray& package)
     return false;
 }
 
+// Whether the file mentions ".glim" in any case, read in pieces through one small buffer: copying a
+// megabyte package into fresh memory, or mapping it, costs a new process more in page faults than the scan.
+bool FileMentionsExtension(QFile& file)
+{
+    constexpr qsizetype kOverlap = 4; // ".glim" may straddle two pieces
+    std::array<char, 64 * 1024> buffer;
+    qsizetype kept = 0;
+    for (;;) {
+        const qint64 n = file.read(buffer.data() + kept, static_cast<qint64>(buffer.size()) - kept);
+        if (n <= 0)
+            return false;
+        const qsizetype have = kept + static_cast<qsizetype>(n);
+        if (MentionsExtension(buffer.data(), have))
+            return true;
+        kept = std::min(kOverlap, have);
+        std::memmove(buffer.data(), buffer.data() + have - kept, static_cast<std::size_t>(kept));
+    }
+}
+
 bool GlobClaimedByAnotherType()
 {
     for (const QString& dataDir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QDir packages(dataDir + QStringLiteral("/mime/packages"));
-        for (const QFileInfo& info : packages.entryInfoList({ QStringLiteral("*.xml") }, QDir::Files)) {
-            // The system's own package is megabytes long and read at every start: parse only a package that
-            // mentions the extension at all. Mapped, not read: copying it into fresh memory costs a new
-            // process several times what the scan does.
-            QFile file(info.filePath());
-            if (!file.open(QIODevice::ReadOnly))
+        // Filtered here rather than by a name filter, which would start a pattern engine at every start.
+        for (const QFileInfo& info : packages.entryInfoList(QDir::Files)) {
+            if (!info.fileName().endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
                 continue;
-            const qsizetype size = file.size();
-            const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-            const QByteArray package = mapped
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size)
-                : file.readAll();
-            if (MentionsExtension(package.constData(), package.size())
-                && PackageClaimsGlobForOtherType(package))
+            // The system's own package is megabytes long and read at every start: parse only a package that
+            // mentions the extension at all.
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && FileMentionsExtension(file)
+                && PackageClaimsGlobForOtherType(ReadAll(info.filePath())))
                 return true;
         }
     }

@@ -262,6 +262,11 @@ void RegistrationTest::leavesTheGlobToAnotherType_data()
                                    << QByteArray("pattern=\"*.GLIM\" case-sensitive=\"true\"") << false;
     QTest::newRow("longerExtension") << false << QByteArray("application/x-other")
                                      << QByteArray("pattern=\"*.glimmer\"") << false;
+    // A rival deep in a large package, its ".glim" across two of the 64 KiB pieces the check reads.
+    const QByteArray probe = ClaimingPackage("application/x-", "pattern=\"*.glim\"");
+    QTest::newRow("acrossPieces") << false
+                                  << "application/x-" + QByteArray(65534 - probe.indexOf(".glim"), 'a')
+                                  << QByteArray("pattern=\"*.glim\"") << true;
     // An older package of this very type (installed under another name) is no rival.
     QTest::newRow("sameType") << false << QByteArray("application/x-glimmerix")
                               << QByteArray("pattern=\"*.glim\"") << false;
