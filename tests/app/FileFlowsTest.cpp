@@ -260,6 +260,9 @@ private slots:
         QDir(m_dir->path()).mkdir(QStringLiteral("folder"));
         OpenStartAndChange();
         m_dialogs->m_answers = { EMsgResult::No };
+        const CMainFrame* frame = Frame();
+        const CGlimmerixView* view = View();
+        const CGlimmerixDoc* doc = Doc();
 
         switch (event) {
         case EEvent::New:
@@ -295,6 +298,10 @@ private slots:
         }
         m_app->OnIdle();
 
+        // One document, frame and view for the whole run.
+        QCOMPARE(Frame(), frame);
+        QCOMPARE(View(), view);
+        QCOMPARE(Doc(), doc);
         QCOMPARE(static_cast<int>(Doc()->m_mapPegs.GetCount()), pegs);
         QCOMPARE(Doc()->m_nTool, tool);
         QCOMPARE(QString::fromStdString(Doc()->GetTitle()), title);
