@@ -254,7 +254,7 @@ std::string CArchive::ReadString()
     return s;
 }
 
-void CArchive::WriteString(std::string_view s)
+void CArchive::WriteStringSlow(std::string_view s)
 {
     if (s.size() > 0xFFFFFFFFu)
         throw std::length_error("string too long for the archive");
@@ -287,23 +287,31 @@ void CArchive::WriteObject(const CObject& obj)
     if (cls->m_wSchema == CRuntimeClass::kNoSchema)
         throw std::logic_error(std::string("class is not serialisable: ") + cls->m_lpszClassName);
 
-    const auto known = std::find_if(
-        m_classes.begin(), m_classes.end(), [cls](const auto& entry) { return entry.second == cls; });
-    if (known != m_classes.end()) {
-        const std::uint32_t n = known->first;
+    // A picture is one class throughout: its number is remembered rather than searched for.
+    bool introduced = false;
+    if (cls != m_pLastStored) {
+        const auto known = std::find_if(
+            m_classes.begin(), m_classes.end(), [cls](const auto& entry) { return entry.second == cls; });
+        if (known == m_classes.end()) {
+            const std::size_t nameLen = std::strlen(cls->m_lpszClassName);
+            WriteWord(kNewClassTag);
+            WriteWord(static_cast<std::uint16_t>(cls->m_wSchema));
+            WriteWord(static_cast<std::uint16_t>(nameLen));
+            WriteBytes(cls->m_lpszClassName, nameLen);
+            m_classes.emplace_back(NextNumber(), cls);
+            introduced = true;
+        }
+        m_pLastStored = cls;
+        m_nLastStored = introduced ? m_classes.back().first : known->first;
+    }
+    if (!introduced) {
+        const std::uint32_t n = m_nLastStored;
         if (n < kBigObjectTag) {
             WriteWord(static_cast<std::uint16_t>(kClassTag | n));
         } else {
             WriteWord(kBigObjectTag);
             WriteDWord(0x80000000u | n);
         }
-    } else {
-        const std::size_t nameLen = std::strlen(cls->m_lpszClassName);
-        WriteWord(kNewClassTag);
-        WriteWord(static_cast<std::uint16_t>(cls->m_wSchema));
-        WriteWord(static_cast<std::uint16_t>(nameLen));
-        WriteBytes(cls->m_lpszClassName, nameLen);
-        m_classes.emplace_back(NextNumber(), cls);
     }
     NextNumber();
     // Serialize is one member for both directions; a storing archive only reads the object.

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -107,7 +108,17 @@ public:
         ReadString(spill);
         return spill;
     }
-    void WriteString(std::string_view s);
+    void WriteString(std::string_view s)
+    {
+        // Keys of a picture are short: length and bytes straight into the buffer.
+        if (s.size() < 0xFF && m_buffer.size() - m_nOut > s.size() && m_pOut) {
+            m_buffer[m_nOut] = static_cast<unsigned char>(s.size());
+            std::memcpy(m_buffer.data() + m_nOut + 1, s.data(), s.size());
+            m_nOut += s.size() + 1;
+        } else {
+            WriteStringSlow(s);
+        }
+    }
 
     // Object protocol. Storing writes the class introduction the first time a class appears, else a class
     // reference, then calls Serialize. Loading creates the named class (it must be registered for creation
@@ -130,6 +141,7 @@ private:
     void Refill();
     void ReadBytes(void* dst, std::size_t n);
     void WriteBytes(const void* src, std::size_t n);
+    void WriteStringSlow(std::string_view s);
     template <std::size_t N> void WriteSmall(const unsigned char (&b)[N])
     {
         if (m_buffer.size() - m_nOut >= N && m_pOut) {
@@ -160,4 +172,7 @@ private:
     std::uint16_t m_nLastTag = 0; // 0 is never a class reference
     const CRuntimeClass* m_pLastClass = nullptr;
     const CRuntimeClass* m_pLastRequired = nullptr;
+    // Storing: the last class written and its number.
+    const CRuntimeClass* m_pLastStored = nullptr;
+    std::uint32_t m_nLastStored = 0;
 };

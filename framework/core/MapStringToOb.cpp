@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -594,35 +595,64 @@ void CMapStringToOb::Store(CArchive& ar) const
         return;
     }
 
-    // A large one is not, and one chain walked alone waits on memory at every link. Walking all 17
-    // together keeps 17 fetches in flight; the entries, gathered in file order, can then be fetched
-    // ahead of writing.
-    std::array<std::uint32_t, kHashTableSize> cursor {};
-    std::array<std::vector<const CAssoc*>, kHashTableSize> chains;
-    for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
-        cursor[b] = m_pHashTable[b];
-        chains[b].reserve(m_nCount / kHashTableSize * 2);
+    // A large one is not, and one chain walked alone waits on memory at every link. When every link
+    // leads to a lower entry number, as after a load or insertions without removals, each chain is its
+    // bucket's entries in falling number order, and one pass along the blocks finds the order. Else all
+    // 17 chains are walked together, which keeps 17 fetches in flight. Either way the entries, listed in
+    // file order, can then be fetched well ahead of writing.
+    const CAssocPool& pool = *m_pool;
+    const std::uint32_t used = pool.Used();
+    constexpr std::uint8_t kNoBucket = 0xFF;
+    std::vector<std::uint8_t> bucketOf(used);
+    std::array<std::size_t, kHashTableSize> start {};
+    bool falling = true;
+    for (std::uint32_t n = 0; n < used; ++n) {
+        const CAssoc& p = pool.At(n);
+        if (p.nPrev == kDetached) {
+            bucketOf[n] = kNoBucket;
+            continue;
+        }
+        falling = falling && (p.nNext == kNone || p.nNext < n);
+        const auto b = static_cast<std::uint8_t>(CProbe(p).FileHash() % kHashTableSize);
+        bucketOf[n] = b;
+        ++start[b];
     }
-    for (bool more = true; more;) {
-        more = false;
+    std::vector<std::uint32_t> order(m_nCount);
+    if (falling) {
+        std::size_t offset = 0;
+        for (std::size_t& b : start)
+            offset += std::exchange(b, offset);
+        for (std::uint32_t n = used; n-- > 0;) {
+            if (bucketOf[n] != kNoBucket)
+                order[start[bucketOf[n]]++] = n;
+        }
+    } else {
+        std::array<std::uint32_t, kHashTableSize> cursor {};
+        std::size_t offset = 0;
         for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
-            if (cursor[b] != kNone) {
-                const CAssoc& p = m_pool->At(cursor[b]);
-                chains[b].push_back(&p);
-                cursor[b] = p.nNext;
-                more = true;
+            cursor[b] = m_pHashTable[b];
+            offset += std::exchange(start[b], offset);
+        }
+        for (bool more = true; more;) {
+            more = false;
+            for (std::uint32_t b = 0; b < kHashTableSize; ++b) {
+                if (cursor[b] != kNone) {
+                    order[start[b]++] = cursor[b];
+                    cursor[b] = pool.At(cursor[b]).nNext;
+                    more = true;
+                }
             }
         }
     }
-    constexpr std::size_t kAhead = 8;
-    for (const std::vector<const CAssoc*>& chain : chains) {
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            if (i + 2 * kAhead < chain.size())
-                __builtin_prefetch(chain[i + 2 * kAhead]);
-            if (i + kAhead < chain.size())
-                __builtin_prefetch(chain[i + kAhead]->value.get());
-            write(*chain[i]);
-        }
+    bucketOf = {};
+    constexpr std::size_t kAhead = 16;
+    const std::size_t count = order.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count)
+            __builtin_prefetch(&pool.At(order[i + 2 * kAhead]));
+        if (i + kAhead < count)
+            __builtin_prefetch(pool.At(order[i + kAhead]).value.get());
+        write(pool.At(order[i]));
     }
 }
 
