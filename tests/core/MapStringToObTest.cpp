@@ -247,3 +247,36 @@ TEST(MapStringToObSerialize, LoadsInFileOrderEvenWhenTheIndexMustGrowOnTheWay)
         ASSERT_EQ(static_cast<CSmall*>(loaded.Lookup(key))->m_n, static_cast<CSmall*>(map.Lookup(key))->m_n)
             << key;
 }
+
+TEST(MapStringToObSerialize, LargeMapsAreStoredInChainOrderWhetherOrNotEditsReusedEntries)
+{
+    // Large enough to leave the small-map path. Removing keys and adding others reuses entries, so
+    // chains stop falling in entry number and storing must walk them; long keys live outside the entry.
+    for (const bool edited : { false, true }) {
+        SCOPED_TRACE(edited ? "edited" : "inserted only");
+        CMapStringToOb map;
+        const auto keyOf
+            = [](int i) { return i % 100 == 0 ? "a longer key " + std::to_string(i) : std::to_string(i); };
+        for (int i = 0; i < 20000; ++i)
+            map.SetAt(keyOf(i), std::make_unique<CSmall>());
+        if (edited) {
+            for (int i = 0; i < 20000; i += 7)
+                map.RemoveKey(keyOf(i));
+            for (int i = 20000; i < 22000; ++i)
+                map.SetAt(keyOf(i), std::make_unique<CSmall>());
+        }
+        std::ostringstream out;
+        {
+            CArchive ar(out);
+            map.Store(ar);
+        }
+        const std::string bytes = out.str();
+        CArchive ar(bytes.data(), bytes.size());
+        std::vector<std::string> fileOrder(ar.ReadCount());
+        for (std::string& key : fileOrder) {
+            key = ar.ReadString();
+            ar.ReadObject(nullptr);
+        }
+        EXPECT_EQ(fileOrder, Keys(map));
+    }
+}
