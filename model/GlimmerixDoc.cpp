@@ -137,14 +137,18 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
         return {};
     const int left = col * kCellSize;
     const int top = row * kCellSize;
-    const std::vector<std::string> keys = m_mapPegs.KeysAt(left, top);
-    if (!keys.empty()) {
-        for (const std::string& key : keys) {
-            if (kind == kKindHole)
-                m_mapPegs.RemoveKey(key);
-            else
-                static_cast<CPeg*>(m_mapPegs.Lookup(key))->m_nType = kind;
-        }
+    bool found = false;
+    std::vector<std::string> doomed; // removed once the visit is over: it must not change the map
+    m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
+        found = true;
+        if (kind == kKindHole)
+            doomed.emplace_back(key);
+        else
+            peg.m_nType = kind;
+    });
+    for (const std::string& key : doomed)
+        m_mapPegs.RemoveKey(key);
+    if (found) {
         SetModifiedFlag(true);
         return { true, kind };
     }

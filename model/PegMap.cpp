@@ -58,31 +58,36 @@ void CPegMap::Serialize(CArchive& ar)
         Load(ar);
 }
 
-std::vector<std::string> CPegMap::KeysAt(std::int32_t x, std::int32_t y)
+void CPegMap::ForEachAt(
+    std::int32_t x, std::int32_t y, const std::function<void(std::string_view, CPeg&)>& visit)
 {
     if (!m_bIndexBuilt || m_nIndexedCount != GetCount())
         Rebuild();
-    const auto found = m_cells.find(CellOf(x, y));
+    auto found = m_cells.find(CellOf(x, y));
     if (found == m_cells.end())
-        return {};
-    // A record replaced or removed behind this class's back no longer belongs here.
-    std::vector<std::string>& keys = found->second;
-    std::erase_if(keys, [&](const std::string& key) {
-        const CPeg* peg = AsPeg(Lookup(key));
-        return !peg || peg->m_nX != x || peg->m_nY != y;
-    });
-    std::vector<std::string> result = keys;
-    if (keys.empty())
-        m_cells.erase(found);
-    return result;
+        return;
+    // A record replaced or removed behind this class's back means others may have come the same way,
+    // unseen: only a fresh index can be trusted then.
+    const auto stale = [&](const CRecord& r) {
+        const CObject* value = Lookup(r.key);
+        return value != r.value || AsPeg(value)->m_nX != x || AsPeg(value)->m_nY != y;
+    };
+    if (std::any_of(found->second.begin(), found->second.end(), stale)) {
+        Rebuild();
+        found = m_cells.find(CellOf(x, y));
+        if (found == m_cells.end())
+            return;
+    }
+    for (const CRecord& r : found->second)
+        visit(r.key, static_cast<CPeg&>(*r.value));
 }
 
-void CPegMap::Index(std::string_view key, const CObject* value)
+void CPegMap::Index(std::string_view key, CObject* value)
 {
     if (!value)
         return;
     const CPeg* peg = AsPeg(value);
-    m_cells[CellOf(peg->m_nX, peg->m_nY)].emplace_back(key);
+    m_cells[CellOf(peg->m_nX, peg->m_nY)].push_back({ std::string(key), value });
 }
 
 void CPegMap::Unindex(std::string_view key, const CObject* value)
@@ -93,12 +98,14 @@ void CPegMap::Unindex(std::string_view key, const CObject* value)
     const auto found = m_cells.find(CellOf(peg->m_nX, peg->m_nY));
     if (found == m_cells.end())
         return;
-    std::vector<std::string>& keys = found->second;
-    if (const auto at = std::find(keys.begin(), keys.end(), key); at != keys.end()) {
-        *at = std::move(keys.back());
-        keys.pop_back();
+    std::vector<CRecord>& records = found->second;
+    const auto at
+        = std::find_if(records.begin(), records.end(), [&](const CRecord& r) { return r.key == key; });
+    if (at != records.end()) {
+        *at = std::move(records.back());
+        records.pop_back();
     }
-    if (keys.empty())
+    if (records.empty())
         m_cells.erase(found);
 }
 

@@ -5,9 +5,12 @@
 #include "MapStringToOb.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+class CPeg;
 
 class CPegMap : public CMapStringToOb {
 public:
@@ -17,17 +20,18 @@ public:
     CPegMap& operator=(CPegMap&&) noexcept = default;
 
     // These hide the base's changes so that each one keeps the cell index in step. Values must be CPeg.
-    // A change made through a CMapStringToOb& is only noticed when it alters the count (the index is
-    // then rebuilt) or removes a record (its key is dropped when next asked for).
+    // A change made through a CMapStringToOb& is noticed when it alters the count or replaces or removes
+    // a record of the cell asked for; the index is then rebuilt. Others stay unseen: use this type.
     CObject* SetAt(std::string_view key, std::unique_ptr<CObject> value);
     bool RemoveKey(std::string_view key);
     void RemoveAll();
     void Load(CArchive& ar, const CRuntimeClass* pRequired = nullptr);
     void Serialize(CArchive& ar) override;
 
-    // Keys of the records whose peg has its top-left pixel at (x, y), in no particular order. The
-    // first call after a load builds the index in one pass; afterwards each call is O(1).
-    std::vector<std::string> KeysAt(std::int32_t x, std::int32_t y);
+    // Calls visit(key, peg) for each record whose peg has its top-left pixel at (x, y), in no particular
+    // order; visit may change the peg's kind but must not add or remove records. The first call after a
+    // load builds the index in one pass; afterwards each call is O(1) in the size of the picture.
+    void ForEachAt(std::int32_t x, std::int32_t y, const std::function<void(std::string_view, CPeg&)>& visit);
 
 private:
     static std::uint64_t CellOf(std::int32_t x, std::int32_t y)
@@ -35,13 +39,17 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32)
             | static_cast<std::uint32_t>(y);
     }
-    void Index(std::string_view key, const CObject* value);
+    void Index(std::string_view key, CObject* value);
     void Unindex(std::string_view key, const CObject* value);
     void Rebuild();
 
     // Left unbuilt by a load, so opening a picture of a million pegs does not pay for it; the first edit
     // builds it.
-    std::unordered_map<std::uint64_t, std::vector<std::string>> m_cells;
+    struct CRecord {
+        std::string key;
+        CObject* value; // what the map held under key when indexed; a mismatch means it changed
+    };
+    std::unordered_map<std::uint64_t, std::vector<CRecord>> m_cells;
     bool m_bIndexBuilt = true;
     std::size_t m_nIndexedCount = 0; // GetCount() as the index last saw it
 };
