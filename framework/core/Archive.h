@@ -145,8 +145,8 @@ private:
     template <std::size_t N> void WriteSmall(const unsigned char (&b)[N])
     {
         if (m_buffer.size() - m_nOut >= N && m_pOut) {
-            for (std::size_t i = 0; i < N; ++i)
-                m_buffer[m_nOut + i] = b[i];
+            // One store: a byte loop through the vector reloads its pointer at every byte.
+            std::memcpy(m_buffer.data() + m_nOut, b, N);
             m_nOut += N;
         } else {
             WriteBytes(b, N);

@@ -645,14 +645,43 @@ void CMapStringToOb::Store(CArchive& ar) const
         }
     }
     bucketOf = {};
+
+    // What writing needs of each entry, gathered in file order: every fetch below has an address known
+    // well ahead, none waits on another.
+    struct CStaged {
+        union {
+            std::uint64_t word;
+            const char* pLongKey;
+        };
+        CObject* value;
+        std::uint32_t nKeyLength;
+    };
+    std::vector<CStaged> staged(order.size());
     constexpr std::size_t kAhead = 16;
     const std::size_t count = order.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count)
-            __builtin_prefetch(&pool.At(order[i + 2 * kAhead]));
         if (i + kAhead < count)
-            __builtin_prefetch(pool.At(order[i + kAhead]).value.get());
-        write(pool.At(order[i]));
+            __builtin_prefetch(&pool.At(order[i + kAhead]));
+        const CAssoc& p = pool.At(order[i]);
+        CStaged& st = staged[i];
+        if (p.nKeyLength <= kInlineKey)
+            st.word = p.Word();
+        else
+            st.pLongKey = p.pLongKey;
+        st.value = p.value.get();
+        st.nKeyLength = p.nKeyLength;
+    }
+    order = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(staged[i + kAhead].value);
+        const CStaged& st = staged[i];
+        if (!st.value)
+            throw std::logic_error("null value in a map being stored");
+        ar.WriteString(st.nKeyLength <= kInlineKey
+                ? std::string_view(reinterpret_cast<const char*>(&st.word), st.nKeyLength)
+                : std::string_view(st.pLongKey, st.nKeyLength));
+        ar.WriteObject(*st.value);
     }
 }
 
