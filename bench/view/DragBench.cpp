@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,13 +31,7 @@ struct CBoard {
         app->InitInstance();
         frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
         view = static_cast<CGlimmerixView*>(frame->GetActiveView());
-        CGlimmerixDoc* doc = view->GetDocument();
-        for (int row = 0; row < 30; ++row)
-            for (int col = 0; col < 40; ++col)
-                doc->m_mapPegs.SetAt(std::to_string(row) + "," + std::to_string(col),
-                    std::make_unique<CPeg>((row + col) % 8, col * 16, row * 16));
-        view->OnInitialUpdate();
-        QCoreApplication::processEvents();
+        SetPictureSize(kBoardPegs);
         // A snake through the board, so every step enters a new cell next to the last one.
         for (int i = 0; i < kDragCells; ++i) {
             const int row = i / 40;
@@ -44,6 +39,29 @@ struct CBoard {
             path.emplace_back(col * 16 + 8, row * 16 + 8);
         }
     }
+    // A full board, and beyond 1,200 pegs records off the board, as a picture file may carry them: the
+    // edits of the drag never meet those, so only the size of the picture differs.
+    // A fresh picture also drops whatever the edits so far left for undo, so no pass pays for the last.
+    void SetPictureSize(std::size_t count, bool fresh = false)
+    {
+        CGlimmerixDoc* doc = view->GetDocument();
+        if (doc->m_mapPegs.GetCount() == count && !fresh)
+            return;
+        doc->DeleteContents();
+        for (int row = 0; row < 30; ++row)
+            for (int col = 0; col < 40; ++col)
+                doc->m_mapPegs.SetAt(std::to_string(row) + "," + std::to_string(col),
+                    std::make_unique<CPeg>((row + col) % 8, col * 16, row * 16));
+        for (std::size_t i = kBoardPegs; i < count; ++i) {
+            const int x = 640 + static_cast<int>(i % 1000) * 16;
+            const int y = static_cast<int>(i / 1000) * 16;
+            doc->m_mapPegs.SetAt(
+                std::to_string(y) + "," + std::to_string(x), std::make_unique<CPeg>(1, x, y));
+        }
+        view->OnInitialUpdate();
+        QCoreApplication::processEvents();
+    }
+    static constexpr std::size_t kBoardPegs = 1200;
     std::unique_ptr<CGlimmerixApp> app;
     CMainFrame* frame = nullptr;
     CGlimmerixView* view = nullptr;
@@ -65,6 +83,7 @@ CBoard& Board()
 template <bool kThroughQt> void DragOneCell(benchmark::State& state)
 {
     CBoard& board = Board();
+    board.SetPictureSize(static_cast<std::size_t>(state.range(0)));
     QWidget* viewport = board.view->viewport();
     std::size_t i = 0;
     int tool = 0;
@@ -81,6 +100,7 @@ template <bool kThroughQt> void DragOneCell(benchmark::State& state)
             state.PauseTiming();
             i = 0;
             tool = (tool + 1) % 8; // the next pass recolours every cell
+            board.SetPictureSize(static_cast<std::size_t>(state.range(0)), true);
             board.view->GetDocument()->m_nTool = tool;
             QCoreApplication::processEvents(); // the repaints the last pass asked for
             state.ResumeTiming();
@@ -96,14 +116,16 @@ void BM_DragOneCell_Handler(benchmark::State& state)
 {
     DragOneCell<false>(state);
 }
-BENCHMARK(BM_DragOneCell_Event);
-BENCHMARK(BM_DragOneCell_Handler);
+// The argument is the number of pegs in the picture: an edit's cost must not grow with it.
+BENCHMARK(BM_DragOneCell_Event)->Arg(1200);
+BENCHMARK(BM_DragOneCell_Handler)->Arg(1200)->Arg(12000);
 
 // The floor: the same event delivered inside the cell the pointer is already in, which the view drops at
 // once. What a cell costs above this is the view's and the frame's own work.
 void BM_MoveWithinCell(benchmark::State& state)
 {
     CBoard& board = Board();
+    board.SetPictureSize(CBoard::kBoardPegs);
     QWidget* viewport = board.view->viewport();
     const QPoint first = board.path[0];
     for (const QPoint at : { first, first + QPoint(1, 1) }) {
@@ -123,10 +145,25 @@ void BM_MoveWithinCell(benchmark::State& state)
 }
 BENCHMARK(BM_MoveWithinCell);
 
+// The status pane's share of a cell: the frame showing the cell's name, as every new cell asks it to.
+void BM_MousePositionText(benchmark::State& state)
+{
+    CBoard& board = Board();
+    const QString texts[] = { QStringLiteral("39, 29"), QStringLiteral("40, 30") };
+    int n = 0;
+    for (auto _ : state) {
+        board.frame->SetMousePositionText(texts[n]);
+        n ^= 1;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_MousePositionText);
+
 // The paint alone: one image copied into the canvas and its cell invalidated, along the same path.
 void BM_PaintCell(benchmark::State& state)
 {
     CBoard& board = Board();
+    board.SetPictureSize(CBoard::kBoardPegs);
     board.view->m_bmpPeg = *PegArt::UnlitImage(1);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -142,6 +179,48 @@ void BM_PaintCell(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PaintCell);
+
+// The two side by side: blocks of 100 drag cells through the handler and 100 single cell paints take turns,
+// so a busy machine slows both alike. Time is the drag's per block of 100 cells; "ratio" is drag over paint.
+void BM_DragCellOverPaintCell(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    CBoard& board = Board();
+    board.SetPictureSize(CBoard::kBoardPegs);
+    constexpr std::size_t kBlock = 100;
+    std::size_t i = 0;
+    int tool = 0;
+    Clock::duration drag {}, paint {};
+    for (auto _ : state) {
+        // Each block starts with nothing waiting to be painted, as each mouse move does in use.
+        QCoreApplication::processEvents();
+        const Clock::time_point dragStart = Clock::now();
+        for (std::size_t k = 0; k < kBlock; ++k)
+            board.view->OnMouseMove(Qt::LeftButton, Qt::NoModifier, board.path[i + k]);
+        const Clock::time_point dragEnd = Clock::now();
+        QCoreApplication::processEvents();
+        board.view->m_bmpPeg = *PegArt::UnlitImage(tool);
+        const Clock::time_point paintStart = Clock::now();
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const QPoint at = board.path[i + k];
+            board.view->PaintCell(at.x() - 8, at.y() - 8);
+        }
+        const Clock::time_point paintEnd = Clock::now();
+        drag += dragEnd - dragStart;
+        paint += paintEnd - paintStart;
+        state.SetIterationTime(std::chrono::duration<double>(dragEnd - dragStart).count());
+        i += kBlock;
+        if (i == board.path.size()) {
+            i = 0;
+            tool = (tool + 1) % 8;
+            board.SetPictureSize(CBoard::kBoardPegs, true);
+            board.view->GetDocument()->m_nTool = tool;
+        }
+    }
+    state.counters["ratio"]
+        = std::chrono::duration<double>(drag).count() / std::chrono::duration<double>(paint).count();
+}
+BENCHMARK(BM_DragCellOverPaintCell)->UseManualTime();
 
 } // namespace
 
