@@ -112,6 +112,72 @@ void CGlimmerixDoc::Serialize(CArchive& ar)
 void CGlimmerixDoc::DeleteContents()
 {
     m_mapPegs.RemoveAll();
+    m_history.Clear();
+}
+
+void CGlimmerixDoc::SetModifiedFlag(bool bModified)
+{
+    CDocument::SetModifiedFlag(bModified);
+    if (!bModified && m_onPictureClean)
+        m_onPictureClean();
+}
+
+void CGlimmerixDoc::NoteSavedState()
+{
+    if (!IsModified()) {
+        m_history.EndStroke(); // a save inside a stroke splits it there
+        m_history.MarkSaved();
+    }
+}
+
+bool CGlimmerixDoc::Undo(std::vector<std::pair<int, int>>& touched)
+{
+    NoteSavedState();
+    if (!m_history.Undo(m_mapPegs, touched))
+        return false;
+    const bool modified = !m_history.IsAtSaved();
+    // A picture back at its saved state must not be written for recovery after the flag is cleared.
+    if (modified && m_onPictureChanged)
+        m_onPictureChanged();
+    SetModifiedFlag(modified);
+    return true;
+}
+
+bool CGlimmerixDoc::Redo(std::vector<std::pair<int, int>>& touched)
+{
+    NoteSavedState();
+    if (!m_history.Redo(m_mapPegs, touched))
+        return false;
+    const bool modified = !m_history.IsAtSaved();
+    if (modified && m_onPictureChanged)
+        m_onPictureChanged();
+    SetModifiedFlag(modified);
+    return true;
+}
+
+int CGlimmerixDoc::ShownKindAt(int x, int y)
+{
+    // Later in the enumeration is drawn later: a later bucket, or further along the same chain.
+    const auto before = [this](std::string_view a, std::string_view b) {
+        const std::uint32_t bucketA = CMapStringToOb::BucketOf(a);
+        const std::uint32_t bucketB = CMapStringToOb::BucketOf(b);
+        if (bucketA != bucketB)
+            return bucketA < bucketB;
+        for (auto p = m_mapPegs.ChainPredecessor(b); p; p = m_mapPegs.ChainPredecessor(*p)) {
+            if (*p == a)
+                return true;
+        }
+        return false;
+    };
+    int kind = kKindHole;
+    std::string last;
+    m_mapPegs.ForEachAt(x, y, [&](std::string_view key, CPeg& peg) {
+        if (kind == kKindHole || before(last, key)) {
+            last = key;
+            kind = peg.m_nType;
+        }
+    });
+    return kind;
 }
 
 bool CGlimmerixDoc::OnNewDocument()
@@ -137,19 +203,31 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
         return {};
     const int left = col * kCellSize;
     const int top = row * kCellSize;
+    NoteSavedState();
     bool found = false;
     std::vector<std::string> doomed; // removed once the visit is over: it must not change the map
     m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
         found = true;
         if (kind == kKindHole)
             doomed.emplace_back(key);
-        else
+        else {
+            m_history.Record({ std::string(key), CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
+                CPegState { kind, peg.m_nX, peg.m_nY }, std::nullopt });
             peg.m_nType = kind;
+        }
     });
-    for (const std::string& key : doomed)
+    for (const std::string& key : doomed) {
+        const CPeg& peg = *static_cast<const CPeg*>(m_mapPegs.Lookup(key));
+        // Recorded before each removal, so undoing them backwards finds each one's neighbour in place.
+        const std::optional<std::string_view> prev = m_mapPegs.ChainPredecessor(key);
+        m_history.Record({ key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY }, std::nullopt,
+            prev ? std::optional<std::string>(*prev) : std::nullopt });
         m_mapPegs.RemoveKey(key);
+    }
     if (found) {
         SetModifiedFlag(true);
+        if (m_onPictureChanged)
+            m_onPictureChanged();
         return { true, kind };
     }
     if (kind == kKindHole)
@@ -167,6 +245,9 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
             return {};
     }
     m_mapPegs.SetAt(*key, std::make_unique<CPeg>(kind, left, top));
+    m_history.Record({ *key, std::nullopt, CPegState { kind, left, top }, std::nullopt });
     SetModifiedFlag(true);
+    if (m_onPictureChanged)
+        m_onPictureChanged();
     return { true, kind };
 }

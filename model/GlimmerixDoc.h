@@ -3,8 +3,12 @@
 
 #include "Document.h"
 #include "PegMap.h"
+#include "UndoHistory.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 // The two forms of key that mouse edits store new pegs under; files hold both, so both stay.
 enum class EKeyForm : std::int32_t {
@@ -23,12 +27,17 @@ class CGlimmerixDoc : public CDocument {
 public:
     std::int32_t m_nTool = 0; // 0..7 colour, 8 Select, 9 Delete
     CPegMap m_mapPegs; // values are CPeg; never null
+    // Told after each change to the picture (an edit that changed something, an undo, a redo) that left it
+    // modified, and whenever the modified flag is cleared. Either may be empty.
+    std::function<void()> m_onPictureChanged;
+    std::function<void()> m_onPictureClean;
 
     CGlimmerixDoc();
     ~CGlimmerixDoc() override;
 
     void Serialize(CArchive& ar) override; // the map alone: no header, no tool
-    void DeleteContents() override; // empties the picture
+    void DeleteContents() override; // empties the picture and the undo history
+    void SetModifiedFlag(bool bModified = true) override;
     bool OnNewDocument() override; // empties the picture, tool back to Red
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
 
@@ -36,7 +45,21 @@ public:
     // Acts on every record standing in that cell whatever its key: a colour recolours them all (even to
     // the colour they have) or adds one under form's key; 8 removes them all. Nothing changes for a
     // cell off the 40x30 board, for any other kind, or for 8 on an empty hole. O(1) in the picture.
+    // Each change is recorded in the undo history's open stroke.
     CPegEdit EditCell(int col, int row, EKeyForm form, int kind);
+
+    // Strokes: the edits since the last EndStroke are one step. Undo and Redo end the open stroke, then
+    // set the modified flag by whether the picture is the one last saved (or opened), and add the top-left
+    // pixels of each cell whose records changed to touched. False: nothing to undo or redo.
+    void EndStroke() { m_history.EndStroke(); }
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    bool Undo(std::vector<std::pair<int, int>>& touched);
+    bool Redo(std::vector<std::pair<int, int>>& touched);
+    void ClearHistory() { m_history.Clear(); }
+    // What a redraw of the board shows in the cell at pixel (x, y): the kind of the record enumerated last
+    // there, or 8 for an empty hole.
+    int ShownKindAt(int x, int y);
 
     // Command handlers: each only sets m_nTool.
     void OnPegRed();
@@ -55,4 +78,10 @@ public:
     void OnUpdateToolSelect(CCmdUI* pCmdUI); // enabled with pegs; radio while m_nTool is 8
     void OnUpdateToolDelete(CCmdUI* pCmdUI); // enabled with pegs; radio while m_nTool is 9
     void OnUpdateNeedsPegs(CCmdUI* pCmdUI); // Save Bitmap, Turn on: enabled with pegs
+
+private:
+    // A clear modified flag says the picture is the one on disk: the history learns it at its next step.
+    void NoteSavedState();
+
+    CUndoHistory m_history;
 };

@@ -26,6 +26,16 @@ CObject* CPegMap::SetAt(std::string_view key, std::unique_ptr<CObject> value)
     return stored;
 }
 
+CObject* CPegMap::SetAtBehind(
+    std::string_view key, std::unique_ptr<CObject> value, std::optional<std::string_view> after)
+{
+    if (m_bIndexBuilt)
+        Index(key, value.get());
+    CObject* stored = CMapStringToOb::SetAtBehind(key, std::move(value), after);
+    m_nIndexedCount = GetCount();
+    return stored;
+}
+
 bool CPegMap::RemoveKey(std::string_view key)
 {
     if (m_bIndexBuilt)

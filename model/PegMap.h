@@ -24,6 +24,8 @@ public:
     // a record of the cell asked for; the index is then rebuilt. Others stay unseen: use this type.
     CObject* SetAt(std::string_view key, std::unique_ptr<CObject> value);
     bool RemoveKey(std::string_view key);
+    CObject* SetAtBehind(
+        std::string_view key, std::unique_ptr<CObject> value, std::optional<std::string_view> after);
     void RemoveAll();
     void Load(CArchive& ar, const CRuntimeClass* pRequired = nullptr);
     void Serialize(CArchive& ar) override;

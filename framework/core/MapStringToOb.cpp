@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -527,6 +528,41 @@ bool CMapStringToOb::RemoveKey(std::string_view key)
     --m_nCount;
     m_pool->Free(n);
     return true;
+}
+
+std::optional<std::string_view> CMapStringToOb::ChainPredecessor(std::string_view key) const
+{
+    if (m_nCount == 0)
+        return std::nullopt;
+    std::uint32_t slot;
+    const std::uint32_t n = Find(CProbe(key), slot);
+    if (n == kNone || m_pool->At(n).nPrev == kNone)
+        return std::nullopt;
+    return m_pool->At(m_pool->At(n).nPrev).Key();
+}
+
+CObject* CMapStringToOb::SetAtBehind(
+    std::string_view key, std::unique_ptr<CObject> value, std::optional<std::string_view> after)
+{
+    assert(!Lookup(key));
+    CObject* stored = SetAt(key, std::move(value));
+    if (!after)
+        return stored;
+    std::uint32_t slot;
+    const std::uint32_t a = Find(CProbe(*after), slot);
+    const std::uint32_t n = Find(CProbe(key), slot);
+    assert(a != kNone && n != kNone && HashKey(*after) % kHashTableSize == HashKey(key) % kHashTableSize);
+    // SetAt linked n at the chain's front; move it behind a.
+    CAssoc& p = m_pool->At(n);
+    CAssoc& behind = m_pool->At(a);
+    m_pHashTable[HashKey(key) % kHashTableSize] = p.nNext;
+    m_pool->At(p.nNext).nPrev = kNone; // a is in the chain, so n was not alone
+    p.nPrev = a;
+    p.nNext = behind.nNext;
+    if (behind.nNext != kNone)
+        m_pool->At(behind.nNext).nPrev = n;
+    behind.nNext = n;
+    return stored;
 }
 
 void CMapStringToOb::RemoveAll()

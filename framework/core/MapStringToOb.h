@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ public:
     // destroyed. Returns the stored value.
     CObject* SetAt(std::string_view key, std::unique_ptr<CObject> value);
     bool RemoveKey(std::string_view key); // false: the key was absent; others keep their order
+    // The key in front of key in its chain; none at the chain's front or for an absent key. The view
+    // stays valid until that entry is removed.
+    std::optional<std::string_view> ChainPredecessor(std::string_view key) const;
+    // Stores an absent key right behind after in its chain (at the front for none): puts a removed key
+    // back where the file order had it. after must be present and in key's chain.
+    CObject* SetAtBehind(
+        std::string_view key, std::unique_ptr<CObject> value, std::optional<std::string_view> after);
     void RemoveAll(); // drops the table; the next insertion starts a fresh one
 
     // Bucket 0 to 16, each chain front to back. Do not insert or remove while iterating; a key view
