@@ -39,8 +39,9 @@ constexpr std::array kCommands {
     SCommand { ID_VIEW_LIGHTS_ON, "", "Turn on Glimmerix\nOn" },
     SCommand { ID_FILE_PRINT, "", "Print the active document\nPrint" },
     SCommand { ID_FILE_PRINT_SETUP, "", "Change the printer and printing options\nPrint Setup" },
-    // Sent by keys only, and answered by nobody: the keys exist, they just do nothing.
+    // Sent by keys only. Cut and paste, and the pane keys, are answered by nobody: they just do nothing.
     SCommand { ID_EDIT_UNDO, "", "" },
+    SCommand { ID_EDIT_REDO, "", "" },
     SCommand { ID_EDIT_CUT, "", "" },
     SCommand { ID_EDIT_COPY, "", "" },
     SCommand { ID_EDIT_PASTE, "", "" },
@@ -74,6 +75,8 @@ constexpr std::array kKeys {
     SAccel { "Shift+Del", ID_EDIT_CUT },
     SAccel { "Ctrl+Ins", ID_EDIT_COPY },
     SAccel { "Shift+Ins", ID_EDIT_PASTE },
+    SAccel { "Ctrl+Y", ID_EDIT_REDO },
+    SAccel { "Ctrl+Shift+Z", ID_EDIT_REDO },
     SAccel { "F6", ID_NEXT_PANE },
     SAccel { "Shift+F6", ID_PREV_PANE },
 };

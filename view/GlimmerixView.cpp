@@ -1,4 +1,5 @@
-// Painting and repainting the board from its canvas; mouse editing, the lights-on show, Save Bitmap.
+// Painting and repainting the board from its canvas; mouse and keyboard editing, undo and redo, the
+// lights-on show, Save Bitmap and Copy.
 #include "GlimmerixView.h"
 
 #include "BitmapExport.h"
@@ -15,9 +16,15 @@
 #include "Strings.h"
 #include "WinApp.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScrollBar>
+
+#include <algorithm>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
     CGlimmerixView, CScrollView, CRuntimeClass::kNoSchema, &CreateObjectOf<CGlimmerixView>)
@@ -43,6 +50,14 @@ QString ProposedBitmapName(const std::string& title)
         name.chop(kExtension.size());
     return name;
 }
+
+void ShowCellInPane(int col, int row)
+{
+    if (auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd()))
+        pane->SetMousePositionText(QString::number(col + 1) + QLatin1String(", ") + QString::number(row + 1));
+}
+
+constexpr int kPageRows = 10;
 } // namespace
 
 // The size is known from the start, so the frame can be sized to the board before the first redraw.
@@ -51,6 +66,8 @@ CGlimmerixView::CGlimmerixView()
     SetScrollSizes(kBoardRect.size());
     // Moves without a button still name the cell in the status bar and, with Shift or Ctrl, paint.
     viewport()->setMouseTracking(true);
+    // The board is painted from the keyboard as well: Tab and a click both bring the focus cell.
+    setFocusPolicy(Qt::StrongFocus);
 }
 CGlimmerixView::~CGlimmerixView() = default;
 
@@ -103,6 +120,7 @@ int CGlimmerixView::PrepareToolPeg()
 
 bool CGlimmerixView::OnLButtonDown(const QPoint& point)
 {
+    GetDocument()->EndStroke(); // a click is a stroke of its own, whatever painted before it
     const int kind = PrepareToolPeg();
     if (kind < 0)
         return false;
@@ -130,13 +148,13 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     s_rectLastCell = cell;
 
     const bool onTheBoard = kBoardRect.contains(onBoard);
-    if (onTheBoard) {
-        if (auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd()))
-            pane->SetMousePositionText(
-                QString::number(col + 1) + QLatin1String(", ") + QString::number(row + 1));
-    }
-    if (buttons == Qt::NoButton && !(keys & (Qt::ShiftModifier | Qt::ControlModifier)))
+    if (onTheBoard)
+        ShowCellInPane(col, row);
+    if (buttons == Qt::NoButton && !(keys & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        // A Shift or Ctrl stroke ends here when its key was let go while another window had the keys.
+        GetDocument()->EndStroke();
         return true;
+    }
 
     const int kind = PrepareToolPeg();
     if (kind < 0 || !onTheBoard)
@@ -177,6 +195,13 @@ void CGlimmerixView::mouseMoveEvent(QMouseEvent* event)
         event->accept();
 }
 
+void CGlimmerixView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        GetDocument()->EndStroke();
+    CScrollView::mouseReleaseEvent(event);
+}
+
 // The second press of a double click is not a click: a double click edits once.
 void CGlimmerixView::mouseDoubleClickEvent(QMouseEvent* event)
 {
@@ -190,13 +215,190 @@ bool CGlimmerixView::viewportEvent(QEvent* event)
     return CScrollView::viewportEvent(event);
 }
 
+bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
+{
+    // Keys held with Ctrl or Alt belong to the key table.
+    if (keys & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int col = m_ptFocusCell.x();
+    const int row = m_ptFocusCell.y();
+    switch (key) {
+    case Qt::Key_Left:
+        MoveFocusCell(col - 1, row);
+        return true;
+    case Qt::Key_Right:
+        MoveFocusCell(col + 1, row);
+        return true;
+    case Qt::Key_Up:
+        MoveFocusCell(col, row - 1);
+        return true;
+    case Qt::Key_Down:
+        MoveFocusCell(col, row + 1);
+        return true;
+    case Qt::Key_Home:
+        MoveFocusCell(0, row);
+        return true;
+    case Qt::Key_End:
+        MoveFocusCell(kBoardColumns - 1, row);
+        return true;
+    case Qt::Key_PageUp:
+        MoveFocusCell(col, row - kPageRows);
+        return true;
+    case Qt::Key_PageDown:
+        MoveFocusCell(col, row + kPageRows);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        CGlimmerixDoc* doc = GetDocument();
+        doc->EndStroke();
+        const int kind = PrepareToolPeg();
+        if (kind >= 0 && doc->EditCell(col, row, EKeyForm::Click, kind).changed)
+            PaintCell(col * kCellSize, row * kCellSize);
+        doc->EndStroke();
+        return true;
+    }
+    default:
+        break;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        // The colour bar's order, Delete last; the tool commands only set the tool as well.
+        GetDocument()->m_nTool = key == Qt::Key_9 ? kToolDelete : key - Qt::Key_1;
+        OnSetCursor();
+        return true;
+    }
+    return false;
+}
+
+void CGlimmerixView::MoveFocusCell(int col, int row)
+{
+    const QRect old = FocusCellRect();
+    m_ptFocusCell = { std::clamp(col, 0, kBoardColumns - 1), std::clamp(row, 0, kBoardRows - 1) };
+    ShowCellInPane(m_ptFocusCell.x(), m_ptFocusCell.y());
+    // A window smaller than the board scrolls the cell into sight.
+    const QRect cell(m_ptFocusCell * kCellSize, QSize(kCellSize, kCellSize));
+    const QRect seen(GetScrollPosition(), viewport()->size());
+    if (!seen.contains(cell)) {
+        if (cell.left() < seen.left() || cell.right() > seen.right())
+            horizontalScrollBar()->setValue(
+                cell.left() < seen.left() ? cell.left() : cell.right() + 1 - seen.width());
+        if (cell.top() < seen.top() || cell.bottom() > seen.bottom())
+            verticalScrollBar()->setValue(
+                cell.top() < seen.top() ? cell.top() : cell.bottom() + 1 - seen.height());
+    }
+    viewport()->update(old);
+    viewport()->update(FocusCellRect());
+}
+
+QRect CGlimmerixView::FocusCellRect() const
+{
+    return QRect(m_ptFocusCell * kCellSize - GetScrollPosition(), QSize(kCellSize, kCellSize));
+}
+
+void CGlimmerixView::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown(event->key(), event->modifiers()))
+        event->accept();
+    else
+        CScrollView::keyPressEvent(event);
+}
+
+void CGlimmerixView::keyReleaseEvent(QKeyEvent* event)
+{
+    // A stroke painted by moving with Shift or Ctrl held ends when the key is let go.
+    if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control)
+        GetDocument()->EndStroke();
+    CScrollView::keyReleaseEvent(event);
+}
+
+void CGlimmerixView::focusInEvent(QFocusEvent* event)
+{
+    CScrollView::focusInEvent(event);
+    viewport()->update(FocusCellRect());
+}
+
+void CGlimmerixView::focusOutEvent(QFocusEvent* event)
+{
+    if (GetDocument())
+        GetDocument()->EndStroke();
+    CScrollView::focusOutEvent(event);
+    viewport()->update(FocusCellRect());
+}
+
+void CGlimmerixView::paintEvent(QPaintEvent* event)
+{
+    CScrollView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Over the board on screen only: the canvas, prints and exports never see it. Black inside white
+    // stands out on every peg colour and on the lit board alike.
+    QPainter painter(viewport());
+    const QRect cell = FocusCellRect();
+    painter.setPen(Qt::white);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+}
+
+void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
+{
+    if (m_bmpCanvas.isNull())
+        return;
+    for (const auto& [x, y] : cells) {
+        m_bmpPeg = *PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
+        PaintCell(x, y);
+    }
+}
+
+void CGlimmerixView::OnEditUndo()
+{
+    std::vector<std::pair<int, int>> touched;
+    if (GetDocument()->Undo(touched))
+        RepaintCells(touched);
+}
+
+void CGlimmerixView::OnEditRedo()
+{
+    std::vector<std::pair<int, int>> touched;
+    if (GetDocument()->Redo(touched))
+        RepaintCells(touched);
+}
+
+void CGlimmerixView::OnUpdateEditUndo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument()->CanUndo());
+}
+
+void CGlimmerixView::OnUpdateEditRedo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument()->CanRedo());
+}
+
+void CGlimmerixView::OnEditCopy()
+{
+    if (GetDocument()->m_mapPegs.IsEmpty())
+        return;
+    DrawLitCanvas();
+    QGuiApplication::clipboard()->setImage(m_bmpCanvas.copy());
+    m_bmpPeg = QImage();
+    OnInitialUpdate();
+}
+
+void CGlimmerixView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!GetDocument()->m_mapPegs.IsEmpty());
+}
+
 bool CGlimmerixView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 {
     using V = CGlimmerixView;
-    // Only the command handlers live here; the document enables both while it has pegs.
+    // Save Bitmap and Turn On are enabled by the document while it has pegs.
     static constexpr TCmdEntry<V> kCommands[] = {
         { ID_FILE_SAVE_BITMAP, &V::OnFileSaveBitmap },
         { ID_VIEW_LIGHTS_ON, &V::OnViewLightsOn },
+        { ID_EDIT_COPY, &V::OnEditCopy, &V::OnUpdateEditCopy },
+        { ID_EDIT_UNDO, &V::OnEditUndo, &V::OnUpdateEditUndo },
+        { ID_EDIT_REDO, &V::OnEditRedo, &V::OnUpdateEditRedo },
     };
     return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CScrollView::OnCmdMsg(nID, pCmdUI);
 }

@@ -1,10 +1,14 @@
 // The board view: shows the document's 640x480 board from the off-screen canvas, grey around it; edits
-// pegs with the mouse, runs the lights-on show and saves the lit picture as a bitmap.
+// pegs with the mouse and the keyboard, undoes and redoes strokes, runs the lights-on show and saves or
+// copies the lit picture.
 #pragma once
 
 #include "ScrollView.h"
 
 #include <QImage>
+
+#include <utility>
+#include <vector>
 
 class CGlimmerixDoc;
 
@@ -34,9 +38,21 @@ public:
     bool OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPoint& point);
     bool OnSetCursor(); // the tool's cursor, the arrow for Select; true when the tool has one
 
+    // Keys on the board: arrows, Home, End, Page Up and Down move the focus cell; Space and Enter apply
+    // the tool there as a click would; 1-8 pick the colours in toolbar order, 9 the Delete tool. True
+    // when the key was one of these.
+    bool OnKeyDown(int key, Qt::KeyboardModifiers keys);
+    QPoint FocusCell() const { return m_ptFocusCell; } // column, row
+
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnViewLightsOn();
     void OnFileSaveBitmap();
+    void OnEditCopy(); // the lit picture, as Save Bitmap writes it, onto the clipboard
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI); // enabled with pegs
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
 
     // The cell (board pixels) the move handler last saw the pointer in; null before the first move.
     // Kept for the run, across New and Open, so a drag edits each cell once until it leaves and comes back.
@@ -48,11 +64,21 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
     void DrawLitCanvas();
+    void RepaintCells(const std::vector<std::pair<int, int>>& cells);
+    void MoveFocusCell(int col, int row);
+    QRect FocusCellRect() const; // in viewport pixels
 
     int m_nCursorTool = -1; // the tool whose cursor is set; -1: none set yet
+    QPoint m_ptFocusCell; // column, row; always on the board
 };

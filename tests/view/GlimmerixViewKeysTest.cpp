@@ -1,0 +1,282 @@
+// tests/view/GlimmerixViewKeysTest.cpp — undo, redo, copy and painting from the keyboard in the real
+// window: an undo that leaves the canvas, the flag or the enabling behind the picture misleads the child,
+// a copy that differs from the export is not the picture drawn, and a focus cell that cannot reach a
+// corner or paints other records than a click leaves part of the board out of reach.
+#include "BoardCanvas.h"
+#include "GlimmerixApp.h"
+#include "GlimmerixDoc.h"
+#include "GlimmerixView.h"
+#include "MainFrame.h"
+#include "Peg.h"
+#include "PictureFile.h"
+#include "Resource.h"
+#include "ScriptedDialogs.h"
+#include "StatusBar.h"
+#include "TestHome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using Pegs = std::vector<std::tuple<std::string, int, int, int>>; // key, kind, x, y
+
+QPoint Centre(int col, int row)
+{
+    return { col * 16 + 8, row * 16 + 8 };
+}
+
+std::string Bytes(const CMapStringToOb& pegs)
+{
+    std::ostringstream out;
+    WritePicture(out, pegs);
+    return out.str();
+}
+
+} // namespace
+
+class GlimmerixViewKeysTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CScriptedDialogs> m_dialogs;
+    std::unique_ptr<CGlimmerixApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    QTemporaryDir m_dir;
+
+    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
+    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
+    QWidget* Viewport() const { return View()->viewport(); }
+
+    void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers keys = {})
+    {
+        QMouseEvent event(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, buttons, keys);
+        QApplication::sendEvent(Viewport(), &event);
+    }
+    void Click(int col, int row)
+    {
+        Move(Centre(col, row));
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, Centre(col, row));
+    }
+    void Drag(int row, int fromCol, int toCol)
+    {
+        Move(Centre(fromCol, row));
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, Centre(fromCol, row));
+        for (int col = fromCol; col <= toCol; ++col)
+            Move(Centre(col, row), Qt::LeftButton);
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, Centre(toCol, row));
+    }
+    bool Enabled(unsigned nID)
+    {
+        m_app->OnIdle();
+        return m_frame->GetCommandAction(nID)->isEnabled();
+    }
+    void VerifyBoardMatchesDocument()
+    {
+        QImage fresh = CreateCanvas();
+        DrawUnlitBoard(fresh, Doc()->m_mapPegs);
+        QCOMPARE(View()->m_bmpCanvas.copy(0, 0, 640, 480), fresh.copy(0, 0, 640, 480));
+    }
+    QString MousePane() const
+    {
+        auto* bar = m_frame->findChild<CStatusBar*>(QStringLiteral("StatusBar"));
+        return bar->GetPaneText(bar->CommandToIndex(ID_INDICATOR_MOUSEPOS));
+    }
+    // As the user presses it: the idle update has enabled the commands first.
+    void Press(const QKeySequence& key)
+    {
+        m_app->OnIdle();
+        QTest::keySequence(m_frame, key);
+    }
+    void Keys(std::initializer_list<Qt::Key> keys)
+    {
+        for (Qt::Key key : keys)
+            QTest::keyClick(View(), key);
+    }
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_unique<CScriptedDialogs>();
+        m_app = std::make_unique<CGlimmerixApp>();
+        QVERIFY(m_app->InitInstance());
+        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        QVERIFY(m_frame);
+        m_frame->resize(900, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        CGlimmerixView::s_rectLastCell = QRect();
+        // A saved picture of both key forms to start from.
+        Click(2, 2);
+        Drag(6, 0, 9);
+        Click(5, 1);
+        QVERIFY(Doc()->DoSave(m_dir.filePath(QStringLiteral("start.glim")).toStdString()));
+        QVERIFY(!Doc()->IsModified());
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_dialogs.reset();
+    }
+
+    void undoAndRedoAStroke_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<std::function<void(GlimmerixViewKeysTest&)>>("stroke");
+        using T = GlimmerixViewKeysTest;
+        QTest::newRow("click on a hole") << 0 << std::function([](T& t) { t.Click(20, 20); });
+        QTest::newRow("drag") << 2 << std::function([](T& t) { t.Drag(10, 3, 30); });
+        QTest::newRow("click recolours a dragged peg") << 5 << std::function([](T& t) { t.Click(4, 6); });
+        QTest::newRow("drag recolours a clicked peg") << 6 << std::function([](T& t) { t.Drag(2, 1, 3); });
+        QTest::newRow("delete by dragging") << 9 << std::function([](T& t) { t.Drag(6, 0, 39); });
+        QTest::newRow("delete by clicking") << 9 << std::function([](T& t) { t.Click(2, 2); });
+    }
+    void undoAndRedoAStroke()
+    {
+        QFETCH(int, tool);
+        QFETCH(std::function<void(GlimmerixViewKeysTest&)>, stroke);
+        const std::string saved = Bytes(Doc()->m_mapPegs);
+        QVERIFY(!Enabled(ID_EDIT_REDO));
+        Doc()->m_nTool = tool;
+        stroke(*this);
+        const std::string edited = Bytes(Doc()->m_mapPegs);
+        QVERIFY(edited != saved);
+        QVERIFY(Enabled(ID_EDIT_UNDO) && !Enabled(ID_EDIT_REDO));
+
+        for (const auto& redoKey :
+            { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) }) {
+            Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+            QCOMPARE(Bytes(Doc()->m_mapPegs), saved); // one step undid the whole stroke
+            QVERIFY(!Doc()->IsModified());
+            VerifyBoardMatchesDocument();
+            QVERIFY(Enabled(ID_EDIT_UNDO) && Enabled(ID_EDIT_REDO)); // the picture's own strokes remain
+            Press(redoKey);
+            QCOMPARE(Bytes(Doc()->m_mapPegs), edited);
+            QVERIFY(Doc()->IsModified());
+            QVERIFY(!Enabled(ID_EDIT_REDO));
+            VerifyBoardMatchesDocument();
+        }
+        // Alt+Backspace undoes too, and the save after it writes the bytes saved before the stroke.
+        Press(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+        const QString again = m_dir.filePath(QStringLiteral("again.glim"));
+        QVERIFY(Doc()->DoSave(again.toStdString()));
+        QFile file(again);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), saved);
+    }
+
+    // The picture-dependent commands follow the picture back to empty.
+    void enablingFollowsTheUndonePicture()
+    {
+        Doc()->OnNewDocument();
+        View()->OnInitialUpdate();
+        Click(1, 1);
+        for (unsigned nID : { ID_TOOL_DELETE, ID_FILE_SAVE_BITMAP, ID_VIEW_LIGHTS_ON, ID_EDIT_COPY })
+            QVERIFY2(Enabled(nID), qPrintable(QString::number(nID)));
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        for (unsigned nID : { ID_TOOL_DELETE, ID_FILE_SAVE_BITMAP, ID_VIEW_LIGHTS_ON, ID_EDIT_COPY })
+            QVERIFY2(!Enabled(nID), qPrintable(QString::number(nID)));
+        QVERIFY(!Doc()->IsModified());
+    }
+
+    void copyPutsTheExportedPixelsOnTheClipboard()
+    {
+        QGuiApplication::clipboard()->clear();
+        for (const auto& key :
+            { QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert) }) {
+            QGuiApplication::clipboard()->clear();
+            Press(key);
+            QImage lit = CreateCanvas();
+            DrawLitPicture(lit, Doc()->m_mapPegs);
+            const QImage copied = QGuiApplication::clipboard()->image();
+            QCOMPARE(copied.size(), QSize(641, 481));
+            QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), lit.convertToFormat(QImage::Format_RGB32));
+            VerifyBoardMatchesDocument(); // unlit again
+        }
+        Doc()->OnNewDocument();
+        QVERIFY(!Enabled(ID_EDIT_COPY));
+    }
+
+    void keysReachEveryCornerAndPaintAsClicksDo()
+    {
+        Doc()->OnNewDocument();
+        View()->OnInitialUpdate();
+        View()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        Keys({ Qt::Key_3 }); // Green
+        QCOMPARE(Doc()->m_nTool, 2);
+        struct Corner {
+            std::initializer_list<Qt::Key> keys;
+            int col, row;
+        };
+        const Corner corners[] = {
+            { { Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp }, 0, 0 }, // clamped at the edges
+            { { Qt::Key_End }, 39, 0 },
+            { { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Right }, 39, 29 },
+            { { Qt::Key_Home, Qt::Key_Left }, 0, 29 },
+        };
+        for (const Corner& c : corners) {
+            Keys(c.keys);
+            QCOMPARE(View()->FocusCell(), QPoint(c.col, c.row));
+            QCOMPARE(MousePane(), QStringLiteral("%1, %2").arg(c.col + 1).arg(c.row + 1));
+            Keys({ c.col == 39 && c.row == 29 ? Qt::Key_Return : Qt::Key_Space });
+        }
+        QCOMPARE(Bytes(Doc()->m_mapPegs), [&] {
+            CGlimmerixDoc clicked;
+            for (const Corner& c : corners)
+                clicked.EditCell(c.col, c.row, EKeyForm::Click, 2);
+            return Bytes(clicked.m_mapPegs);
+        }());
+        VerifyBoardMatchesDocument(); // the focus frame never enters the canvas
+        // It shows on screen, over the board.
+        const QImage shown = Viewport()->grab().toImage();
+        const QPoint corner = QPoint(0, 29 * 16) - View()->GetScrollPosition();
+        QCOMPARE(QColor(shown.pixel(corner)), QColor(Qt::white));
+        QCOMPARE(QColor(shown.pixel(corner + QPoint(1, 1))), QColor(Qt::black));
+
+        // Each key press is one step; 9 picks Delete.
+        Keys({ Qt::Key_9, Qt::Key_Space });
+        QCOMPARE(Doc()->m_nTool, 9);
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 3 });
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 4 });
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 3 });
+    }
+
+    // A move with Shift held paints until Shift is let go; the next Shift stroke is a step of its own.
+    void aShiftStrokeEndsWithTheKey()
+    {
+        Doc()->m_nTool = 4;
+        const std::string saved = Bytes(Doc()->m_mapPegs);
+        for (int col = 10; col < 15; ++col)
+            Move(Centre(col, 20), Qt::NoButton, Qt::ShiftModifier);
+        QTest::keyRelease(View(), Qt::Key_Shift);
+        const std::string first = Bytes(Doc()->m_mapPegs);
+        for (int col = 10; col < 15; ++col)
+            Move(Centre(col, 21), Qt::NoButton, Qt::ShiftModifier);
+        Move(Centre(20, 25)); // let go while the window did not have the keys
+        QVERIFY(first != Bytes(Doc()->m_mapPegs));
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Bytes(Doc()->m_mapPegs), first);
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(Bytes(Doc()->m_mapPegs), saved);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    int appArgc = 1; // test names must not reach the application as a picture to open
+    const CTestHome home;
+    QApplication app(appArgc, argv);
+    GlimmerixViewKeysTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GlimmerixViewKeysTest.moc"
