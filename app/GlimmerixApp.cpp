@@ -8,10 +8,23 @@
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
 #include "MainFrame.h"
+#include "MessageBox.h"
+#include "Recovery.h"
 #include "Registration.h"
 #include "Resource.h"
 
 #include <QCoreApplication>
+
+CGlimmerixApp::CGlimmerixApp() = default;
+
+CGlimmerixApp::~CGlimmerixApp()
+{
+    // The document may outlive the keeper; its hooks must not.
+    if (m_pRecoveryDoc) {
+        m_pRecoveryDoc->m_onPictureChanged = nullptr;
+        m_pRecoveryDoc->m_onPictureClean = nullptr;
+    }
+}
 
 bool CGlimmerixApp::InitInstance()
 {
@@ -35,6 +48,7 @@ bool CGlimmerixApp::InitInstance()
     }
     m_pMainWnd->ActivateFrame();
     m_pMainWnd->DragAcceptFiles();
+    StartRecovery(cmdInfo);
     // The check reads the system's MIME packages, which takes a fresh process some milliseconds: the
     // window does not wait for it.
     m_pMainWnd->CallAfterFirstPaint([this] {
@@ -42,6 +56,37 @@ bool CGlimmerixApp::InitInstance()
             RegisterShellFileTypes();
     });
     return true;
+}
+
+void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
+{
+    using EShell = CCommandLineInfo::EShellCommand;
+    if (cmdInfo.m_nShellCommand != EShell::FileNew && cmdInfo.m_nShellCommand != EShell::FileOpen)
+        return;
+    auto* doc = dynamic_cast<CGlimmerixDoc*>(m_pMainWnd->GetActiveDocument());
+    if (!doc)
+        return;
+    m_pRecovery = std::make_unique<CRecoveryKeeper>();
+    m_pRecovery->SetPicture(&doc->m_mapPegs);
+    // A picture named on the command line is what the user asked for: it is not to be replaced.
+    if (cmdInfo.m_nShellCommand == EShell::FileNew) {
+        for (const QString& path : m_pRecovery->ClaimOrphans()) {
+            if (AfxMessageBox(QString::fromUtf8(kRecoveryPrompt), EMsgIcon::Question, EMsgButtons::YesNo)
+                == EMsgResult::Yes) {
+                m_pRecovery->RestoreOrphan(path, *doc); // a failure is reported like a failed Open
+                doc->ClearHistory();
+                if (CView* view = m_pMainWnd->GetActiveView())
+                    view->OnInitialUpdate();
+                break;
+            }
+            m_pRecovery->DeleteOrphan(path);
+        }
+    }
+    // Set only now: restoring clears the flag on its way and must not discard what it has just taken over.
+    CRecoveryKeeper* keeper = m_pRecovery.get();
+    doc->m_onPictureChanged = [keeper] { keeper->NoteChange(); };
+    doc->m_onPictureClean = [keeper] { keeper->Discard(); };
+    m_pRecoveryDoc = doc;
 }
 
 int CGlimmerixApp::ExitInstance()

@@ -1,11 +1,20 @@
 // The application object: brings up one picture, its window and its board view, registers the file type,
-// acts on the command line and answers About.
+// acts on the command line, keeps the unsaved picture for crash recovery and answers About.
 #pragma once
 
 #include "WinApp.h"
 
+#include <memory>
+
+class CCommandLineInfo;
+class CGlimmerixDoc;
+class CRecoveryKeeper;
+
 class CGlimmerixApp : public CWinApp {
 public:
+    CGlimmerixApp();
+    ~CGlimmerixApp() override; // a clean exit: the recovery file goes with the keeper
+
     // Settings and recent files, the template, the registration, then the command line in m_lpCmdLine.
     // False: the program ends with ExitInstance's status.
     bool InitInstance() override;
@@ -15,11 +24,19 @@ public:
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnAppAbout();
 
+    // Null until a windowed start has shown its picture, and for a print or unregister run.
+    CRecoveryKeeper* GetRecoveryKeeper() const { return m_pRecovery.get(); }
+
 protected:
     void RegisterShellFileTypes() override;
     void UnregisterShellFileTypes() override;
     QString UnregisterMessage() const override;
 
 private:
+    // Keeps the shown picture from now on and, unless a picture was named, offers crashed runs' pictures.
+    void StartRecovery(const CCommandLineInfo& cmdInfo);
+
     bool m_bRegistrationDue = false; // every start registers, except one that unregisters
+    std::unique_ptr<CRecoveryKeeper> m_pRecovery;
+    CGlimmerixDoc* m_pRecoveryDoc = nullptr; // whose change hooks reach m_pRecovery
 };
