@@ -25,6 +25,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <vector>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
     CGlimmerixView, CScrollView, CRuntimeClass::kNoSchema, &CreateObjectOf<CGlimmerixView>)
@@ -51,10 +52,27 @@ QString ProposedBitmapName(const std::string& title)
     return name;
 }
 
+QString CellName(int col, int row)
+{
+    return QString::number(col + 1) + QLatin1String(", ") + QString::number(row + 1);
+}
+
 void ShowCellInPane(int col, int row)
 {
-    if (auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd()))
-        pane->SetMousePositionText(QString::number(col + 1) + QLatin1String(", ") + QString::number(row + 1));
+    // Made once: a drag names a new cell at every step, and building the text there cost a third of an edit.
+    static const std::vector<QString> kNames = [] {
+        std::vector<QString> names;
+        names.reserve(kBoardColumns * kBoardRows);
+        for (int r = 0; r < kBoardRows; ++r)
+            for (int c = 0; c < kBoardColumns; ++c)
+                names.push_back(CellName(c, r));
+        return names;
+    }();
+    auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd());
+    if (!pane)
+        return;
+    const bool onBoard = col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
+    pane->SetMousePositionText(onBoard ? kNames[row * kBoardColumns + col] : CellName(col, row));
 }
 
 constexpr int kPageRows = 10;
