@@ -199,6 +199,10 @@ bool CGlimmerixView::OnSetCursor()
 
 void CGlimmerixView::mousePressEvent(QMouseEvent* event)
 {
+    if (m_bShowFocusCell) {
+        m_bShowFocusCell = false;
+        viewport()->update(FocusCellRect());
+    }
     if (event->button() == Qt::LeftButton && OnLButtonDown(event->position().toPoint()))
         CScrollView::mousePressEvent(event);
     else
@@ -238,6 +242,10 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
     // Keys held with Ctrl or Alt belong to the key table.
     if (keys & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    if (!m_bShowFocusCell) {
+        m_bShowFocusCell = true;
+        viewport()->update(FocusCellRect());
+    }
     const int col = m_ptFocusCell.x();
     const int row = m_ptFocusCell.y();
     switch (key) {
@@ -331,6 +339,8 @@ void CGlimmerixView::keyReleaseEvent(QKeyEvent* event)
 
 void CGlimmerixView::focusInEvent(QFocusEvent* event)
 {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_bShowFocusCell = true;
     CScrollView::focusInEvent(event);
     viewport()->update(FocusCellRect());
 }
@@ -346,7 +356,8 @@ void CGlimmerixView::focusOutEvent(QFocusEvent* event)
 void CGlimmerixView::paintEvent(QPaintEvent* event)
 {
     CScrollView::paintEvent(event);
-    if (!hasFocus())
+    // Mouse painters never see it, so it hides nothing of their picture.
+    if (!hasFocus() || !m_bShowFocusCell)
         return;
     // Over the board on screen only: the canvas, prints and exports never see it. Black inside white
     // stands out on every peg colour and on the lit board alike.

@@ -81,4 +81,5 @@ private:
 
     int m_nCursorTool = -1; // the tool whose cursor is set; -1: none set yet
     QPoint m_ptFocusCell; // column, row; always on the board
+    bool m_bShowFocusCell = false; // since the keyboard came to the board, until the next press of a button
 };
