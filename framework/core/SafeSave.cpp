@@ -1,4 +1,4 @@
-// Atomic replacement of a file: temporary in the same folder, fsync, rename, fsync the folder.
+// Atomic replacement of a file: temporary in the same folder, data synced, rename, folder synced.
 #include "SafeSave.h"
 
 #include "FileErrors.h"
@@ -74,6 +74,17 @@ private:
     throw CFileIoError(cause, target.string());
 }
 
+// What the rename needs on disk first is the content and what finds it (size, blocks). A full fsync
+// also waits for the inode's times, and costs a save about a third more on a journalling file system.
+int SyncData(int fd)
+{
+#if defined(__linux__)
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
+#endif
+}
+
 mode_t NewFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -117,7 +128,7 @@ void WriteFileAtomically(const fs::path& target, const std::function<void(std::o
         out.flush();
         if (!out)
             ThrowErrno(buf.Error() != 0 ? buf.Error() : EIO, target);
-        if (::fsync(fd) != 0)
+        if (SyncData(fd) != 0)
             ThrowErrno(errno, target);
         open = false;
         if (::close(fd) != 0)

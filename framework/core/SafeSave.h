@@ -5,8 +5,8 @@
 #include <functional>
 #include <iosfwd>
 
-// Writes through a temporary file in target's folder: write, flush, fsync, rename over target, fsync the
-// folder. On any failure the temporary is removed and the old target stays byte-identical; stream and
+// Writes through a temporary file in target's folder: write, flush, sync its data, rename over target, sync
+// the folder. On any failure the temporary is removed and the old target stays byte-identical; stream and
 // system failures throw CFileIoError with their cause, other exceptions from write pass through.
 // A read-only target is refused with AccessDenied rather than silently replaced.
 void WriteFileAtomically(
