@@ -237,6 +237,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
             CPaneCmdUI state(*bar, i);
             RouteCmdMsg(state.m_nID, &state); // a pane nobody answers keeps its state
         }
+        bar->UpdatePanes();
     }
     UpdateFrameTitle();
 }

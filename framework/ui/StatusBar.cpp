@@ -29,7 +29,7 @@ void CStatusBar::SetIndicators(std::span<const unsigned> ids)
             pLabel->setAlignment(Qt::AlignCenter);
             addPermanentWidget(label.release());
         }
-        m_panes.push_back({ nID, pLabel, pLabel->text(), true });
+        m_panes.push_back({ nID, pLabel, pLabel->text(), true, false });
         if (nID != ID_SEPARATOR)
             SetPaneWidth(GetCount() - 1, pLabel->fontMetrics().horizontalAdvance(pLabel->text()));
     }
@@ -52,9 +52,10 @@ QString CStatusBar::GetPaneText(int index) const
 void CStatusBar::SetPaneText(int index, const QString& text)
 {
     SPane& pane = m_panes.at(index);
+    if (pane.text == text)
+        return;
     pane.text = text;
-    if (pane.bEnabled)
-        pane.pLabel->setText(text);
+    pane.bStale = true;
 }
 
 void CStatusBar::SetPaneWidth(int index, int textWidth)
@@ -70,5 +71,15 @@ void CStatusBar::EnablePane(int index, bool bEnable)
     if (pane.bEnabled == bEnable)
         return;
     pane.bEnabled = bEnable;
-    pane.pLabel->setText(bEnable ? pane.text : QString());
+    pane.bStale = true;
+}
+
+void CStatusBar::UpdatePanes()
+{
+    for (SPane& pane : m_panes) {
+        if (pane.bStale) {
+            pane.bStale = false;
+            pane.pLabel->setText(pane.bEnabled ? pane.text : QString());
+        }
+    }
 }

@@ -316,6 +316,7 @@ private slots:
         int width = -1;
         for (const char* text : { "1, 1", "39, 29", "40, 30" }) {
             m_frame->SetMousePositionText(QString::fromLatin1(text));
+            m_app->OnIdle(); // the pane shows its text from the next idle pass on
             QCOMPARE(pane->text(), QString::fromLatin1(text));
             QVERIFY(pane->contentsRect().width() >= metrics.horizontalAdvance(QStringLiteral("OO, OO")));
             QVERIFY(width < 0 || pane->width() == width); // the same width whatever the text
