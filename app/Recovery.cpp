@@ -98,7 +98,11 @@ void CRecoveryKeeper::NoteChange()
         m_tFirstUnwritten = now;
     }
     m_tLastChange = now;
-    Arm();
+    // Restarting the timer costs more than the edit that called: a drag changes the picture at every
+    // cell. A timer that fires before the write is due re-arms itself, so only an earlier due time
+    // needs a restart.
+    if (!m_timer.isActive() || DueAt() < m_tArmedFor)
+        Arm();
 }
 
 std::chrono::steady_clock::time_point CRecoveryKeeper::DueAt() const
@@ -110,7 +114,8 @@ std::chrono::steady_clock::time_point CRecoveryKeeper::DueAt() const
 
 void CRecoveryKeeper::Arm()
 {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(DueAt() - m_clock());
+    m_tArmedFor = DueAt();
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_tArmedFor - m_clock());
     m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 

@@ -83,6 +83,7 @@ private:
     bool m_bUnwritten = false; // changes since the last write
     std::chrono::steady_clock::time_point m_tFirstUnwritten {};
     std::chrono::steady_clock::time_point m_tLastChange {};
+    std::chrono::steady_clock::time_point m_tArmedFor {}; // the due time the running timer was set for
     QTimer m_timer;
     std::unique_ptr<QLockFile> m_pLock; // held from the first write to the end of the run
     std::map<QString, std::unique_ptr<QLockFile>> m_claims; // orphan path -> its dead owner's lock, now ours
