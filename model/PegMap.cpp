@@ -68,14 +68,13 @@ void CPegMap::Serialize(CArchive& ar)
         Load(ar);
 }
 
-void CPegMap::ForEachAt(
-    std::int32_t x, std::int32_t y, const std::function<void(std::string_view, CPeg&)>& visit)
+const std::vector<CPegMap::CRecord>* CPegMap::RecordsAt(std::int32_t x, std::int32_t y)
 {
     if (!m_bIndexBuilt || m_nIndexedCount != GetCount())
         Rebuild();
     auto found = m_cells.find(CellOf(x, y));
     if (found == m_cells.end())
-        return;
+        return nullptr;
     // A record replaced or removed behind this class's back means others may have come the same way,
     // unseen: only a fresh index can be trusted then.
     const auto stale = [&](const CRecord& r) {
@@ -86,10 +85,9 @@ void CPegMap::ForEachAt(
         Rebuild();
         found = m_cells.find(CellOf(x, y));
         if (found == m_cells.end())
-            return;
+            return nullptr;
     }
-    for (const CRecord& r : found->second)
-        visit(r.key, static_cast<CPeg&>(*r.value));
+    return &found->second;
 }
 
 void CPegMap::Index(std::string_view key, CObject* value)

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "MapStringToOb.h"
+#include "Peg.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-class CPeg;
 
 class CPegMap : public CMapStringToOb {
 public:
@@ -33,7 +31,14 @@ public:
     // Calls visit(key, peg) for each record whose peg has its top-left pixel at (x, y), in no particular
     // order; visit may change the peg's kind but must not add or remove records. The first call after a
     // load builds the index in one pass; afterwards each call is O(1) in the size of the picture.
-    void ForEachAt(std::int32_t x, std::int32_t y, const std::function<void(std::string_view, CPeg&)>& visit);
+    template <class F> void ForEachAt(std::int32_t x, std::int32_t y, F&& visit)
+    {
+        // A template, not a std::function: an edit's visitor holds more than fits without an allocation.
+        if (const std::vector<CRecord>* records = RecordsAt(x, y)) {
+            for (const CRecord& r : *records)
+                visit(std::string_view(r.key), static_cast<CPeg&>(*r.value));
+        }
+    }
 
 private:
     static std::uint64_t CellOf(std::int32_t x, std::int32_t y)
@@ -41,6 +46,8 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32)
             | static_cast<std::uint32_t>(y);
     }
+    struct CRecord;
+    const std::vector<CRecord>* RecordsAt(std::int32_t x, std::int32_t y); // nullptr: none there
     void Index(std::string_view key, CObject* value);
     void Unindex(std::string_view key, const CObject* value);
     void Rebuild();
