@@ -6,6 +6,8 @@
 #include "MainFrame.h"
 #include "Peg.h"
 #include "PegArt.h"
+#include "Resource.h"
+#include "StatusBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -145,19 +147,23 @@ void BM_MoveWithinCell(benchmark::State& state)
 }
 BENCHMARK(BM_MoveWithinCell);
 
-// The status pane's share of a cell: the frame showing the cell's name, as every new cell asks it to.
+// The status pane's share of a cell: the frame taking the cell's name, as every new cell asks it to, and
+// the label showing it, which the idle pass after an event does once however many cells the event crossed.
 void BM_MousePositionText(benchmark::State& state)
 {
     CBoard& board = Board();
+    CStatusBar* bar = static_cast<CStatusBar*>(board.frame->GetControlBar(AFX_IDW_STATUS_BAR));
     const QString texts[] = { QStringLiteral("39, 29"), QStringLiteral("40, 30") };
     int n = 0;
     for (auto _ : state) {
         board.frame->SetMousePositionText(texts[n]);
+        if (state.range(0))
+            bar->UpdatePanes();
         n ^= 1;
     }
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_MousePositionText);
+BENCHMARK(BM_MousePositionText)->ArgName("shown")->Arg(0)->Arg(1);
 
 // The paint alone: one image copied into the canvas and its cell invalidated, along the same path.
 void BM_PaintCell(benchmark::State& state)
