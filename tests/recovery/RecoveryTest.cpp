@@ -280,6 +280,22 @@ private slots:
         QCOMPARE(ReadAll(keeper.FilePath()), ToBytes(pegs));
     }
 
+    // Steady drawing does not restart the timer at every change; a change that makes the write due
+    // sooner than the timer was set for must still bring it forward.
+    void theTimerFollowsADueTimeThatMovesEarlier()
+    {
+        const CMapStringToOb pegs = SamplePegs();
+        CRecoveryKeeper keeper(m_strDir);
+        keeper.SetPicture(&pegs);
+        keeper.SetIntervals(1h, 50ms);
+        keeper.NoteChange(); // due an hour from now
+        QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(keeper.FilePath()));
+        keeper.NoteChange(); // a work interval after the first: due now
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(keeper.FilePath()), 30'000);
+        QCOMPARE(ReadAll(keeper.FilePath()), ToBytes(pegs));
+    }
+
     // Offering a running copy's file would show its picture twice and let No delete it under that copy.
     void runningCopiesKeepTheirFiles()
     {
