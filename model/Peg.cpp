@@ -98,6 +98,10 @@ void CPeg::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << m_nX << m_nY << m_nType;
     } else {
-        ar >> m_nX >> m_nY >> m_nType;
+        std::int32_t xyType[3];
+        ar.ReadInt32s(xyType);
+        m_nX = xyType[0];
+        m_nY = xyType[1];
+        m_nType = xyType[2];
     }
 }

@@ -333,11 +333,13 @@ const CRuntimeClass* CArchive::ReadClass()
     return cls;
 }
 
-std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* pRequired)
+std::unique_ptr<CObject> CArchive::ReadObjectSlow(const CRuntimeClass* pRequired)
 {
     const std::uint16_t tag = ReadWord();
     const CRuntimeClass* cls = nullptr;
-    if (tag == m_nLastTag && pRequired == m_pLastRequired) {
+    // m_nLastTag is 0 before the first class reference and after a big one: the null tag must not
+    // pass for it.
+    if (tag == m_nLastTag && tag != 0 && pRequired == m_pLastRequired) {
         cls = m_pLastClass;
     } else {
         std::uint32_t number = 0;

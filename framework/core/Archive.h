@@ -1,6 +1,9 @@
 // Binary archive: little-endian integers, counted strings and the object protocol of picture files.
 #pragma once
 
+#include "Object.h"
+
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,9 +13,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-class CObject;
-struct CRuntimeClass;
 
 class CArchive {
 public:
@@ -56,6 +56,19 @@ public:
         return v;
     }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadDWord()); }
+    // N integers in a row, as N calls of ReadInt32 would read them.
+    template <std::size_t N> void ReadInt32s(std::int32_t (&v)[N])
+    {
+        if (std::endian::native == std::endian::little
+            && m_pEnd - m_pCur >= static_cast<std::ptrdiff_t>(4 * N)) {
+            // A record of a few integers is mostly whole in the buffer: one check and one copy.
+            std::memcpy(v, m_pCur, 4 * N);
+            m_pCur += 4 * N;
+        } else {
+            for (std::int32_t& x : v)
+                x = ReadInt32();
+        }
+    }
     void WriteByte(std::uint8_t v)
     {
         if (m_nOut < m_buffer.size() && m_pOut)
@@ -125,7 +138,21 @@ public:
     // by name, carry the file's schema and derive from pRequired) and calls its Serialize. The null tag and
     // references to earlier objects are refused: every loaded value is a fresh, owned object.
     void WriteObject(const CObject& obj);
-    std::unique_ptr<CObject> ReadObject(const CRuntimeClass* pRequired);
+    std::unique_ptr<CObject> ReadObject(const CRuntimeClass* pRequired)
+    {
+        // A picture repeats one class reference: that one is recognised here, without a call. The tag
+        // is never 0 here: m_nLastTag is a class reference or 0 for none, and the null tag is refused.
+        if (m_pEnd - m_pCur >= 2 && m_pCur[0] == static_cast<std::uint8_t>(m_nLastTag)
+            && m_pCur[1] == (m_nLastTag >> 8) && m_nLastTag != 0 && pRequired == m_pLastRequired
+            && m_nMapCount < kMaxMapCount) {
+            m_pCur += 2;
+            ++m_nMapCount;
+            std::unique_ptr<CObject> obj = m_pLastClass->m_pfnCreateObject();
+            obj->Serialize(*this);
+            return obj;
+        }
+        return ReadObjectSlow(pRequired);
+    }
 
     static constexpr std::uint16_t kNewClassTag = 0xFFFF;
     static constexpr std::uint16_t kClassTag = 0x8000;
@@ -154,6 +181,7 @@ private:
     }
     void NeedBytes(std::uint64_t n) const; // throws CFileFormatError when fewer than n bytes are left
     const CRuntimeClass* ReadClass();
+    std::unique_ptr<CObject> ReadObjectSlow(const CRuntimeClass* pRequired);
     std::uint32_t NextNumber();
 
     bool m_bLoading;

@@ -5,9 +5,11 @@
 #include "Archive.h"
 #include "FileErrors.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -30,6 +32,11 @@ namespace {
 constexpr std::size_t kMinIndex = 32;
 // Slots a load examines at once for a free one; see CMapStringToOb::Load.
 constexpr std::uint32_t kGroup = 4;
+// A load fills its index one region of at least this many slots at a time, in at most this many regions:
+// a region stays in the cache while it is filled, and the regions' write fronts do too.
+constexpr int kRegionSlotsLog2 = 12;
+constexpr unsigned kMaxRegionsLog2 = 4;
+constexpr std::size_t kMaxRegions = std::size_t { 1 } << kMaxRegionsLog2;
 // Entry numbers and the index's capacity both fit the 32-bit slot, with at least one tag bit to spare.
 constexpr std::size_t kMaxIndex = std::size_t { 1 } << 31;
 
@@ -122,15 +129,13 @@ GLIM_INLINE std::uint32_t ShortFileHash(std::uint64_t word)
 
 // A short key's word is unique to it for its length, and the length goes in beside it. A long key is
 // folded eight bytes at a time.
-GLIM_INLINE std::uint32_t ShortIndexHash(std::uint64_t word, std::size_t n)
+GLIM_INLINE std::uint32_t ShortIndexHash(std::uint64_t word, std::size_t n, const CIndexSeeds& seeds)
 {
-    const CIndexSeeds& seeds = IndexSeeds();
     return static_cast<std::uint32_t>(Mum(word ^ seeds.s0, n ^ seeds.s1));
 }
 
-std::uint32_t LongIndexHash(std::string_view key)
+std::uint32_t LongIndexHash(std::string_view key, const CIndexSeeds& seeds)
 {
-    const CIndexSeeds& seeds = IndexSeeds();
     const char* p = key.data();
     const std::size_t n = key.size();
     std::uint64_t h = n;
@@ -183,13 +188,17 @@ struct CMapStringToOb::CProbe {
     std::uint32_t nIndexHash = 0;
 
     GLIM_INLINE explicit CProbe(std::string_view k)
+        : CProbe(k, IndexSeeds())
+    {
+    }
+    GLIM_INLINE CProbe(std::string_view k, const CIndexSeeds& seeds)
         : key(k)
     {
         if (k.size() <= kInlineKey) {
             word = ShortWord(k.data(), k.size());
-            nIndexHash = ShortIndexHash(word, k.size());
+            nIndexHash = ShortIndexHash(word, k.size(), seeds);
         } else {
-            nIndexHash = LongIndexHash(k);
+            nIndexHash = LongIndexHash(k, seeds);
         }
     }
     explicit CProbe(const CAssoc& p)
@@ -327,6 +336,86 @@ private:
     std::uint32_t m_nFree = kNone;
 };
 
+// Entries read by a load and waiting for the index, as (seeded hash << 32) | entry number, grouped by
+// the region of the index the hash points into and in file order within it. Each region has its share
+// of one buffer, sized for the expected count with room for chance; a region that outgrows it, as one
+// key repeated throughout a file makes it, goes on in a list of its own.
+class CMapStringToOb::CLoadQueue {
+public:
+    CLoadQueue(std::size_t capacity, std::size_t expected)
+        : m_nCapacity(capacity)
+        , m_nMask(static_cast<std::uint32_t>(capacity - 1))
+    {
+        const auto regionBits = static_cast<unsigned>(std::clamp<int>(
+            std::countr_zero(capacity) - kRegionSlotsLog2, 0, static_cast<int>(kMaxRegionsLog2)));
+        m_nRegions = std::size_t { 1 } << regionBits;
+        m_nShift = static_cast<unsigned>(std::countr_zero(capacity)) - regionBits;
+        const std::size_t mean = expected / m_nRegions + 1;
+        // Six standard deviations of a region's share, and then some: spills stay rare.
+        const auto room = static_cast<std::size_t>(6 * std::sqrt(static_cast<double>(mean))) + 16;
+        m_nShare = mean + room;
+        m_items = std::make_unique_for_overwrite<std::uint64_t[]>(m_nShare * m_nRegions);
+        for (std::size_t r = 0; r < m_nRegions; ++r) {
+            m_next[r] = r * m_nShare;
+            m_limit[r] = (r + 1) * m_nShare;
+        }
+    }
+
+    GLIM_INLINE void Push(std::uint32_t h, std::uint32_t n)
+    {
+        const std::size_t r = (h & m_nMask) >> m_nShift;
+        const std::uint64_t item = (static_cast<std::uint64_t>(h) << 32) | n;
+        if (m_next[r] != m_limit[r]) [[likely]]
+            m_items[m_next[r]++] = item;
+        else
+            m_spilled.push_back(item);
+    }
+
+    std::size_t Capacity() const { return m_nCapacity; }
+    std::size_t Regions() const { return m_nRegions; }
+
+    // visit(n, h) for region r's entries in file order; regions must be visited in order.
+    template <class F> GLIM_INLINE void ForEachIn(std::size_t r, F&& visit)
+    {
+        if (r == 0 && !m_spilled.empty())
+            SortSpills();
+        for (std::size_t k = r * m_nShare, end = m_next[r]; k < end; ++k)
+            visit(static_cast<std::uint32_t>(m_items[k]), static_cast<std::uint32_t>(m_items[k] >> 32));
+        if (!m_spilled.empty()) {
+            for (std::size_t k = m_spillStart[r]; k < m_spillStart[r + 1]; ++k)
+                visit(
+                    static_cast<std::uint32_t>(m_spilled[k]), static_cast<std::uint32_t>(m_spilled[k] >> 32));
+        }
+    }
+
+private:
+    // Stable, so that a region's spills stay in file order behind its share.
+    void SortSpills()
+    {
+        std::array<std::size_t, kMaxRegions + 1> start {};
+        for (const std::uint64_t item : m_spilled)
+            ++start[((static_cast<std::uint32_t>(item >> 32) & m_nMask) >> m_nShift) + 1];
+        for (std::size_t r = 0; r < m_nRegions; ++r)
+            start[r + 1] += start[r];
+        m_spillStart = start;
+        std::vector<std::uint64_t> sorted(m_spilled.size());
+        for (const std::uint64_t item : m_spilled)
+            sorted[start[(static_cast<std::uint32_t>(item >> 32) & m_nMask) >> m_nShift]++] = item;
+        m_spilled = std::move(sorted);
+    }
+
+    std::size_t m_nCapacity;
+    std::uint32_t m_nMask;
+    unsigned m_nShift = 0;
+    std::size_t m_nRegions = 1;
+    std::size_t m_nShare = 0;
+    std::unique_ptr<std::uint64_t[]> m_items;
+    std::array<std::size_t, kMaxRegions> m_next {};
+    std::array<std::size_t, kMaxRegions> m_limit {};
+    std::vector<std::uint64_t> m_spilled;
+    std::array<std::size_t, kMaxRegions + 1> m_spillStart {};
+};
+
 CMapStringToOb::CMapStringToOb() = default;
 
 CMapStringToOb::~CMapStringToOb() = default;
@@ -392,8 +481,7 @@ std::uint32_t CMapStringToOb::Find(const CProbe& key, std::uint32_t& slot) const
 
 void CMapStringToOb::ReserveIndex(std::size_t count)
 {
-    // Load factor at most 3/4 keeps probe runs short.
-    const std::size_t wanted = std::bit_ceil(std::max(kMinIndex, count + count / 3 + 1));
+    const std::size_t wanted = IndexCapacity(count);
     if (!m_index || wanted > std::size_t { m_nIndexMask } + 1)
         GrowIndex(wanted);
 }
@@ -489,6 +577,16 @@ std::uint32_t CMapStringToOb::Link(std::uint32_t n, CAssoc& p)
     return n;
 }
 
+void CMapStringToOb::Unlink(const CAssoc& p)
+{
+    if (p.nPrev != kNone)
+        m_pool->At(p.nPrev).nNext = p.nNext;
+    else
+        m_pHashTable[CProbe(p).FileHash() % kHashTableSize] = p.nNext;
+    if (p.nNext != kNone)
+        m_pool->At(p.nNext).nPrev = p.nPrev;
+}
+
 CObject* CMapStringToOb::SetAt(std::string_view key, std::unique_ptr<CObject> value)
 {
     if (!m_pool)
@@ -518,13 +616,7 @@ bool CMapStringToOb::RemoveKey(std::string_view key)
         return true;
     }
     EraseSlot(slot);
-    CAssoc& p = m_pool->At(n);
-    if (p.nPrev != kNone)
-        m_pool->At(p.nPrev).nNext = p.nNext;
-    else
-        m_pHashTable[HashKey(key) % kHashTableSize] = p.nNext;
-    if (p.nNext != kNone)
-        m_pool->At(p.nNext).nPrev = p.nPrev;
+    Unlink(m_pool->At(n));
     --m_nCount;
     m_pool->Free(n);
     return true;
@@ -733,102 +825,136 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
             throw CFileFormatError();
         if (count == 0)
             return;
-        // Sized for the count, but never beyond what entries of a typical size could fill: a hostile
-        // count then costs at most about 1 index byte per file byte, and an honest file of unusually
-        // small entries only grows the index once.
+        // What is reserved up front never exceeds what entries of a typical size could fill, so a
+        // hostile count costs little; the rest grows as entries actually arrive.
         constexpr std::uint64_t kTypicalEntryBytes = 16;
         const auto expected
             = static_cast<std::size_t>(std::min<std::uint64_t>(count, ar.BytesLeft() / kTypicalEntryBytes));
-        ReserveIndex(expected);
         m_pool = std::make_unique<CAssocPool>();
         m_pool->Reserve(expected);
         CAssocPool& pool = *m_pool;
-        // Entries are linked a few behind reading, in file order, while their index slots are fetched
-        // into the cache; without this, a picture too large for the cache waits on memory per key.
-        // Entries not linked yet when a read fails go with the pool in RemoveAll.
-        constexpr std::size_t kAhead = 16;
-        struct CPending {
-            std::uint32_t n;
-            CAssoc* p;
-        };
-        std::array<CPending, kAhead> pending;
-        pending.fill({ kNone, nullptr });
 
-        // Link's work without its calls and without looking up chain fronts by number: this runs once
-        // per key of the file. Link itself takes over whenever the index must grow.
-        m_pHashTable = std::make_unique_for_overwrite<std::uint32_t[]>(kHashTableSize);
-        std::fill_n(m_pHashTable.get(), kHashTableSize, kNone);
+        // The index is only made once every entry is in: then the count is known to be true, and the
+        // index can be filled one region at a time instead of at a random slot per key.
+        CLoadQueue queue(IndexCapacity(count), expected);
+
+        // Every key goes to the front of its chain as it is read; a key the file repeats is found and
+        // put right when the index is made.
+        std::array<std::uint32_t, kHashTableSize> heads;
+        heads.fill(kNone);
         std::array<CAssoc*, kHashTableSize> fronts {};
-        const auto link = [&](const CPending& q) GLIM_INLINE_LAMBDA {
-            CAssoc& p = *q.p;
-            const CProbe key(p);
-            const std::uint32_t mask = m_nIndexMask;
-            const std::uint32_t tag = key.nIndexHash & ~mask;
-            std::uint32_t i = key.nIndexHash & mask;
-#if defined(__SSE2__)
-            // At half load, how many taken slots precede a free one is a coin toss: decided one slot at
-            // a time it is a branch mispredicted per key. Four at once, the usual case is one branch
-            // that holds: a free slot among them and no tag match before it.
-            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m_index[i]));
-            const auto free = static_cast<unsigned>(
-                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(group, _mm_setzero_si128()))));
-            const auto tagged = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
-                _mm_cmpeq_epi32(_mm_and_si128(group, _mm_set1_epi32(static_cast<int>(~mask))),
-                    _mm_set1_epi32(static_cast<int>(tag))))));
-            const unsigned first = static_cast<unsigned>(std::countr_zero(free | 0x10u));
-            if (first < kGroup && (tagged & ((1u << first) - 1)) == 0 && i + first <= mask)
-                i += first;
-            else
-#endif
-                for (std::uint32_t s; (s = m_index[i]) != 0; i = (i + 1) & mask) {
-                    if ((s & ~mask) == tag) {
-                        CAssoc& existing = pool.At((s & mask) - 1);
-                        if (key.Matches(existing)) {
-                            existing.value = std::move(p.value);
-                            pool.Free(q.n);
-                            return;
-                        }
-                    }
-                }
-            if ((m_nCount + 1) * 4 > (std::size_t { mask } + 1) * 3 || q.n + 1 > mask) {
-                Link(q.n, p);
-                for (std::uint32_t b = 0; b < kHashTableSize; ++b)
-                    fronts[b] = m_pHashTable[b] != kNone ? &pool.At(m_pHashTable[b]) : nullptr;
-                return;
-            }
-            const std::uint32_t b = key.FileHash() % kHashTableSize;
-            p.nPrev = kNone;
-            p.nNext = m_pHashTable[b];
-            if (fronts[b])
-                fronts[b]->nPrev = q.n;
-            m_pHashTable[b] = q.n;
-            fronts[b] = &p;
-            m_index[i] = tag | (q.n + 1);
-            ++m_nCount;
-        };
-
-        std::size_t next = 0;
+        const CIndexSeeds seeds = IndexSeeds();
         std::string spill;
         for (std::uint32_t i = 0; i < count; ++i) {
             CAssoc* p = nullptr;
-            const std::uint32_t n = pool.New(p);
-            p->SetKey(CProbe(ar.ReadStringView(spill)));
-            // The group of slots read at linking may reach into the next cache line.
-            const std::uint32_t* home = &m_index[p->nIndexHash & m_nIndexMask];
-            __builtin_prefetch(home, 1);
-            __builtin_prefetch(home + kGroup - 1, 1);
+            const std::uint32_t n = pool.New(p); // a fresh pool hands out 0, 1, 2, ...: n is i
+            const CProbe key(ar.ReadStringView(spill), seeds);
+            p->SetKey(key);
             p->value = ar.ReadObject(pRequired);
-            if (pending[next].p)
-                link(pending[next]);
-            pending[next] = { n, p };
-            next = (next + 1) % kAhead;
+            const std::uint32_t b = key.FileHash() % kHashTableSize;
+            p->nPrev = kNone;
+            p->nNext = heads[b];
+            if (fronts[b])
+                fronts[b]->nPrev = n;
+            heads[b] = n;
+            fronts[b] = p;
+            queue.Push(key.nIndexHash, n);
         }
-        for (std::size_t k = 0; k < kAhead; ++k) {
-            if (const CPending& q = pending[(next + k) % kAhead]; q.p)
-                link(q);
-        }
+        m_pHashTable = std::make_unique_for_overwrite<std::uint32_t[]>(kHashTableSize);
+        std::copy(heads.begin(), heads.end(), m_pHashTable.get());
+        IndexLoaded(queue);
     } catch (...) {
         RemoveAll(); // never leave a half-read map behind
         throw;
     }
+}
+
+std::size_t CMapStringToOb::IndexCapacity(std::size_t count)
+{
+    // Load factor at most 3/4 keeps probe runs short.
+    const std::size_t capacity = std::bit_ceil(std::max(kMinIndex, count + count / 3 + 1));
+    if (capacity > kMaxIndex)
+        throw std::length_error("too many entries for the map");
+    return capacity;
+}
+
+void CMapStringToOb::IndexLoaded(CLoadQueue& queue)
+{
+    const std::size_t capacity = queue.Capacity();
+    const auto mask = static_cast<std::uint32_t>(capacity - 1);
+    const std::size_t regionSlots = capacity / queue.Regions();
+
+    // Each region is cleared just before it is filled, so that it is in the cache then. Past the end,
+    // kGroup - 1 slots that stay free, so that a group read at any slot stays inside.
+    m_index = std::make_unique_for_overwrite<std::uint32_t[]>(capacity + kGroup - 1);
+    m_nIndexMask = mask;
+    std::uint32_t* const index = m_index.get();
+    std::fill_n(index + capacity, kGroup - 1, 0u);
+    CLoadedIndex state { index, mask, 0, 0 };
+    const auto insert = [&](std::uint32_t n, std::uint32_t h) GLIM_INLINE_LAMBDA {
+        const std::uint32_t tag = h & ~mask;
+        const std::uint32_t i = h & mask;
+#if defined(__SSE2__)
+        // At half load, how many taken slots precede a free one is a coin toss: decided one slot at a
+        // time it is a branch mispredicted per key. Four at once, the usual case is one branch that
+        // holds: a free slot among them and no tag match before it. The group may reach into the next
+        // region, which is cleared already.
+        const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&index[i]));
+        const auto free = static_cast<unsigned>(
+            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(group, _mm_setzero_si128()))));
+        const auto tagged = static_cast<unsigned>(_mm_movemask_ps(
+            _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(group, _mm_set1_epi32(static_cast<int>(~mask))),
+                _mm_set1_epi32(static_cast<int>(tag))))));
+        const unsigned first = static_cast<unsigned>(std::countr_zero(free | 0x10u));
+        if (first < kGroup && (tagged & ((1u << first) - 1)) == 0 && i + first <= mask) [[likely]] {
+            index[i + first] = tag | (n + 1);
+            ++state.nLinked;
+            return;
+        }
+#endif
+        LinkLoadedSlow(state, n, h);
+    };
+    for (std::size_t r = 0; r < queue.Regions(); ++r) {
+        state.ClearTo(std::min(capacity, (r + 2) * regionSlots));
+        queue.ForEachIn(r, insert);
+    }
+    m_nCount = state.nLinked;
+}
+
+void CMapStringToOb::CLoadedIndex::ClearTo(std::size_t end)
+{
+    if (end > nCleared) {
+        std::fill(pIndex + nCleared, pIndex + end, 0u);
+        nCleared = end;
+    }
+}
+
+void CMapStringToOb::LinkLoadedSlow(CLoadedIndex& state, std::uint32_t n, std::uint32_t h)
+{
+    CAssocPool& pool = *m_pool;
+    const std::uint32_t mask = state.nMask;
+    const std::uint32_t tag = h & ~mask;
+    std::uint32_t i = h & mask;
+    for (;;) {
+        // A run that leaves the cleared part, which only a run longer than a region can, clears on.
+        if (i >= state.nCleared)
+            state.ClearTo(std::min<std::size_t>(std::size_t { mask } + 1, 2 * state.nCleared));
+        const std::uint32_t s = state.pIndex[i];
+        if (s == 0)
+            break;
+        if ((s & ~mask) == tag) {
+            const std::uint32_t m = (s & mask) - 1;
+            CAssoc& later = pool.At(n);
+            if (CProbe(later).Matches(pool.At(m))) {
+                // The first of the file's repeats keeps its place, the last one's value.
+                pool.At(m).value = std::move(later.value);
+                Unlink(later);
+                pool.Free(n);
+                return;
+            }
+        }
+        i = (i + 1) & mask;
+    }
+    state.pIndex[i] = tag | (n + 1);
+    ++state.nLinked;
 }

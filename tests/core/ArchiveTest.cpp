@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -211,15 +213,19 @@ TEST(ArchiveObjects, RefusesTagsThatDoNotMakeAFreshObjectOfTheRequiredClass)
         { "name length 64", Bytes({ 0xFF, 0xFF, 3, 0, 64, 0 }) + std::string(64, 'C'), "" },
         { "name cut short", Bytes({ 0xFF, 0xFF, 3, 0, 5, 0, 'C', 'I' }), "" },
     };
-    for (const WideCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CArchive ar(c.bytes.data(), c.bytes.size());
-        EXPECT_THROW(
-            {
-                ar.ReadObject(RUNTIME_CLASS(CItem));
-                ar.ReadObject(RUNTIME_CLASS(CItem));
-            },
-            CFileFormatError);
+    // Without a required class, the archive's memory of the last class must not pass a null tag for it.
+    for (const CRuntimeClass* required :
+        { RUNTIME_CLASS(CItem), static_cast<const CRuntimeClass*>(nullptr) }) {
+        for (const WideCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << (required ? "" : ", any class"));
+            CArchive ar(c.bytes.data(), c.bytes.size());
+            EXPECT_THROW(
+                {
+                    ar.ReadObject(required);
+                    ar.ReadObject(required);
+                },
+                CFileFormatError);
+        }
     }
 }
 
@@ -245,6 +251,7 @@ TEST(ArchiveBuffer, ReadsTheSameThroughAnyBufferSize)
         ar.WriteCount(70000);
         ar.WriteObject(item);
         ar.WriteObject(item);
+        ar << std::int32_t { -1 } << std::int32_t { 0x7FFFFFFF } << std::int32_t { 5 };
         ar.WriteString("end");
     }) + Bytes({ 0xFF, 0xFE, 0xFF, 2, 0x3D, 0xD8, 0x00, 0xDE });
     for (std::size_t bufferSize : { 1, 2, 3, 5, 7, 64, 4096 }) {
@@ -256,6 +263,10 @@ TEST(ArchiveBuffer, ReadsTheSameThroughAnyBufferSize)
         EXPECT_EQ(ar.ReadCount(), 70000u);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(static_cast<CItem&>(*ar.ReadObject(RUNTIME_CLASS(CItem))).m_nValue, 0x01020304);
+        std::int32_t ints[3];
+        ar.ReadInt32s(ints);
+        EXPECT_EQ(std::vector<std::int32_t>(std::begin(ints), std::end(ints)),
+            (std::vector<std::int32_t> { -1, 0x7FFFFFFF, 5 }));
         EXPECT_EQ(ar.BytesLeft(), 12u);
         EXPECT_EQ(ar.ReadString(), "end");
         EXPECT_EQ(ar.ReadString(), "\xF0\x9F\x98\x80");

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <list>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -246,6 +248,96 @@ TEST(MapStringToObSerialize, LoadsInFileOrderEvenWhenTheIndexMustGrowOnTheWay)
     for (const std::string& key : fileOrder)
         ASSERT_EQ(static_cast<CSmall*>(loaded.Lookup(key))->m_n, static_cast<CSmall*>(map.Lookup(key))->m_n)
             << key;
+}
+
+struct RepeatCase {
+    const char* name;
+    std::vector<std::string> fileKeys;
+};
+
+std::vector<std::string> Numbered(const std::string& prefix, int n)
+{
+    std::vector<std::string> keys;
+    for (int i = 0; i < n; ++i)
+        keys.push_back(prefix + std::to_string(i));
+    return keys;
+}
+
+std::vector<RepeatCase> RepeatCases()
+{
+    std::vector<RepeatCase> cases;
+    cases.push_back({ "a few keys, some repeated", { "a", "b", "a", "c", "b", "a" } });
+    {
+        std::vector<std::string> keys = Numbered("", 12000);
+        keys.insert(keys.end(), keys.rbegin(), keys.rend());
+        cases.push_back({ "every key twice, the second time in reverse", keys });
+    }
+    {
+        // One key's share of the index outgrows what the loader set aside for a part of it.
+        std::vector<std::string> keys;
+        for (const std::string& key : Numbered("", 15000)) {
+            keys.push_back(key);
+            keys.push_back("same");
+        }
+        cases.push_back({ "one key throughout", keys });
+    }
+    {
+        std::vector<std::string> keys = Numbered("a longer key ", 5000);
+        const std::vector<std::string> once = keys;
+        keys.insert(keys.end(), once.begin(), once.end());
+        keys.insert(keys.end(), once.begin(), once.end());
+        std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+        cases.push_back({ "long keys three times each, shuffled", keys });
+    }
+    return cases;
+}
+
+// A repeated key that took a second place, or kept its first value, reorders or changes a saved picture;
+// a chain left with a stale link shows once the loaded map is edited.
+TEST(MapStringToObSerialize, RepeatedKeysInAFileKeepTheFirstPlaceAndTheLastValue)
+{
+    for (const RepeatCase& c : RepeatCases()) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out;
+        {
+            CArchive ar(out);
+            ar.WriteCount(static_cast<std::uint32_t>(c.fileKeys.size()));
+            for (std::size_t i = 0; i < c.fileKeys.size(); ++i) {
+                CSmall value;
+                value.m_n = static_cast<std::int32_t>(i);
+                ar.WriteString(c.fileKeys[i]);
+                ar.WriteObject(value);
+            }
+        }
+        const std::string bytes = out.str();
+        CMapStringToOb loaded;
+        CArchive ar(bytes.data(), bytes.size());
+        loaded.Serialize(ar);
+
+        CReferenceMap reference;
+        std::map<std::string, int> last;
+        for (std::size_t i = 0; i < c.fileKeys.size(); ++i) {
+            reference.SetAt(c.fileKeys[i], 0);
+            last[c.fileKeys[i]] = static_cast<int>(i);
+        }
+        ASSERT_EQ(loaded.GetCount(), last.size());
+        ASSERT_EQ(Keys(loaded), reference.Keys());
+        for (const auto& [key, n] : last)
+            ASSERT_EQ(static_cast<CSmall*>(loaded.Lookup(key))->m_n, n) << key;
+
+        int i = 0;
+        for (const auto& [key, n] : last) {
+            if (i++ % 3 == 0) {
+                EXPECT_TRUE(loaded.RemoveKey(key));
+                reference.RemoveKey(key);
+            }
+        }
+        for (const std::string& key : Numbered("new ", 100)) {
+            loaded.SetAt(key, std::make_unique<CSmall>());
+            reference.SetAt(key, 0);
+        }
+        EXPECT_EQ(Keys(loaded), reference.Keys());
+    }
 }
 
 TEST(MapStringToObSerialize, LargeMapsAreStoredInChainOrderWhetherOrNotEditsReusedEntries)
