@@ -20,7 +20,7 @@ class CFdOutBuf : public std::streambuf {
 public:
     explicit CFdOutBuf(int fd)
         : m_fd(fd)
-        , m_buffer(64 * 1024)
+        , m_buffer(std::size_t { 64 } * 1024)
     {
         setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
     }
