@@ -95,13 +95,19 @@ void CPeg::operator delete(void* p, std::size_t size) noexcept
 
 void CPeg::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << m_nX << m_nY << m_nType;
-    } else {
+    // Loading first and without a call of its own: a large picture comes through here once per peg.
+    if (ar.IsLoading()) [[likely]] {
         std::int32_t xyType[3];
         ar.ReadInt32s(xyType);
         m_nX = xyType[0];
         m_nY = xyType[1];
         m_nType = xyType[2];
+        return;
     }
+    Store(ar);
+}
+
+void CPeg::Store(CArchive& ar) const
+{
+    ar << m_nX << m_nY << m_nType;
 }

@@ -28,4 +28,8 @@ public:
     // Like everything in the document, pegs are made and freed on the one user-interface thread.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
+
+private:
+    // Apart from Serialize, so that loading, which a large picture does per peg, sets up no frame.
+    [[gnu::noinline]] void Store(CArchive& ar) const;
 };

@@ -65,8 +65,7 @@ public:
             std::memcpy(v, m_pCur, 4 * N);
             m_pCur += 4 * N;
         } else {
-            for (std::int32_t& x : v)
-                x = ReadInt32();
+            ReadInt32sSlow(v, N);
         }
     }
     void WriteByte(std::uint8_t v)
@@ -165,6 +164,7 @@ private:
     std::uint8_t ReadByteSlow();
     std::uint16_t ReadWordSlow();
     std::uint32_t ReadDWordSlow();
+    void ReadInt32sSlow(std::int32_t* v, std::size_t n);
     void Refill();
     void ReadBytes(void* dst, std::size_t n);
     void WriteBytes(const void* src, std::size_t n);

@@ -98,33 +98,31 @@ GLIM_INLINE std::uint64_t ShortWord(const char* p, std::size_t n)
         | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1)));
 }
 
-// kPowers[m][i] = 33^(m-1-i) below m, else 0: the file's hash of an m-byte key as independent
-// products instead of a chain of m dependent steps.
-constexpr auto kPowers = [] {
-    std::array<std::array<std::uint32_t, 8>, 9> powers {};
-    for (std::size_t m = 0; m <= 8; ++m) {
-        std::uint32_t power = 1;
-        for (std::size_t i = m; i-- > 0;) {
-            powers[m][i] = power;
-            power *= 33;
-        }
-    }
-    return powers;
-}();
+// Byte j of x weighed by 33^(7 - j), summed mod 2^32, each byte taken as unsigned. Neighbouring bytes
+// pair up in 16-bit lanes and those in 32-bit lanes: three multiplies instead of eight.
+GLIM_INLINE std::uint32_t Weigh33(std::uint64_t x)
+{
+    constexpr std::uint64_t kBytes = 0x00FF00FF00FF00FFu;
+    constexpr std::uint64_t kPairs = 0x0000FFFF0000FFFFu;
+    // No lane carries into the next: 255 * 34 < 2^16, and 8670 * 1090 < 2^32.
+    const std::uint64_t pairs = (x & kBytes) * 33 + ((x >> 8) & kBytes);
+    const std::uint64_t quads = (pairs & kPairs) * (33 * 33) + ((pairs >> 16) & kPairs);
+    return static_cast<std::uint32_t>(quads) * (33u * 33 * 33 * 33) + static_cast<std::uint32_t>(quads >> 32);
+}
 
 GLIM_INLINE std::uint32_t ShortFileHash(std::uint64_t word)
 {
     // The first zero byte ends the key; the bytes above the length are zero, so it is always found.
     const std::uint64_t zeros = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
-    const std::size_t m = zeros ? static_cast<std::size_t>(std::countr_zero(zeros)) / 8 : 8;
-    const std::array<std::uint32_t, 8>& k = kPowers[m];
-    const auto c = [word](int i) {
-        return static_cast<std::uint32_t>(
-            static_cast<std::int32_t>(static_cast<signed char>(word >> (8 * i))));
-    };
-    // Written out: the compiler at -O2 would otherwise keep the loop and its dependent steps.
-    return ((c(0) * k[0] + c(1) * k[1]) + (c(2) * k[2] + c(3) * k[3]))
-        + ((c(4) * k[4] + c(5) * k[5]) + (c(6) * k[6] + c(7) * k[7]));
+    const unsigned m = zeros ? static_cast<unsigned>(std::countr_zero(zeros)) / 8 : 8;
+    // The counted bytes moved to the top, so that byte j weighs 33^(7 - j) at every length; the bytes
+    // from the first zero on fall out.
+    const std::uint64_t x = m ? word << (64 - 8 * m) : 0;
+    const std::uint64_t high = x & 0x8080808080808080u;
+    if (high == 0) [[likely]]
+        return Weigh33(x);
+    // Bytes count signed: one from 0x80 up is 256 less.
+    return Weigh33(x) - (Weigh33(high >> 7) << 8);
 }
 
 // A short key's word is unique to it for its length, and the length goes in beside it. A long key is
@@ -842,24 +840,42 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         // put right when the index is made.
         std::array<std::uint32_t, kHashTableSize> heads;
         heads.fill(kNone);
-        std::array<CAssoc*, kHashTableSize> fronts {};
+        // Where the entry at each chain's front keeps its predecessor; sink while the chain is empty.
+        std::uint32_t sink = 0;
+        std::array<std::uint32_t*, kHashTableSize> frontPrev;
+        frontPrev.fill(&sink);
+        // A key's chain is known only some way into the key's work: entries join their chains a few
+        // keys behind reading, so that nothing waits for it.
+        constexpr std::uint32_t kBehind = 8;
+        struct CUnlinked {
+            CAssoc* p;
+            std::uint32_t b;
+        };
+        std::array<CUnlinked, kBehind> unlinked;
+        const auto link = [&](const CUnlinked& u, std::uint32_t n) GLIM_INLINE_LAMBDA {
+            u.p->nPrev = kNone;
+            u.p->nNext = heads[u.b];
+            *frontPrev[u.b] = n;
+            heads[u.b] = n;
+            frontPrev[u.b] = &u.p->nPrev;
+        };
         const CIndexSeeds seeds = IndexSeeds();
         std::string spill;
         for (std::uint32_t i = 0; i < count; ++i) {
             CAssoc* p = nullptr;
-            const std::uint32_t n = pool.New(p); // a fresh pool hands out 0, 1, 2, ...: n is i
+            [[maybe_unused]] const std::uint32_t n = pool.New(p);
+            assert(n == i); // a fresh pool hands out 0, 1, 2, ...: the links below count on it
             const CProbe key(ar.ReadStringView(spill), seeds);
             p->SetKey(key);
+            queue.Push(key.nIndexHash, i);
+            CUnlinked& slot = unlinked[i % kBehind];
+            if (i >= kBehind)
+                link(slot, i - kBehind);
+            slot = { p, key.FileHash() % kHashTableSize };
             p->value = ar.ReadObject(pRequired);
-            const std::uint32_t b = key.FileHash() % kHashTableSize;
-            p->nPrev = kNone;
-            p->nNext = heads[b];
-            if (fronts[b])
-                fronts[b]->nPrev = n;
-            heads[b] = n;
-            fronts[b] = p;
-            queue.Push(key.nIndexHash, n);
         }
+        for (std::uint32_t i = count > kBehind ? count - kBehind : 0; i < count; ++i)
+            link(unlinked[i % kBehind], i);
         m_pHashTable = std::make_unique_for_overwrite<std::uint32_t[]>(kHashTableSize);
         std::copy(heads.begin(), heads.end(), m_pHashTable.get());
         IndexLoaded(queue);

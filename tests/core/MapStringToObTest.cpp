@@ -128,6 +128,23 @@ TEST(MapStringToObHash, PutsKeysInTheBucketsFilesDependOn)
         EXPECT_EQ(CMapStringToOb::BucketOf(c.key), c.bucket);
     }
     EXPECT_EQ(CMapStringToOb::HashKey("ab"), 97u * 33 + 98);
+
+    // Against the plain loop, at every length around the short-key word, with high and zero bytes.
+    std::mt19937 rng(99);
+    for (int round = 0; round < 20000; ++round) {
+        std::string key(rng() % 13, ' ');
+        for (char& c : key) {
+            const unsigned pick = rng() % 8;
+            c = static_cast<char>(pick == 0 ? 0 : pick == 1 ? 0x80 + rng() % 0x80 : '0' + rng() % 10);
+        }
+        std::uint32_t h = 0;
+        for (const char c : key) {
+            if (c == '\0')
+                break;
+            h = h * 33 + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+        }
+        ASSERT_EQ(CMapStringToOb::HashKey(key), h) << ::testing::PrintToString(key);
+    }
 }
 
 TEST(MapStringToObOrder, NewKeysGoInFrontReplacedKeysStayRemovedKeysLeaveTheRestInOrder)
