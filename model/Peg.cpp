@@ -97,11 +97,7 @@ void CPeg::Serialize(CArchive& ar)
 {
     // Loading first and without a call of its own: a large picture comes through here once per peg.
     if (ar.IsLoading()) [[likely]] {
-        std::int32_t xyType[3];
-        ar.ReadInt32s(xyType);
-        m_nX = xyType[0];
-        m_nY = xyType[1];
-        m_nType = xyType[2];
+        ar.ReadInt32s(m_nX, m_nY, m_nType);
         return;
     }
     Store(ar);

@@ -192,10 +192,10 @@ std::uint32_t CArchive::ReadDWordSlow()
         | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-void CArchive::ReadInt32sSlow(std::int32_t* v, std::size_t n)
+void CArchive::ReadInt32sSlow(std::int32_t* const* out, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
-        v[i] = ReadInt32();
+        *out[i] = ReadInt32();
 }
 
 std::uint32_t CArchive::ReadCount()

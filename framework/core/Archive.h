@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,16 +57,19 @@ public:
         return v;
     }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadDWord()); }
-    // N integers in a row, as N calls of ReadInt32 would read them.
-    template <std::size_t N> void ReadInt32s(std::int32_t (&v)[N])
+    // Several integers in a row, as as many ReadInt32 calls would read them.
+    template <class... T> void ReadInt32s(T&... v)
     {
-        if (std::endian::native == std::endian::little
-            && m_pEnd - m_pCur >= static_cast<std::ptrdiff_t>(4 * N)) {
-            // A record of a few integers is mostly whole in the buffer: one check and one copy.
-            std::memcpy(v, m_pCur, 4 * N);
-            m_pCur += 4 * N;
+        static_assert((std::is_same_v<T, std::int32_t> && ...));
+        constexpr auto kBytes = static_cast<std::ptrdiff_t>(4 * sizeof...(T));
+        if (m_pEnd - m_pCur >= kBytes) {
+            // A record of a few integers is mostly whole in the buffer: one check for all of them.
+            const unsigned char* p = m_pCur;
+            ((v = LoadInt32(p), p += 4), ...);
+            m_pCur = p;
         } else {
-            ReadInt32sSlow(v, N);
+            std::int32_t* const out[] = { &v... };
+            ReadInt32sSlow(out, sizeof...(T));
         }
     }
     void WriteByte(std::uint8_t v)
@@ -164,7 +168,16 @@ private:
     std::uint8_t ReadByteSlow();
     std::uint16_t ReadWordSlow();
     std::uint32_t ReadDWordSlow();
-    void ReadInt32sSlow(std::int32_t* v, std::size_t n);
+    void ReadInt32sSlow(std::int32_t* const* out, std::size_t n);
+    static std::int32_t LoadInt32(const unsigned char* p)
+    {
+        std::uint32_t v;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&v, p, 4);
+        else
+            v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        return static_cast<std::int32_t>(v);
+    }
     void Refill();
     void ReadBytes(void* dst, std::size_t n);
     void WriteBytes(const void* src, std::size_t n);

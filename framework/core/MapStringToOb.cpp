@@ -372,13 +372,18 @@ public:
     std::size_t Capacity() const { return m_nCapacity; }
     std::size_t Regions() const { return m_nRegions; }
 
-    // visit(n, h) for region r's entries in file order; regions must be visited in order.
-    template <class F> GLIM_INLINE void ForEachIn(std::size_t r, F&& visit)
+    // visit(n, h) for region r's entries in file order, and ahead(h) for the one kAhead places on;
+    // regions must be visited in order.
+    static constexpr std::size_t kAhead = 16;
+    template <class F, class G> GLIM_INLINE void ForEachIn(std::size_t r, F&& visit, G&& ahead)
     {
         if (r == 0 && !m_spilled.empty())
             SortSpills();
-        for (std::size_t k = r * m_nShare, end = m_next[r]; k < end; ++k)
+        for (std::size_t k = r * m_nShare, end = m_next[r]; k < end; ++k) {
+            if (k + kAhead < end)
+                ahead(static_cast<std::uint32_t>(m_items[k + kAhead] >> 32));
             visit(static_cast<std::uint32_t>(m_items[k]), static_cast<std::uint32_t>(m_items[k] >> 32));
+        }
         if (!m_spilled.empty()) {
             for (std::size_t k = m_spillStart[r]; k < m_spillStart[r + 1]; ++k)
                 visit(
@@ -932,7 +937,12 @@ void CMapStringToOb::IndexLoaded(CLoadQueue& queue)
     };
     for (std::size_t r = 0; r < queue.Regions(); ++r) {
         state.ClearTo(std::min(capacity, (r + 2) * regionSlots));
-        queue.ForEachIn(r, insert);
+        // A region is larger than the first-level cache: slots are fetched while earlier keys go in.
+        queue.ForEachIn(r, insert, [&](std::uint32_t h) GLIM_INLINE_LAMBDA {
+            const std::uint32_t* home = &index[h & mask];
+            __builtin_prefetch(home, 1);
+            __builtin_prefetch(home + kGroup - 1, 1);
+        });
     }
     m_nCount = state.nLinked;
 }

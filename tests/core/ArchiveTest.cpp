@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,10 +262,9 @@ TEST(ArchiveBuffer, ReadsTheSameThroughAnyBufferSize)
         EXPECT_EQ(ar.ReadCount(), 70000u);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(static_cast<CItem&>(*ar.ReadObject(RUNTIME_CLASS(CItem))).m_nValue, 0x01020304);
-        std::int32_t ints[3];
-        ar.ReadInt32s(ints);
-        EXPECT_EQ(std::vector<std::int32_t>(std::begin(ints), std::end(ints)),
-            (std::vector<std::int32_t> { -1, 0x7FFFFFFF, 5 }));
+        std::int32_t a = 0, b = 0, c = 0;
+        ar.ReadInt32s(a, b, c);
+        EXPECT_EQ(std::vector<std::int32_t>({ a, b, c }), (std::vector<std::int32_t> { -1, 0x7FFFFFFF, 5 }));
         EXPECT_EQ(ar.BytesLeft(), 12u);
         EXPECT_EQ(ar.ReadString(), "end");
         EXPECT_EQ(ar.ReadString(), "\xF0\x9F\x98\x80");
