@@ -32,11 +32,12 @@ namespace {
 constexpr std::size_t kMinIndex = 32;
 // Slots a load examines at once for a free one; see CMapStringToOb::Load.
 constexpr std::uint32_t kGroup = 4;
-// A load fills its index one region of at least this many slots at a time, in at most this many regions:
-// a region stays in the cache while it is filled, and the regions' write fronts do too.
-constexpr int kRegionSlotsLog2 = 12;
-constexpr unsigned kMaxRegionsLog2 = 4;
-constexpr std::size_t kMaxRegions = std::size_t { 1 } << kMaxRegionsLog2;
+// An index of up to 2^18 slots (1 MB) fits the second-level cache and is filled by a load at once. A
+// larger one is filled in 16 regions, one at a time, each then small enough for that cache; more regions
+// would be smaller still, but the loader writes to all of them while it reads, and that costs more.
+constexpr int kWholeIndexLog2 = 18;
+constexpr unsigned kRegionsLog2 = 4;
+constexpr std::size_t kMaxRegions = std::size_t { 1 } << kRegionsLog2;
 // Entry numbers and the index's capacity both fit the 32-bit slot, with at least one tag bit to spare.
 constexpr std::size_t kMaxIndex = std::size_t { 1 } << 31;
 
@@ -344,8 +345,7 @@ public:
         : m_nCapacity(capacity)
         , m_nMask(static_cast<std::uint32_t>(capacity - 1))
     {
-        const auto regionBits = static_cast<unsigned>(std::clamp<int>(
-            std::countr_zero(capacity) - kRegionSlotsLog2, 0, static_cast<int>(kMaxRegionsLog2)));
+        const unsigned regionBits = std::countr_zero(capacity) > kWholeIndexLog2 ? kRegionsLog2 : 0;
         m_nRegions = std::size_t { 1 } << regionBits;
         m_nShift = static_cast<unsigned>(std::countr_zero(capacity)) - regionBits;
         const std::size_t mean = expected / m_nRegions + 1;

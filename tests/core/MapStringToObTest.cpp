@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -69,26 +70,28 @@ int ValueOf(const CMapStringToOb& map, std::string_view key)
     return value ? static_cast<const CTracked*>(value)->m_n : -1;
 }
 
-// What the chains must look like: 17 lists, new keys at the front, kept in place when replaced.
+// What the chains must look like: 17 lists, new keys at the front, kept in place when replaced. Each key
+// is also found by name, so that models of large maps stay quick.
 class CReferenceMap {
 public:
     void SetAt(const std::string& key, int n)
     {
-        auto& chain = m_chains[CMapStringToOb::HashKey(key) % 17];
-        for (auto& entry : chain) {
-            if (entry.first == key) {
-                entry.second = n;
-                return;
-            }
+        if (const auto it = m_where.find(key); it != m_where.end()) {
+            it->second->second = n;
+            return;
         }
+        auto& chain = m_chains[CMapStringToOb::HashKey(key) % 17];
         chain.emplace_front(key, n);
+        m_where.emplace(key, chain.begin());
     }
     bool RemoveKey(const std::string& key)
     {
-        auto& chain = m_chains[CMapStringToOb::HashKey(key) % 17];
-        const auto size = chain.size();
-        chain.remove_if([&](const auto& entry) { return entry.first == key; });
-        return chain.size() != size;
+        const auto it = m_where.find(key);
+        if (it == m_where.end())
+            return false;
+        m_chains[CMapStringToOb::HashKey(key) % 17].erase(it->second);
+        m_where.erase(it);
+        return true;
     }
     std::vector<std::string> Keys() const
     {
@@ -100,7 +103,9 @@ public:
     }
 
 private:
-    std::array<std::list<std::pair<std::string, int>>, 17> m_chains;
+    using Chain = std::list<std::pair<std::string, int>>;
+    std::array<Chain, 17> m_chains;
+    std::unordered_map<std::string, Chain::iterator> m_where;
 };
 
 } // namespace
@@ -284,15 +289,16 @@ std::vector<RepeatCase> RepeatCases()
 {
     std::vector<RepeatCase> cases;
     cases.push_back({ "a few keys, some repeated", { "a", "b", "a", "c", "b", "a" } });
+    // The large cases make an index too large for the cache, which a load fills region by region.
     {
-        std::vector<std::string> keys = Numbered("", 12000);
+        std::vector<std::string> keys = Numbered("", 110000);
         keys.insert(keys.end(), keys.rbegin(), keys.rend());
         cases.push_back({ "every key twice, the second time in reverse", keys });
     }
     {
         // One key's share of the index outgrows what the loader set aside for a part of it.
         std::vector<std::string> keys;
-        for (const std::string& key : Numbered("", 15000)) {
+        for (const std::string& key : Numbered("", 100000)) {
             keys.push_back(key);
             keys.push_back("same");
         }
