@@ -57,7 +57,7 @@ public:
         return v;
     }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadDWord()); }
-    // Several integers in a row, as as many ReadInt32 calls would read them.
+    // Several integers in a row, read as that many ReadInt32 calls would read them.
     template <class... T> void ReadInt32s(T&... v)
     {
         static_assert((std::is_same_v<T, std::int32_t> && ...));
@@ -143,8 +143,8 @@ public:
     void WriteObject(const CObject& obj);
     std::unique_ptr<CObject> ReadObject(const CRuntimeClass* pRequired)
     {
-        // A picture repeats one class reference: that one is recognised here, without a call. The tag
-        // is never 0 here: m_nLastTag is a class reference or 0 for none, and the null tag is refused.
+        // A picture repeats one class reference: that one is recognised here, inline. m_nLastTag is 0
+        // while none is remembered, and the null tag must not pass for that.
         if (m_pEnd - m_pCur >= 2 && m_pCur[0] == static_cast<std::uint8_t>(m_nLastTag)
             && m_pCur[1] == (m_nLastTag >> 8) && m_nLastTag != 0 && pRequired == m_pLastRequired
             && m_nMapCount < kMaxMapCount) {

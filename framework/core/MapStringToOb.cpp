@@ -354,8 +354,8 @@ public:
         m_nShare = mean + room;
         m_items = std::make_unique_for_overwrite<std::uint64_t[]>(m_nShare * m_nRegions);
         for (std::size_t r = 0; r < m_nRegions; ++r) {
-            m_next[r] = r * m_nShare;
-            m_limit[r] = (r + 1) * m_nShare;
+            m_next[r] = &m_items[r * m_nShare];
+            m_limit[r] = m_next[r] + m_nShare;
         }
     }
 
@@ -364,7 +364,7 @@ public:
         const std::size_t r = (h & m_nMask) >> m_nShift;
         const std::uint64_t item = (static_cast<std::uint64_t>(h) << 32) | n;
         if (m_next[r] != m_limit[r]) [[likely]]
-            m_items[m_next[r]++] = item;
+            *m_next[r]++ = item;
         else
             m_spilled.push_back(item);
     }
@@ -379,10 +379,10 @@ public:
     {
         if (r == 0 && !m_spilled.empty())
             SortSpills();
-        for (std::size_t k = r * m_nShare, end = m_next[r]; k < end; ++k) {
-            if (k + kAhead < end)
-                ahead(static_cast<std::uint32_t>(m_items[k + kAhead] >> 32));
-            visit(static_cast<std::uint32_t>(m_items[k]), static_cast<std::uint32_t>(m_items[k] >> 32));
+        for (const std::uint64_t *p = &m_items[r * m_nShare], *end = m_next[r]; p < end; ++p) {
+            if (p + kAhead < end)
+                ahead(static_cast<std::uint32_t>(p[kAhead] >> 32));
+            visit(static_cast<std::uint32_t>(*p), static_cast<std::uint32_t>(*p >> 32));
         }
         if (!m_spilled.empty()) {
             for (std::size_t k = m_spillStart[r]; k < m_spillStart[r + 1]; ++k)
@@ -413,8 +413,8 @@ private:
     std::size_t m_nRegions = 1;
     std::size_t m_nShare = 0;
     std::unique_ptr<std::uint64_t[]> m_items;
-    std::array<std::size_t, kMaxRegions> m_next {};
-    std::array<std::size_t, kMaxRegions> m_limit {};
+    std::array<std::uint64_t*, kMaxRegions> m_next {};
+    std::array<std::uint64_t*, kMaxRegions> m_limit {};
     std::vector<std::uint64_t> m_spilled;
     std::array<std::size_t, kMaxRegions + 1> m_spillStart {};
 };
