@@ -9,7 +9,6 @@
 #include <array>
 #include <bit>
 #include <cassert>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -32,12 +31,9 @@ namespace {
 constexpr std::size_t kMinIndex = 32;
 // Slots a load examines at once for a free one; see CMapStringToOb::Load.
 constexpr std::uint32_t kGroup = 4;
-// An index of up to 2^18 slots (1 MB) fits the second-level cache and is filled by a load at once. A
-// larger one is filled in 16 regions, one at a time, each then small enough for that cache; more regions
-// would be smaller still, but the loader writes to all of them while it reads, and that costs more.
-constexpr int kWholeIndexLog2 = 18;
-constexpr unsigned kRegionsLog2 = 4;
-constexpr std::size_t kMaxRegions = std::size_t { 1 } << kRegionsLog2;
+// How far ahead of filling it a load fetches a key's index slots. A large index is beyond the caches:
+// only a long run of fetches in flight keeps up with the memory.
+constexpr std::uint32_t kIndexAhead = 96;
 // Entry numbers and the index's capacity both fit the 32-bit slot, with at least one tag bit to spare.
 constexpr std::size_t kMaxIndex = std::size_t { 1 } << 31;
 
@@ -333,90 +329,6 @@ private:
     std::uint32_t m_nUsed = 0;
     std::uint32_t m_nCapacity = 0;
     std::uint32_t m_nFree = kNone;
-};
-
-// Entries read by a load and waiting for the index, as (seeded hash << 32) | entry number, grouped by
-// the region of the index the hash points into and in file order within it. Each region has its share
-// of one buffer, sized for the expected count with room for chance; a region that outgrows it, as one
-// key repeated throughout a file makes it, goes on in a list of its own.
-class CMapStringToOb::CLoadQueue {
-public:
-    CLoadQueue(std::size_t capacity, std::size_t expected)
-        : m_nCapacity(capacity)
-        , m_nMask(static_cast<std::uint32_t>(capacity - 1))
-    {
-        const unsigned regionBits = std::countr_zero(capacity) > kWholeIndexLog2 ? kRegionsLog2 : 0;
-        m_nRegions = std::size_t { 1 } << regionBits;
-        m_nShift = static_cast<unsigned>(std::countr_zero(capacity)) - regionBits;
-        const std::size_t mean = expected / m_nRegions + 1;
-        // Six standard deviations of a region's share, and then some: spills stay rare.
-        const auto room = static_cast<std::size_t>(6 * std::sqrt(static_cast<double>(mean))) + 16;
-        m_nShare = mean + room;
-        m_items = std::make_unique_for_overwrite<std::uint64_t[]>(m_nShare * m_nRegions);
-        for (std::size_t r = 0; r < m_nRegions; ++r) {
-            m_next[r] = &m_items[r * m_nShare];
-            m_limit[r] = m_next[r] + m_nShare;
-        }
-    }
-
-    GLIM_INLINE void Push(std::uint32_t h, std::uint32_t n)
-    {
-        const std::size_t r = (h & m_nMask) >> m_nShift;
-        const std::uint64_t item = (static_cast<std::uint64_t>(h) << 32) | n;
-        if (m_next[r] != m_limit[r]) [[likely]]
-            *m_next[r]++ = item;
-        else
-            m_spilled.push_back(item);
-    }
-
-    std::size_t Capacity() const { return m_nCapacity; }
-    std::size_t Regions() const { return m_nRegions; }
-
-    // visit(n, h) for region r's entries in file order, and ahead(h) for the one kAhead places on;
-    // regions must be visited in order.
-    static constexpr std::size_t kAhead = 16;
-    template <class F, class G> GLIM_INLINE void ForEachIn(std::size_t r, F&& visit, G&& ahead)
-    {
-        if (r == 0 && !m_spilled.empty())
-            SortSpills();
-        for (const std::uint64_t *p = &m_items[r * m_nShare], *end = m_next[r]; p < end; ++p) {
-            if (p + kAhead < end)
-                ahead(static_cast<std::uint32_t>(p[kAhead] >> 32));
-            visit(static_cast<std::uint32_t>(*p), static_cast<std::uint32_t>(*p >> 32));
-        }
-        if (!m_spilled.empty()) {
-            for (std::size_t k = m_spillStart[r]; k < m_spillStart[r + 1]; ++k)
-                visit(
-                    static_cast<std::uint32_t>(m_spilled[k]), static_cast<std::uint32_t>(m_spilled[k] >> 32));
-        }
-    }
-
-private:
-    // Stable, so that a region's spills stay in file order behind its share.
-    void SortSpills()
-    {
-        std::array<std::size_t, kMaxRegions + 1> start {};
-        for (const std::uint64_t item : m_spilled)
-            ++start[((static_cast<std::uint32_t>(item >> 32) & m_nMask) >> m_nShift) + 1];
-        for (std::size_t r = 0; r < m_nRegions; ++r)
-            start[r + 1] += start[r];
-        m_spillStart = start;
-        std::vector<std::uint64_t> sorted(m_spilled.size());
-        for (const std::uint64_t item : m_spilled)
-            sorted[start[(static_cast<std::uint32_t>(item >> 32) & m_nMask) >> m_nShift]++] = item;
-        m_spilled = std::move(sorted);
-    }
-
-    std::size_t m_nCapacity;
-    std::uint32_t m_nMask;
-    unsigned m_nShift = 0;
-    std::size_t m_nRegions = 1;
-    std::size_t m_nShare = 0;
-    std::unique_ptr<std::uint64_t[]> m_items;
-    std::array<std::uint64_t*, kMaxRegions> m_next {};
-    std::array<std::uint64_t*, kMaxRegions> m_limit {};
-    std::vector<std::uint64_t> m_spilled;
-    std::array<std::size_t, kMaxRegions + 1> m_spillStart {};
 };
 
 CMapStringToOb::CMapStringToOb() = default;
@@ -838,8 +750,10 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         CAssocPool& pool = *m_pool;
 
         // The index is only made once every entry is in: then the count is known to be true, and the
-        // index can be filled one region at a time instead of at a random slot per key.
-        CLoadQueue queue(IndexCapacity(count), expected);
+        // index is filled in one tight pass that fetches its slots well ahead, instead of a random slot
+        // per key between reads. Meanwhile each entry's seeded hash waits here, by entry number.
+        std::vector<std::uint32_t> hashes;
+        hashes.reserve(expected);
 
         // Every key goes to the front of its chain as it is read; a key the file repeats is found and
         // put right when the index is made.
@@ -872,7 +786,7 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
             assert(n == i); // a fresh pool hands out 0, 1, 2, ...: the links below count on it
             const CProbe key(ar.ReadStringView(spill), seeds);
             p->SetKey(key);
-            queue.Push(key.nIndexHash, i);
+            hashes.push_back(key.nIndexHash);
             CUnlinked& slot = unlinked[i % kBehind];
             if (i >= kBehind)
                 link(slot, i - kBehind);
@@ -883,7 +797,7 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
             link(unlinked[i % kBehind], i);
         m_pHashTable = std::make_unique_for_overwrite<std::uint32_t[]>(kHashTableSize);
         std::copy(heads.begin(), heads.end(), m_pHashTable.get());
-        IndexLoaded(queue);
+        IndexLoaded(hashes);
     } catch (...) {
         RemoveAll(); // never leave a half-read map behind
         throw;
@@ -899,27 +813,30 @@ std::size_t CMapStringToOb::IndexCapacity(std::size_t count)
     return capacity;
 }
 
-void CMapStringToOb::IndexLoaded(CLoadQueue& queue)
+void CMapStringToOb::IndexLoaded(const std::vector<std::uint32_t>& hashes)
 {
-    const std::size_t capacity = queue.Capacity();
+    const auto count = static_cast<std::uint32_t>(hashes.size());
+    const std::size_t capacity = IndexCapacity(count);
     const auto mask = static_cast<std::uint32_t>(capacity - 1);
-    const std::size_t regionSlots = capacity / queue.Regions();
-
-    // Each region is cleared just before it is filled, so that it is in the cache then. Past the end,
-    // kGroup - 1 slots that stay free, so that a group read at any slot stays inside.
-    m_index = std::make_unique_for_overwrite<std::uint32_t[]>(capacity + kGroup - 1);
+    // Past the end, kGroup - 1 slots that stay free, so that a group read at any slot stays inside.
+    m_index = std::make_unique<std::uint32_t[]>(capacity + kGroup - 1);
     m_nIndexMask = mask;
     std::uint32_t* const index = m_index.get();
-    std::fill_n(index + capacity, kGroup - 1, 0u);
-    CLoadedIndex state { index, mask, 0, 0 };
-    const auto insert = [&](std::uint32_t n, std::uint32_t h) GLIM_INLINE_LAMBDA {
+    CLoadedIndex state { index, mask, 0 };
+    for (std::uint32_t n = 0; n < count; ++n) {
+        if (n + kIndexAhead < count) {
+            // The group of slots read below may reach into the next cache line.
+            const std::uint32_t* home = &index[hashes[n + kIndexAhead] & mask];
+            __builtin_prefetch(home, 1);
+            __builtin_prefetch(home + kGroup - 1, 1);
+        }
+        const std::uint32_t h = hashes[n];
         const std::uint32_t tag = h & ~mask;
         const std::uint32_t i = h & mask;
 #if defined(__SSE2__)
         // At half load, how many taken slots precede a free one is a coin toss: decided one slot at a
         // time it is a branch mispredicted per key. Four at once, the usual case is one branch that
-        // holds: a free slot among them and no tag match before it. The group may reach into the next
-        // region, which is cleared already.
+        // holds: a free slot among them and no tag match before it.
         const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&index[i]));
         const auto free = static_cast<unsigned>(
             _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(group, _mm_setzero_si128()))));
@@ -930,29 +847,12 @@ void CMapStringToOb::IndexLoaded(CLoadQueue& queue)
         if (first < kGroup && (tagged & ((1u << first) - 1)) == 0 && i + first <= mask) [[likely]] {
             index[i + first] = tag | (n + 1);
             ++state.nLinked;
-            return;
+            continue;
         }
 #endif
         LinkLoadedSlow(state, n, h);
-    };
-    for (std::size_t r = 0; r < queue.Regions(); ++r) {
-        state.ClearTo(std::min(capacity, (r + 2) * regionSlots));
-        // A region is larger than the first-level cache: slots are fetched while earlier keys go in.
-        queue.ForEachIn(r, insert, [&](std::uint32_t h) GLIM_INLINE_LAMBDA {
-            const std::uint32_t* home = &index[h & mask];
-            __builtin_prefetch(home, 1);
-            __builtin_prefetch(home + kGroup - 1, 1);
-        });
     }
     m_nCount = state.nLinked;
-}
-
-void CMapStringToOb::CLoadedIndex::ClearTo(std::size_t end)
-{
-    if (end > nCleared) {
-        std::fill(pIndex + nCleared, pIndex + end, 0u);
-        nCleared = end;
-    }
 }
 
 void CMapStringToOb::LinkLoadedSlow(CLoadedIndex& state, std::uint32_t n, std::uint32_t h)
@@ -962,9 +862,6 @@ void CMapStringToOb::LinkLoadedSlow(CLoadedIndex& state, std::uint32_t n, std::u
     const std::uint32_t tag = h & ~mask;
     std::uint32_t i = h & mask;
     for (;;) {
-        // A run that leaves the cleared part, which only a run longer than a region can, clears on.
-        if (i >= state.nCleared)
-            state.ClearTo(std::min<std::size_t>(std::size_t { mask } + 1, 2 * state.nCleared));
         const std::uint32_t s = state.pIndex[i];
         if (s == 0)
             break;

@@ -70,16 +70,13 @@ private:
     std::uint32_t Link(std::uint32_t n, CAssoc& p);
     void ReserveIndex(std::size_t count);
     static std::size_t IndexCapacity(std::size_t count);
-    // Makes the index over the entries a load has read and chained, from the queue that holds each
-    // one's seeded hash: a key the file repeats keeps its first entry, which takes the last one's value.
-    class CLoadQueue;
-    void IndexLoaded(CLoadQueue& queue);
+    // Makes the index over the entries a load has read and chained, from each one's seeded hash by entry
+    // number: a key the file repeats keeps its first entry, which takes the last one's value.
+    void IndexLoaded(const std::vector<std::uint32_t>& hashes);
     struct CLoadedIndex {
         std::uint32_t* pIndex;
         std::uint32_t nMask;
-        std::size_t nCleared; // slots below are cleared or filled; the rest is not yet written
         std::size_t nLinked;
-        void ClearTo(std::size_t end);
     };
     [[gnu::noinline]] void LinkLoadedSlow(CLoadedIndex& state, std::uint32_t n, std::uint32_t h);
     void Unlink(const CAssoc& p); // out of its chain; index and count are the caller's

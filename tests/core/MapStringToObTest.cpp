@@ -289,14 +289,14 @@ std::vector<RepeatCase> RepeatCases()
 {
     std::vector<RepeatCase> cases;
     cases.push_back({ "a few keys, some repeated", { "a", "b", "a", "c", "b", "a" } });
-    // The large cases make an index too large for the cache, which a load fills region by region.
+    // The large cases make an index larger than the caches, filled after reading with fetches ahead.
     {
         std::vector<std::string> keys = Numbered("", 110000);
         keys.insert(keys.end(), keys.rbegin(), keys.rend());
         cases.push_back({ "every key twice, the second time in reverse", keys });
     }
     {
-        // One key's share of the index outgrows what the loader set aside for a part of it.
+        // One key throughout: each repeat meets the first entry in the index, as the last one must win.
         std::vector<std::string> keys;
         for (const std::string& key : Numbered("", 100000)) {
             keys.push_back(key);
