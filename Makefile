@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 # Everything the build and the tests need, from Debian.
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-comic-neue desktop-file-utils appstream libxml2-utils xdg-utils shared-mime-info \
-           libglib2.0-bin
+           libglib2.0-bin ccache
 # Only for `make fuzz`: the fuzzer needs clang and its runtime.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 # Only for `make screenshots`.
