@@ -4,12 +4,14 @@
 #include "BitmapExport.h"
 #include "BoardCanvas.h"
 #include "GlimmerixDoc.h"
+#include "Thumbnail.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QString>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,9 +21,22 @@ namespace {
 
 constexpr std::string_view kExportBmp = "--export-bmp";
 constexpr std::string_view kExportPng = "--export-png";
+constexpr std::string_view kThumbnail = "--thumbnail";
 
 constexpr char kUsage[] = "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
-                          "       glimmerix --export-png PICTURE.glim OUT.png\n";
+                          "       glimmerix --export-png PICTURE.glim OUT.png\n"
+                          "       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)\n";
+
+// The whole decimal text, nothing before or after it: "128px" or " 128" is a usage error, not 128.
+std::optional<int> ThumbnailSize(std::string_view text)
+{
+    int size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc() || end != text.data() + text.size() || size < kMinThumbnailSize
+        || size > kMaxThumbnailSize)
+        return std::nullopt;
+    return size;
+}
 
 // One line on stderr is the whole report; Qt's own diagnostics would make it two.
 void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
@@ -39,7 +54,7 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
 {
     int optionAt = 0;
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] == kExportBmp || argv[i] == kExportPng) {
+        if (argv[i] == kExportBmp || argv[i] == kExportPng || argv[i] == kThumbnail) {
             optionAt = i;
             break;
         }
@@ -47,13 +62,17 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     if (optionAt == 0)
         return std::nullopt;
 
-    if (optionAt != 1 || argc != 4) {
+    // The thumbnail takes its SIZE first, as thumbnailer entries pass it.
+    const bool thumbnail = argv[1] == kThumbnail;
+    const int pictureAt = thumbnail ? 3 : 2;
+    const std::optional<int> size = thumbnail && argc == 5 ? ThumbnailSize(argv[2]) : std::nullopt;
+    if (optionAt != 1 || argc != pictureAt + 2 || (thumbnail && !size)) {
         std::fputs(kUsage, stderr);
         return kExportUsage;
     }
-    const bool png = argv[1] == kExportPng;
-    const std::filesystem::path picturePath(argv[2]); // the document widens it to the full path it reports
-    const QString outPath = QFile::decodeName(argv[3]);
+    const bool png = thumbnail || argv[1] == kExportPng;
+    const std::filesystem::path picturePath(argv[pictureAt]); // the document widens it to the full path
+    const QString outPath = QFile::decodeName(argv[pictureAt + 1]);
     qInstallMessageHandler(DropQtMessages);
 
     // The same open the window runs, so the file is accepted or refused with the same words.
@@ -64,8 +83,13 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     }
 
     // A peg of an unknown kind is left out of the picture; the rest is still worth having.
-    QImage canvas = CreateCanvas();
-    DrawLitPicture(canvas, doc.m_mapPegs);
+    QImage canvas;
+    if (thumbnail) {
+        canvas = DrawThumbnail(doc.m_mapPegs, *size);
+    } else {
+        canvas = CreateCanvas();
+        DrawLitPicture(canvas, doc.m_mapPegs);
+    }
 
     const std::optional<CExportFailure> failure
         = png ? SavePngFile(outPath, canvas) : SaveBitmapFile(outPath, canvas);
@@ -84,4 +108,8 @@ void AddExportOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(QStringLiteral("export-png"),
         QStringLiteral("The same as a PNG image of the same 641x481 pixels:\n"
                        "glimmerix --export-png PICTURE.glim OUT.png")));
+    parser.addOption(QCommandLineOption(QStringLiteral("thumbnail"),
+        QStringLiteral("The lit picture scaled to fit SIZE x SIZE pixels (16 to 1024), for\n"
+                       "file managers' previews:\n"
+                       "glimmerix --thumbnail SIZE PICTURE.glim OUT.png")));
 }

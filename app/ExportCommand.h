@@ -1,4 +1,5 @@
-// The headless export: `glimmerix --export-bmp|--export-png PICTURE.glim OUT`, run before any window exists.
+// The headless export, run before any window exists: `glimmerix --export-bmp|--export-png PICTURE.glim OUT`
+// and the file managers' `glimmerix --thumbnail SIZE PICTURE.glim OUT.png`.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@ class QCommandLineParser;
 // Exit statuses of the export.
 constexpr int kExportOk = 0;
 constexpr int kExportFailed = 1; // the picture could not be read or OUT could not be written
-constexpr int kExportUsage = 2;
+constexpr int kExportUsage = 2; // also a SIZE that is not a whole number from 16 to 1024
 
 // std::nullopt when argv asks for no export, so the program starts as usual; otherwise the export has run
 // and the result is the exit status. Reports on stderr in exactly one line, the text the window would show.

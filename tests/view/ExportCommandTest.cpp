@@ -4,6 +4,7 @@
 #include "FileErrors.h"
 #include "MapStringToOb.h"
 #include "PictureFile.h"
+#include "Thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -188,10 +189,12 @@ TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
     for (const UnreadableCase& c : kUnreadable) {
         if (c.needsNonRoot && ::geteuid() == 0)
             continue;
-        for (const char* option : { "--export-bmp", "--export-png" }) {
+        for (const QStringList& option :
+            { QStringList { QStringLiteral("--export-bmp") }, QStringList { QStringLiteral("--export-png") },
+                QStringList { QStringLiteral("--thumbnail"), QStringLiteral("128") } }) {
             for (const bool outExists : { false, true }) {
-                SCOPED_TRACE(
-                    ::testing::Message() << c.what << ' ' << option << (outExists ? ", OUT exists" : ""));
+                SCOPED_TRACE(::testing::Message()
+                    << c.what << ' ' << option.join(u' ').toStdString() << (outExists ? ", OUT exists" : ""));
                 fs::remove_all(m_dir);
                 fs::create_directory(m_dir);
                 c.arrange(m_dir);
@@ -199,8 +202,8 @@ TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
                 if (outExists)
                     WriteAll(out, "keep me");
 
-                const RunResult r = RunGlimmerix(
-                    { QString::fromLatin1(option), QString::fromLatin1(c.picture), Q(out) }, m_dir);
+                const RunResult r
+                    = RunGlimmerix(QStringList(option) << QString::fromLatin1(c.picture) << Q(out), m_dir);
                 EXPECT_EQ(r.exitCode, 1);
                 EXPECT_EQ(r.err, c.message(m_dir / c.picture) + "\n");
                 EXPECT_EQ(r.out, "");
@@ -235,6 +238,18 @@ TEST_F(ExportCommand, MisuseExitsWithStatus2AndTheUsage)
         { QStringLiteral("two.glim"), QStringLiteral("--export-bmp"), QStringLiteral("out.img") },
         { QStringLiteral("--export-bmp"), QStringLiteral("--export-png"), QStringLiteral("two.glim"),
             QStringLiteral("out.img") },
+        // The thumbnail's SIZE: a whole number of pixels from 16 to 1024 and nothing else.
+        { QStringLiteral("--thumbnail"), QStringLiteral("two.glim"), QStringLiteral("out.img") },
+        { QStringLiteral("--thumbnail"), QStringLiteral("128"), QStringLiteral("two.glim") },
+        { QStringLiteral("--thumbnail"), QStringLiteral("15"), QStringLiteral("two.glim"),
+            QStringLiteral("out.img") },
+        { QStringLiteral("--thumbnail"), QStringLiteral("1025"), QStringLiteral("two.glim"),
+            QStringLiteral("out.img") },
+        { QStringLiteral("--thumbnail"), QStringLiteral("128px"), QStringLiteral("two.glim"),
+            QStringLiteral("out.img") },
+        { QStringLiteral("--thumbnail"), QStringLiteral("-128"), QStringLiteral("two.glim"),
+            QStringLiteral("out.img") },
+        { QStringLiteral("--thumbnail"), QString(), QStringLiteral("two.glim"), QStringLiteral("out.img") },
     };
     for (const QStringList& args : misuses) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -249,6 +264,28 @@ TEST_F(ExportCommand, HelpListsTheExportOptions)
 {
     const RunResult r = RunGlimmerix({ QStringLiteral("--help") }, m_dir, /*offscreen=*/true);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("--export-bmp"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--export-png"), std::string::npos) << r.out;
+    for (const char* option : { "--export-bmp", "--export-png", "--thumbnail" })
+        EXPECT_NE(r.out.find(option), std::string::npos) << option << " missing from:\n" << r.out;
+}
+
+// The sizes file managers ask for and both ends of the range: the same pixels as the drawing a picture
+// chooser will use, replacing whatever OUT held.
+TEST_F(ExportCommand, ThumbnailWritesTheScaledLitPicture)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    CMapStringToOb pegs;
+    std::istringstream in(kTwoPegs);
+    ReadPicture(in, pegs);
+    for (const int size : { 16, 128, 256, 1024 }) {
+        SCOPED_TRACE(::testing::Message() << "size " << size);
+        WriteAll(m_dir / "out.png", "an older thumbnail");
+        const RunResult r = RunGlimmerix({ QStringLiteral("--thumbnail"), QString::number(size),
+                                             QStringLiteral("two.glim"), QStringLiteral("out.png") },
+            m_dir);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        const QImage written(Q(m_dir / "out.png"), "PNG");
+        EXPECT_EQ(written.width(), size);
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), DrawThumbnail(pegs, size));
+    }
 }
