@@ -31,8 +31,12 @@ bool CLightShowDlg::OnInitDialog()
     // The dialog base fixes the template's size; the show needs the whole screen instead.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setGeometry(area);
-    // A window manager may keep its panels above a plain topmost window; full screen covers them too.
+    // A screen and a size, never a position: Wayland does not let a client place its window, and the
+    // full-screen state below puts it on that screen everywhere. A window manager may keep its panels
+    // above a plain topmost window; full screen covers them too.
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        setScreen(primary);
+    resize(area.size());
     setWindowState(windowState() | Qt::WindowFullScreen);
     return true;
 }
