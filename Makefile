@@ -6,7 +6,9 @@ JOBS       ?= $(shell nproc)
 # Everything the build and the tests need, from Debian.
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-comic-neue desktop-file-utils appstream libxml2-utils xdg-utils shared-mime-info \
-           libglib2.0-bin ccache
+           libglib2.0-bin ccache groff-base man-db weston qt6-wayland
+# For `make package` and the test that checks its .deb (so `make test` installs them too).
+DEB_PACKAGES = debhelper dpkg-dev lintian
 # Only for `make fuzz`: the fuzzer needs clang and its runtime.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 # Only for `make screenshots`.
@@ -24,16 +26,23 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test deps build bench fuzz art screenshots clean
+.PHONY: run test deps deb-deps build package bench fuzz art screenshots clean
 
 run: build
 	./$(BUILD)/glimmerix
 
-test: build
+test: build deb-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 deps:
 	$(call install_missing,$(PACKAGES))
+
+deb-deps:
+	$(call install_missing,$(DEB_PACKAGES))
+
+# build/glimmerix_<version>_amd64.deb from the build already made, checked by lintian.
+package: build deb-deps
+	./tools/make-package.sh $(BUILD)
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
