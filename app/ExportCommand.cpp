@@ -109,7 +109,7 @@ void AddExportOptions(QCommandLineParser& parser)
         QStringLiteral("The same as a PNG image of the same 641x481 pixels:\n"
                        "glimmerix --export-png PICTURE.glim OUT.png")));
     parser.addOption(QCommandLineOption(QStringLiteral("thumbnail"),
-        QStringLiteral("The lit picture scaled to fit SIZE x SIZE pixels (16 to 1024), for\n"
-                       "file managers' previews:\n"
+        QStringLiteral("The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),\n"
+                       "never larger than 641x481, for file managers' previews:\n"
                        "glimmerix --thumbnail SIZE PICTURE.glim OUT.png")));
 }

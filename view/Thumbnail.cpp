@@ -4,6 +4,7 @@
 
 #include "BoardCanvas.h"
 
+#include <algorithm>
 #include <cassert>
 
 QImage DrawThumbnail(const CMapStringToOb& pegs, int size)
@@ -11,6 +12,10 @@ QImage DrawThumbnail(const CMapStringToOb& pegs, int size)
     assert(size >= kMinThumbnailSize && size <= kMaxThumbnailSize);
     QImage canvas = CreateCanvas();
     DrawLitPicture(canvas, pegs);
-    // Smooth scaling keeps a lone peg visible as a dimmer dot at 16 pixels instead of dropping it.
+    // Never made larger: blown up, the thumbnail shows nothing the picture does not, blurs the pegs, and
+    // costs PNG several times the export's time; file managers scale up for display themselves.
+    if (size >= std::max(canvas.width(), canvas.height()))
+        return canvas;
+    // Smooth scaling keeps a lone peg visible as a dimmer dot instead of dropping it.
     return canvas.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -38,10 +38,12 @@ run() {
 }
 
 cp "$good" "$work/good picture.glim" # a space in the name: each argument must stay one word
-for size in 32 128 256 512; do
+# Scaled down to fit, aspect kept; never larger than the 641x481 picture itself.
+for case in 32:32x24 128:128x96 256:256x192 512:512x384 1024:641x481; do
+    size=${case%%:*}
     out=$work/thumb-$size.png
     run "$size" "$work/good picture.glim" "$out" || fail "size $size: exit $?, $(cat "$work/err")"
-    [ "$(png_size "$out")" = "${size}x$((size * 481 / 641))" ] || fail "size $size: $(png_size "$out")"
+    [ "$(png_size "$out")" = "${case#*:}" ] || fail "size $size: $(png_size "$out"), expected ${case#*:}"
 done
 
 printf 'not a picture' >"$work/bad.glim"

@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -285,7 +286,7 @@ TEST_F(ExportCommand, ThumbnailWritesTheScaledLitPicture)
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
         const QImage written(Q(m_dir / "out.png"), "PNG");
-        EXPECT_EQ(written.width(), size);
+        EXPECT_EQ(written.width(), std::min(size, kCanvasWidth)) << "scaled down to fit, never up";
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), DrawThumbnail(pegs, size));
     }
 }

@@ -30,7 +30,8 @@ TEST(Thumbnail, FitsTheSquareWithTheCanvasAspect)
     const CMapStringToOb empty;
     struct {
         int size, width, height;
-    } const cases[] = { { 16, 16, 12 }, { 128, 128, 96 }, { 256, 256, 192 }, { 1024, 1024, 768 } };
+    } const cases[] = { { 16, 16, 12 }, { 128, 128, 96 }, { 256, 256, 192 }, { 640, 640, 480 },
+        { 641, 641, 481 }, { 1024, 641, 481 } }; // never larger than the canvas
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "size " << c.size);
         const QImage thumb = DrawThumbnail(empty, c.size);

@@ -1,0 +1,121 @@
+// A file manager's thumbnail process beside the --export-png process on the same 1,200-peg picture: the
+// thumbnail draws the same canvas and then scales it, so it should cost no more than the export, whose
+// larger PNG it saves instead. Both run as whole processes in turn; ratio is thumbnail over export.
+#include "MapStringToOb.h"
+#include "Peg.h"
+#include "PictureFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A peg in every hole, keyed as a drag keys them.
+void WriteFullBoard(const fs::path& path)
+{
+    CMapStringToOb pegs;
+    for (int row = 0; row < 30; ++row)
+        for (int column = 0; column < 40; ++column)
+            pegs.SetAt(std::to_string(row) + "," + std::to_string(column),
+                std::make_unique<CPeg>((row + column) % 8, column * 16, row * 16));
+    std::ofstream out(path, std::ios::binary);
+    WritePicture(out, pegs);
+}
+
+// Wall seconds of one run, or a negative number when it did not exit with 0.
+double Run(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
+{
+    char pattern[] = "/tmp/glim-bench-thumb-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const fs::path dir = pattern;
+    const std::string picture = (dir / "full.glim").string(), out = (dir / "out.png").string();
+    WriteFullBoard(dir / "full.glim");
+    const std::string size = std::to_string(state.range(0));
+    // Neither needs a display; none is offered, as a file manager's sandbox offers none.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+
+    std::vector<double> ratios, thumbMs, exportMs;
+    bool thumbFirst = true;
+    for (auto _ : state) {
+        double thumb = 0, exported = 0;
+        const auto runThumb = [&] { thumb = Run({ GLIMMERIX_BINARY, "--thumbnail", size, picture, out }); };
+        const auto runExport = [&] { exported = Run({ GLIMMERIX_BINARY, "--export-png", picture, out }); };
+        if (thumbFirst) {
+            runThumb();
+            runExport();
+        } else {
+            runExport();
+            runThumb();
+        }
+        thumbFirst = !thumbFirst;
+        if (thumb < 0 || exported < 0) {
+            state.SkipWithError("a run failed");
+            break;
+        }
+        state.SetIterationTime(thumb + exported);
+        ratios.push_back(thumb / exported);
+        thumbMs.push_back(1000 * thumb);
+        exportMs.push_back(1000 * exported);
+    }
+    fs::remove_all(dir);
+    if (ratios.empty())
+        return;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["thumbnail_ms"] = Median(thumbMs);
+    state.counters["export_png_ms"] = Median(exportMs);
+}
+
+} // namespace
+
+BENCHMARK(BM_ThumbnailVsExportPng_Process)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(1024)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+
+BENCHMARK_MAIN();
