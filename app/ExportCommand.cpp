@@ -4,9 +4,11 @@
 #include "BitmapExport.h"
 #include "BoardCanvas.h"
 #include "GlimmerixDoc.h"
+#include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -20,8 +22,9 @@ namespace {
 constexpr std::string_view kExportBmp = "--export-bmp";
 constexpr std::string_view kExportPng = "--export-png";
 
-constexpr char kUsage[] = "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
-                          "       glimmerix --export-png PICTURE.glim OUT.png\n";
+constexpr char kUsage[] = QT_TRANSLATE_NOOP("CommandLine",
+    "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
+    "       glimmerix --export-png PICTURE.glim OUT.png\n");
 
 // One line on stderr is the whole report; Qt's own diagnostics would make it two.
 void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
@@ -47,8 +50,12 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     if (optionAt == 0)
         return std::nullopt;
 
+    // The reports speak the user's language; a core application needs no display.
+    int appArgc = argc;
+    const QCoreApplication app(appArgc, argv);
+    const CTranslations translations;
     if (optionAt != 1 || argc != 4) {
-        std::fputs(kUsage, stderr);
+        std::fputs(QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit().constData(), stderr);
         return kExportUsage;
     }
     const bool png = argv[1] == kExportPng;
@@ -79,9 +86,11 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
 void AddExportOptions(QCommandLineParser& parser)
 {
     parser.addOption(QCommandLineOption(QStringLiteral("export-bmp"),
-        QStringLiteral("Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:\n"
-                       "glimmerix --export-bmp PICTURE.glim OUT.bmp")));
+        QCoreApplication::translate("CommandLine",
+            "Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:\n"
+            "glimmerix --export-bmp PICTURE.glim OUT.bmp")));
     parser.addOption(QCommandLineOption(QStringLiteral("export-png"),
-        QStringLiteral("The same as a PNG image of the same 641x481 pixels:\n"
-                       "glimmerix --export-png PICTURE.glim OUT.png")));
+        QCoreApplication::translate("CommandLine",
+            "The same as a PNG image of the same 641x481 pixels:\n"
+            "glimmerix --export-png PICTURE.glim OUT.png")));
 }
