@@ -5,9 +5,11 @@
 #include "BoardCanvas.h"
 #include "GlimmerixDoc.h"
 #include "Thumbnail.h"
+#include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -23,9 +25,10 @@ constexpr std::string_view kExportBmp = "--export-bmp";
 constexpr std::string_view kExportPng = "--export-png";
 constexpr std::string_view kThumbnail = "--thumbnail";
 
-constexpr char kUsage[] = "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
-                          "       glimmerix --export-png PICTURE.glim OUT.png\n"
-                          "       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)\n";
+constexpr char kUsage[] = QT_TRANSLATE_NOOP("CommandLine",
+    "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
+    "       glimmerix --export-png PICTURE.glim OUT.png\n"
+    "       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)\n");
 
 // The whole decimal text, nothing before or after it: "128px" or " 128" is a usage error, not 128.
 std::optional<int> ThumbnailSize(std::string_view text)
@@ -62,12 +65,16 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     if (optionAt == 0)
         return std::nullopt;
 
+    // The reports speak the user's language; a core application needs no display.
+    int appArgc = argc;
+    const QCoreApplication app(appArgc, argv);
+    const CTranslations translations;
     // The thumbnail takes its SIZE first, as thumbnailer entries pass it.
     const bool thumbnail = argv[1] == kThumbnail;
     const int pictureAt = thumbnail ? 3 : 2;
     const std::optional<int> size = thumbnail && argc == 5 ? ThumbnailSize(argv[2]) : std::nullopt;
     if (optionAt != 1 || argc != pictureAt + 2 || (thumbnail && !size)) {
-        std::fputs(kUsage, stderr);
+        std::fputs(QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit().constData(), stderr);
         return kExportUsage;
     }
     const bool png = thumbnail || argv[1] == kExportPng;
@@ -103,13 +110,16 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
 void AddExportOptions(QCommandLineParser& parser)
 {
     parser.addOption(QCommandLineOption(QStringLiteral("export-bmp"),
-        QStringLiteral("Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:\n"
-                       "glimmerix --export-bmp PICTURE.glim OUT.bmp")));
+        QCoreApplication::translate("CommandLine",
+            "Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:\n"
+            "glimmerix --export-bmp PICTURE.glim OUT.bmp")));
     parser.addOption(QCommandLineOption(QStringLiteral("export-png"),
-        QStringLiteral("The same as a PNG image of the same 641x481 pixels:\n"
-                       "glimmerix --export-png PICTURE.glim OUT.png")));
+        QCoreApplication::translate("CommandLine",
+            "The same as a PNG image of the same 641x481 pixels:\n"
+            "glimmerix --export-png PICTURE.glim OUT.png")));
     parser.addOption(QCommandLineOption(QStringLiteral("thumbnail"),
-        QStringLiteral("The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),\n"
-                       "never larger than 641x481, for file managers' previews:\n"
-                       "glimmerix --thumbnail SIZE PICTURE.glim OUT.png")));
+        QCoreApplication::translate("CommandLine",
+            "The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),\n"
+            "never larger than 641x481, for file managers' previews:\n"
+            "glimmerix --thumbnail SIZE PICTURE.glim OUT.png")));
 }

@@ -14,7 +14,7 @@ namespace {
 
 QLabel* AddText(CDialog& dlg, std::string_view text, int x, int y, int cx, int cy)
 {
-    auto* label = new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), &dlg);
+    auto* label = new QLabel(Res::Tr(Res::kHelpContext, text), &dlg);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -27,10 +27,10 @@ QLabel* AddText(CDialog& dlg, std::string_view text, int x, int y, int cx, int c
 CHelpDlg::CHelpDlg(QWidget* parent)
     : CDialog(DialogFont({ "Comic Sans MS", "Comic Neue" }, 8), QSize(323, 185), parent)
 {
-    setWindowTitle(QString::fromUtf8(Res::Text::kHelpCaption));
+    setWindowTitle(Res::Tr(Res::kHelpContext, Res::Text::kHelpCaption));
 
     // Children are created in the template's order, which is also the tab order.
-    auto* ok = new QPushButton(QString::fromUtf8(Res::Text::kHelpOk), this);
+    auto* ok = new QPushButton(Res::Tr(Res::kHelpContext, Res::Text::kHelpOk), this);
     ok->setDefault(true);
     Place(ok, 113, 164, 98, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

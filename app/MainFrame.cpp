@@ -5,6 +5,8 @@
 #include "HelpDlg.h"
 #include "Resource.h"
 
+#include <QCoreApplication>
+
 GLIM_IMPLEMENT_RUNTIME_CLASS(CMainFrame, CFrameWnd, CRuntimeClass::kNoSchema, &CreateObjectOf<CMainFrame>)
 
 CMainFrame::CMainFrame() = default;
@@ -14,10 +16,10 @@ bool CMainFrame::OnCreate()
 {
     // Object names let a saved window state or a test find each bar.
     m_wndToolBar.setObjectName(QStringLiteral("MainToolBar"));
-    m_wndToolBar.setWindowTitle(QStringLiteral("Toolbar"));
+    m_wndToolBar.setWindowTitle(QCoreApplication::translate("Texts", "Toolbar"));
     LoadToolBar(m_wndToolBar, Res::MainToolbar());
     m_wndColorBar.setObjectName(QStringLiteral("ColorBar"));
-    m_wndColorBar.setWindowTitle(QStringLiteral("Colors"));
+    m_wndColorBar.setWindowTitle(QCoreApplication::translate("Texts", "Colors"));
     LoadToolBar(m_wndColorBar, Res::ColorToolbar());
     m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
     m_wndStatusBar.SetIndicators(Res::Indicators());

@@ -17,7 +17,7 @@ class QLockFile;
 
 // Asked at start-up for each recovery file that CRecoveryKeeper::ClaimOrphans returns; Yes and No.
 inline constexpr char kRecoveryPrompt[]
-    = "Glimmerix closed unexpectedly. Restore the picture you were drawing?";
+    = QT_TRANSLATE_NOOP("Texts", "Glimmerix closed unexpectedly. Restore the picture you were drawing?");
 
 // Owns this process's recovery file, recovery-<pid>-<token>.glim in the state folder, and the lock beside it
 // (.lock) that tells other copies the owner is alive. The token keeps a reused pid off a crashed run's file.

@@ -17,6 +17,7 @@
 #include "WinApp.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -86,6 +87,9 @@ CGlimmerixView::CGlimmerixView()
     viewport()->setMouseTracking(true);
     // The board is painted from the keyboard as well: Tab and a click both bring the focus cell.
     setFocusPolicy(Qt::StrongFocus);
+    // The picture has its own left-to-right geometry, column 1 at the left, whatever the language lays
+    // out around it; a mirrored scroll area would also reverse its horizontal scroll.
+    setLayoutDirection(Qt::LeftToRight);
 }
 CGlimmerixView::~CGlimmerixView() = default;
 
@@ -454,8 +458,10 @@ void CGlimmerixView::OnViewLightsOn()
 
 void CGlimmerixView::OnFileSaveBitmap()
 {
-    const QString path = FileDialogs().GetSaveFileName(this, QString::fromUtf8(Res::Text::kSaveAsTitle),
-        ProposedBitmapName(GetDocument()->GetTitle()), QStringLiteral("Bitmap (*.bmp);;PNG image (*.png)"),
+    const QString path = FileDialogs().GetSaveFileName(this,
+        Res::Tr(Res::kTextsContext, Res::Text::kSaveAsTitle), ProposedBitmapName(GetDocument()->GetTitle()),
+        QCoreApplication::translate("Texts", "Bitmap (*.bmp)") + QStringLiteral(";;")
+            + QCoreApplication::translate("Texts", "PNG image (*.png)"),
         QStringLiteral("bmp"));
     if (path.isEmpty()) {
         OnInitialUpdate();

@@ -77,13 +77,13 @@ bool CDocument::OnOpenDocument(const fs::path& path)
             CArchive ar(in);
             Serialize(ar);
         }
-    } catch (const CFileFormatError& e) {
-        failure = e.what();
+    } catch (const CFileFormatError&) {
+        failure = TranslateText(kTextsContext, CFileFormatError::kText);
     } catch (const CFileIoError& e) {
         failure = e.Text(full);
     } catch (const std::exception&) {
         // Memory exhausted, or any other failure below the format: the framework's generic text.
-        failure = CMemoryError::kText;
+        failure = TranslateText(kTextsContext, CMemoryError::kText);
     }
     if (!failure.empty()) {
         DeleteContents(); // never keep a half-read picture
@@ -106,7 +106,7 @@ bool CDocument::OnSaveDocument(const fs::path& path)
         ReportFailure(e.Text(FullPath(path)));
         return false;
     } catch (const std::exception&) {
-        ReportFailure(kTextFailedToSave);
+        ReportFailure(TranslateText(kTextsContext, kTextFailedToSave));
         return false;
     }
     SetModifiedFlag(false);
@@ -124,7 +124,7 @@ void CDocument::Serialize(CArchive&)
 
 bool CDocument::DoFileNew()
 {
-    SetTitle(kUntitled);
+    SetTitle(TranslateText(kTextsContext, kUntitled));
     return OnNewDocument();
 }
 

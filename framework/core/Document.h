@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CmdTarget.h"
+#include "TextTranslator.h"
 
 #include <filesystem>
 #include <string>
@@ -18,7 +19,7 @@ public:
 class CDocument : public CCmdTarget {
     GLIM_DECLARE_RUNTIME_CLASS(CDocument)
 public:
-    static constexpr const char* kUntitled = "Untitled";
+    static constexpr const char* kUntitled = QT_TRANSLATE_NOOP("Texts", "Untitled");
 
     CDocument();
     ~CDocument() override;
@@ -46,7 +47,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // The framework's sequences, after the window layer's prompts and dialogs.
-    bool DoFileNew(); // title "Untitled", then OnNewDocument
+    bool DoFileNew(); // title "Untitled" in the user's language, then OnNewDocument
     // OnOpenDocument; on success the path and title. A read that failed after emptying the document
     // leaves a new document; a file that could not be opened leaves everything, flag included, as it was.
     bool DoOpen(const std::filesystem::path& path);

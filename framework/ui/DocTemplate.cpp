@@ -66,7 +66,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(
     if (pbCancelled)
         *pbCancelled = false;
     if (!m_pFrame && !CreateDocumentAndFrame()) {
-        AfxMessageBox(QString::fromUtf8(Res::Text::kFailedToCreateDoc));
+        AfxMessageBox(Res::Tr(Res::kTextsContext, Res::Text::kFailedToCreateDoc));
         return nullptr;
     } else if (m_pDocument && !SaveModified(*m_pDocument)) {
         if (pbCancelled)

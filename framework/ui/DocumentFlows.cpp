@@ -31,7 +31,7 @@ bool SaveModified(CDocument& doc)
         return true;
     const QString name = doc.GetPathName().empty() ? QString::fromStdString(doc.GetTitle())
                                                    : FromPath(doc.GetPathName().filename());
-    const QString ask = QString::fromUtf8(Res::Text::kAskToSave.data(), Res::Text::kAskToSave.size());
+    const QString ask = Res::Tr(Res::kTextsContext, Res::Text::kAskToSave);
     switch (AfxMessageBox(ask.arg(name), EMsgIcon::Question, EMsgButtons::YesNoCancel)) {
     case EMsgResult::Yes:
         return DoFileSave(doc);

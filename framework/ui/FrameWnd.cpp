@@ -143,9 +143,9 @@ void CFrameWnd::CreateCommands()
 {
     for (const Res::SCommand& command : Res::Commands()) {
         auto* action = new QAction(this); // owned by this frame, as QObject children are
-        const QString tooltip = FromRes(Res::TooltipOf(command.prompt));
-        action->setText(command.menuText.empty() ? tooltip : FromRes(command.menuText));
-        action->setStatusTip(FromRes(Res::PromptOf(command.prompt)));
+        const QString tooltip = Res::TrTooltipOf(command.prompt);
+        action->setText(command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText));
+        action->setStatusTip(Res::TrPromptOf(command.prompt));
         action->setToolTip(tooltip);
         action->setIcon(PegArt::ToolbarIcon(command.nID));
         // The menu shows its own key text after the tab; the icon would only crowd it.
@@ -167,7 +167,7 @@ void CFrameWnd::CreateCommands()
 void CFrameWnd::CreateMenu()
 {
     for (const Res::SMenu& menuRes : Res::MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(FromRes(menuRes.title));
+        QMenu* menu = menuBar()->addMenu(Res::Tr(Res::kMenuContext, menuRes.title));
         for (const unsigned nID : menuRes.items) {
             if (nID == ID_SEPARATOR)
                 menu->addSeparator();
@@ -255,7 +255,8 @@ void CFrameWnd::UpdateFrameTitle()
 void CFrameWnd::SetMessageText(const QString& text)
 {
     if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)); bar && bar->GetCount() > 0)
-        bar->SetPaneText(0, text.isEmpty() ? FromRes(Res::LoadString(AFX_IDS_IDLEMESSAGE)) : text);
+        bar->SetPaneText(
+            0, text.isEmpty() ? Res::Tr(Res::kTextsContext, Res::LoadString(AFX_IDS_IDLEMESSAGE)) : text);
 }
 
 bool CFrameWnd::event(QEvent* event)

@@ -169,7 +169,8 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
         // Printing is all the program is asked to do: it ends afterwards whatever happened.
         m_nExitCode = 1;
         if (rCmdInfo.m_strFileName.empty()) {
-            AfxMessageBox(QStringLiteral("Nothing to print: give the path of a picture after -p or -pt."));
+            AfxMessageBox(QCoreApplication::translate(
+                "Texts", "Nothing to print: give the path of a picture after -p or -pt."));
             return false;
         }
         if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile(Absolute(rCmdInfo.m_strFileName), false))
@@ -193,18 +194,19 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
 
 QString CWinApp::DoPromptFileName(const QString& proposed, bool bOpenFileDialog)
 {
-    const QString filter
-        = FromRes(Res::DocTemplateField(3)) + QStringLiteral(";;") + FromRes(Res::Text::kAllFilesFilter);
+    const QString filter = Res::Tr(Res::kTextsContext, Res::DocTemplateField(3)) + QStringLiteral(";;")
+        + Res::Tr(Res::kTextsContext, Res::Text::kAllFilesFilter);
     QString start = proposed;
     if (!m_strLastFolder.isEmpty() && (start.isEmpty() || QFileInfo(start).isRelative()))
         start = QDir(m_strLastFolder).filePath(start);
     QString chosen;
     if (bOpenFileDialog) {
-        chosen = FileDialogs().GetOpenFileName(m_pMainWnd, FromRes(Res::Text::kOpenTitle), start, filter);
+        chosen = FileDialogs().GetOpenFileName(
+            m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kOpenTitle), start, filter);
     } else {
         const QString suffix = FromRes(Res::DocTemplateField(4)).mid(1); // without its dot
         chosen = FileDialogs().GetSaveFileName(
-            m_pMainWnd, FromRes(Res::Text::kSaveAsTitle), start, filter, suffix);
+            m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kSaveAsTitle), start, filter, suffix);
     }
     if (!chosen.isEmpty())
         m_strLastFolder = QFileInfo(chosen).absolutePath();
@@ -283,7 +285,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 {
     const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
     if (count == 0) {
-        pCmdUI->SetText(std::string(Res::FindCommand(ID_FILE_MRU_FILE1)->menuText));
+        pCmdUI->SetText(
+            Res::Tr(Res::kMenuContext, Res::FindCommand(ID_FILE_MRU_FILE1)->menuText).toStdString());
         pCmdUI->Enable(false);
     } else {
         pCmdUI->Enable(true);
