@@ -3,11 +3,13 @@
 
 #include "Archive.h"
 #include "Board.h"
+#include "CellLine.h"
 #include "Peg.h"
 #include "PegKinds.h"
 #include "Resource.h"
 
 #include <string>
+#include <utility>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
     CGlimmerixDoc, CDocument, CRuntimeClass::kNoSchema, &CreateObjectOf<CGlimmerixDoc>)
@@ -250,4 +252,21 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
     if (m_onPictureChanged)
         m_onPictureChanged();
     return { true, kind };
+}
+
+bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, int kind,
+    const std::function<void(int col, int row, const CPegEdit& edit)>& changed)
+{
+    bool any = false;
+    bool first = true;
+    ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
+        if (std::exchange(first, false))
+            return;
+        const CPegEdit edit = EditCell(col, row, EKeyForm::Drag, kind);
+        if (edit.changed) {
+            any = true;
+            changed(col, row, edit);
+        }
+    });
+    return any;
 }

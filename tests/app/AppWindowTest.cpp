@@ -504,24 +504,26 @@ private slots:
         QCOMPARE(View()->m_bmpCanvas.copy(48, 64, 16, 16), PegArt::UnlitImage(2)->copy());
     }
 
-    void printedBoardHasItsScreenSizeTopLeftAndStaysCrisp()
+    void printedBoardHasItsScreenSizeCentredAndStaysCrisp()
     {
         AddPeg("0,0", 0, 0, 0);
         AddPeg("624,464", 5, 624, 464);
         View()->OnInitialUpdate();
         const QImage& canvas = View()->m_bmpCanvas;
 
-        // A 300-dpi letter page: 640x480 screen pixels are 6.67 x 5 inches, 2000 x 1500 dots.
+        // A 300-dpi letter page: 640x480 screen pixels are 6.67 x 5 inches, 2000 x 1500 dots, centred.
         QImage page(2550, 3300, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
             QPainter painter(&page);
             View()->OnPrint(painter, 300);
         }
-        QCOMPARE(QColor(page.pixel(0, 0)), QColor(canvas.pixel(0, 0)));
-        QCOMPARE(QColor(page.pixel(1999, 1499)), QColor(canvas.pixel(639, 479)));
-        QCOMPARE(QColor(page.pixel(2000, 700)), QColor(Qt::white));
-        QCOMPARE(QColor(page.pixel(1000, 1500)), QColor(Qt::white));
+        const QPoint at(275, 900);
+        QCOMPARE(QColor(page.pixel(at)), QColor(canvas.pixel(0, 0)));
+        QCOMPARE(QColor(page.pixel(at + QPoint(1999, 1499))), QColor(canvas.pixel(639, 479)));
+        QCOMPARE(QColor(page.pixel(at + QPoint(2000, 700))), QColor(Qt::white));
+        QCOMPARE(QColor(page.pixel(at + QPoint(1000, 1500))), QColor(Qt::white));
+        QCOMPARE(QColor(page.pixel(at - QPoint(1, 1))), QColor(Qt::white));
         // Smoothing would blend neighbouring pixels into colours the board does not have.
         QSet<QRgb> boardColours;
         for (int y = 0; y < 480; ++y) {
@@ -530,7 +532,7 @@ private slots:
         }
         for (int y = 0; y < 1500; y += 7) {
             for (int x = 0; x < 2000; x += 3)
-                QVERIFY2(boardColours.contains(page.pixel(x, y)),
+                QVERIFY2(boardColours.contains(page.pixel(at + QPoint(x, y))),
                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     }
@@ -560,9 +562,10 @@ private slots:
         const qreal pageHeight = printer.pageLayout().fullRect(QPageLayout::Point).height();
         QVERIFY2(qAbs(placed.width() - 480) < 0.5, qPrintable(QString::number(placed.width()))); // 6.67 in
         QVERIFY2(qAbs(placed.height() - 360) < 0.5, qPrintable(QString::number(placed.height()))); // 5 in
-        QVERIFY(qAbs(placed.left() - printable.left()) < 0.5);
+        // Centred on the printable area; PDF counts up from the bottom.
+        QVERIFY(qAbs(placed.left() - (printable.left() + (printable.width() - 480) / 2)) < 1);
         QVERIFY(
-            qAbs((pageHeight - placed.bottom()) - printable.top()) < 0.5); // PDF counts up from the bottom
+            qAbs((pageHeight - placed.bottom()) - (printable.top() + (printable.height() - 360) / 2)) < 1);
     }
 };
 
