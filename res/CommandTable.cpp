@@ -1,4 +1,5 @@
-// The command catalogue's data; texts are kept exactly as the original program showed them.
+// The command catalogue's data; the original program's texts are kept exactly, and the commands added
+// since word theirs the same way.
 #include "CommandTable.h"
 
 #include "Resource.h"
@@ -15,17 +16,23 @@ constexpr std::array kCommands {
     SCommand { ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave" },
     SCommand { ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As" },
     SCommand { ID_FILE_SAVE_BITMAP, "Save &Bitmap\tCtrl+B", "Save this picture as a bitmap with lit pegs." },
+    SCommand { ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document\nPrint" },
+    SCommand { ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages\nPrint Preview" },
     // The recent-file list replaces this placeholder; until then it stands greyed.
     SCommand { ID_FILE_MRU_FILE1, "Recent File", "Open this document" },
     SCommand { ID_FILE_MRU_FILE2, "", "Open this document" },
     SCommand { ID_FILE_MRU_FILE3, "", "Open this document" },
     SCommand { ID_FILE_MRU_FILE4, "", "Open this document" },
     SCommand { ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit" },
+    SCommand { ID_EDIT_UNDO, "&Undo\tCtrl+Z", "Undo the last action\nUndo" },
+    SCommand { ID_EDIT_REDO, "&Redo\tCtrl+Y", "Redo the previously undone action\nRedo" },
+    SCommand { ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy this picture with lit pegs to the clipboard\nCopy" },
     SCommand { ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar" },
+    SCommand { ID_VIEW_COLORBAR, "&Color Bar", "Show or hide the color bar\nToggle Color Bar" },
     SCommand { ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle StatusBar" },
     SCommand { ID_APP_ABOUT, "&About Glimmerix...",
         "Display program information, version number and copyright\nAbout" },
-    SCommand { ID_HELP_GUIDE, "&Help", "" },
+    SCommand { ID_HELP_GUIDE, "&Help\tF1", "" },
     SCommand { ID_PEG_RED, "", "Red Peg\nRed" },
     SCommand { ID_PEG_BLUE, "", "Blue Peg\nBlue" },
     SCommand { ID_PEG_GREEN, "", "Green Peg\nGreen" },
@@ -37,25 +44,24 @@ constexpr std::array kCommands {
     SCommand { ID_TOOL_DELETE, "", "Delete Pegs\nDelete" },
     SCommand { ID_TOOL_SELECT, "", "Select Pegs\nSelect" },
     SCommand { ID_VIEW_LIGHTS_ON, "", "Turn on Glimmerix\nOn" },
-    SCommand { ID_FILE_PRINT, "", "Print the active document\nPrint" },
     SCommand { ID_FILE_PRINT_SETUP, "", "Change the printer and printing options\nPrint Setup" },
-    // Sent by keys only. Cut and paste, and the pane keys, are answered by nobody: they just do nothing.
-    SCommand { ID_EDIT_UNDO, "", "" },
-    SCommand { ID_EDIT_REDO, "", "" },
+    // Sent by keys only and answered by nobody: they just do nothing.
     SCommand { ID_EDIT_CUT, "", "" },
-    SCommand { ID_EDIT_COPY, "", "" },
     SCommand { ID_EDIT_PASTE, "", "" },
     SCommand { ID_NEXT_PANE, "", "" },
     SCommand { ID_PREV_PANE, "", "" },
 };
 
-constexpr std::array<unsigned, 9> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
-constexpr std::array<unsigned, 2> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR };
+constexpr std::array<unsigned, 12> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1,
+    ID_SEPARATOR, ID_APP_EXIT };
+constexpr std::array<unsigned, 4> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY };
+constexpr std::array<unsigned, 3> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR };
 constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
 
 constexpr std::array kMenus {
     SMenu { "&File", kFileMenu },
+    SMenu { "&Edit", kEditMenu },
     SMenu { "&View", kViewMenu },
     SMenu { "&Help", kHelpMenu },
 };
@@ -77,12 +83,13 @@ constexpr std::array kKeys {
     SAccel { "Shift+Ins", ID_EDIT_PASTE },
     SAccel { "Ctrl+Y", ID_EDIT_REDO },
     SAccel { "Ctrl+Shift+Z", ID_EDIT_REDO },
+    SAccel { "F1", ID_HELP_GUIDE },
     SAccel { "F6", ID_NEXT_PANE },
     SAccel { "Shift+F6", ID_PREV_PANE },
 };
 
-constexpr std::array<unsigned, 5> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
-    ID_APP_ABOUT };
+constexpr std::array<unsigned, 8> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+    ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_APP_ABOUT };
 
 // Purple stands before Clear here, unlike the order of the command values.
 constexpr std::array<unsigned, 11> kColorToolbar { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW,
