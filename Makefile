@@ -12,7 +12,7 @@ PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-d
 DEB_PACKAGES = debhelper dpkg-dev lintian
 # Only for `make fuzz`: the fuzzer needs clang and its runtime.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
-# Only for `make screenshots`.
+# Only for `make screenshots` and docs/drawing-screenshots.sh.
 SHOT_PACKAGES = xvfb xauth x11-apps imagemagick xdotool
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -19,7 +19,7 @@ bool CMainFrame::OnCreate()
     m_wndToolBar.setWindowTitle(QCoreApplication::translate("Texts", "Toolbar"));
     LoadToolBar(m_wndToolBar, Res::MainToolbar());
     m_wndColorBar.setObjectName(QStringLiteral("ColorBar"));
-    m_wndColorBar.setWindowTitle(QCoreApplication::translate("Texts", "Colors"));
+    m_wndColorBar.setWindowTitle(QCoreApplication::translate("Texts", "Color Bar"));
     LoadToolBar(m_wndColorBar, Res::ColorToolbar());
     m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
     m_wndStatusBar.SetIndicators(Res::Indicators());
@@ -33,10 +33,9 @@ bool CMainFrame::OnCreate()
     addToolBar(Qt::LeftToolBarArea, &m_wndColorBar);
     setStatusBar(&m_wndStatusBar);
 
-    // Both toolbars carry the toolbar's identifier, as in the original; View > Toolbar finds the one
-    // registered first, so the colour bar is never hidden from the menu.
-    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndToolBar);
-    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndColorBar);
+    // Each bar under its own identifier, so View > Toolbar and View > Color Bar each reach theirs.
+    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndToolBar, Qt::TopToolBarArea);
+    RegisterControlBar(ID_VIEW_COLORBAR, &m_wndColorBar, Qt::LeftToolBarArea);
     RegisterControlBar(AFX_IDW_STATUS_BAR, &m_wndStatusBar);
     return true;
 }

@@ -1,5 +1,6 @@
-// The command catalogue's data; texts are kept exactly as the original program showed them. They are the
-// English sources of the translations: a changed text needs its translations done again.
+// The command catalogue's data; the original program's texts are kept exactly, and the commands added
+// since word theirs the same way. They are the English sources of the translations: a changed text
+// needs its translations done again.
 #include "CommandTable.h"
 
 #include "Resource.h"
@@ -23,6 +24,10 @@ constexpr std::array kCommands {
         QT_TRANSLATE_NOOP("Prompts", "Save the active document with a new name\nSave As") },
     SCommand { ID_FILE_SAVE_BITMAP, QT_TRANSLATE_NOOP("Menu", "Save &Bitmap\tCtrl+B"),
         QT_TRANSLATE_NOOP("Prompts", "Save this picture as a bitmap with lit pegs.") },
+    SCommand { ID_FILE_PRINT, QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P"),
+        QT_TRANSLATE_NOOP("Prompts", "Print the active document\nPrint") },
+    SCommand { ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Menu", "Print Pre&view"),
+        QT_TRANSLATE_NOOP("Prompts", "Display full pages\nPrint Preview") },
     // The recent-file list replaces this placeholder; until then it stands greyed.
     SCommand { ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "Recent File"),
         QT_TRANSLATE_NOOP("Prompts", "Open this document") },
@@ -31,13 +36,21 @@ constexpr std::array kCommands {
     SCommand { ID_FILE_MRU_FILE4, "", QT_TRANSLATE_NOOP("Prompts", "Open this document") },
     SCommand { ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "E&xit"),
         QT_TRANSLATE_NOOP("Prompts", "Quit the application; prompts to save documents\nExit") },
+    SCommand { ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z"),
+        QT_TRANSLATE_NOOP("Prompts", "Undo the last action\nUndo") },
+    SCommand { ID_EDIT_REDO, QT_TRANSLATE_NOOP("Menu", "&Redo\tCtrl+Y"),
+        QT_TRANSLATE_NOOP("Prompts", "Redo the previously undone action\nRedo") },
+    SCommand { ID_EDIT_COPY, QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C"),
+        QT_TRANSLATE_NOOP("Prompts", "Copy this picture with lit pegs to the clipboard\nCopy") },
     SCommand { ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "&Toolbar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the toolbar\nToggle ToolBar") },
+    SCommand { ID_VIEW_COLORBAR, QT_TRANSLATE_NOOP("Menu", "&Color Bar"),
+        QT_TRANSLATE_NOOP("Prompts", "Show or hide the color bar\nToggle Color Bar") },
     SCommand { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the status bar\nToggle StatusBar") },
     SCommand { ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About Glimmerix..."),
         QT_TRANSLATE_NOOP("Prompts", "Display program information, version number and copyright\nAbout") },
-    SCommand { ID_HELP_GUIDE, QT_TRANSLATE_NOOP("Menu", "&Help"), "" },
+    SCommand { ID_HELP_GUIDE, QT_TRANSLATE_NOOP("Menu", "&Help\tF1"), "" },
     SCommand { ID_PEG_RED, "", QT_TRANSLATE_NOOP("Prompts", "Red Peg\nRed") },
     SCommand { ID_PEG_BLUE, "", QT_TRANSLATE_NOOP("Prompts", "Blue Peg\nBlue") },
     SCommand { ID_PEG_GREEN, "", QT_TRANSLATE_NOOP("Prompts", "Green Peg\nGreen") },
@@ -49,26 +62,25 @@ constexpr std::array kCommands {
     SCommand { ID_TOOL_DELETE, "", QT_TRANSLATE_NOOP("Prompts", "Delete Pegs\nDelete") },
     SCommand { ID_TOOL_SELECT, "", QT_TRANSLATE_NOOP("Prompts", "Select Pegs\nSelect") },
     SCommand { ID_VIEW_LIGHTS_ON, "", QT_TRANSLATE_NOOP("Prompts", "Turn on Glimmerix\nOn") },
-    SCommand { ID_FILE_PRINT, "", QT_TRANSLATE_NOOP("Prompts", "Print the active document\nPrint") },
     SCommand { ID_FILE_PRINT_SETUP, "",
         QT_TRANSLATE_NOOP("Prompts", "Change the printer and printing options\nPrint Setup") },
-    // Sent by keys only. Cut and paste, and the pane keys, are answered by nobody: they just do nothing.
-    SCommand { ID_EDIT_UNDO, "", "" },
-    SCommand { ID_EDIT_REDO, "", "" },
+    // Sent by keys only and answered by nobody: they just do nothing.
     SCommand { ID_EDIT_CUT, "", "" },
-    SCommand { ID_EDIT_COPY, "", "" },
     SCommand { ID_EDIT_PASTE, "", "" },
     SCommand { ID_NEXT_PANE, "", "" },
     SCommand { ID_PREV_PANE, "", "" },
 };
 
-constexpr std::array<unsigned, 9> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
-constexpr std::array<unsigned, 2> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR };
+constexpr std::array<unsigned, 12> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1,
+    ID_SEPARATOR, ID_APP_EXIT };
+constexpr std::array<unsigned, 4> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY };
+constexpr std::array<unsigned, 3> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR };
 constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
 
 constexpr std::array kMenus {
     SMenu { QT_TRANSLATE_NOOP("Menu", "&File"), kFileMenu },
+    SMenu { QT_TRANSLATE_NOOP("Menu", "&Edit"), kEditMenu },
     SMenu { QT_TRANSLATE_NOOP("Menu", "&View"), kViewMenu },
     SMenu { QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpMenu },
 };
@@ -90,12 +102,13 @@ constexpr std::array kKeys {
     SAccel { "Shift+Ins", ID_EDIT_PASTE },
     SAccel { "Ctrl+Y", ID_EDIT_REDO },
     SAccel { "Ctrl+Shift+Z", ID_EDIT_REDO },
+    SAccel { "F1", ID_HELP_GUIDE },
     SAccel { "F6", ID_NEXT_PANE },
     SAccel { "Shift+F6", ID_PREV_PANE },
 };
 
-constexpr std::array<unsigned, 5> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
-    ID_APP_ABOUT };
+constexpr std::array<unsigned, 8> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+    ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_APP_ABOUT };
 
 // Purple stands before Clear here, unlike the order of the command values.
 constexpr std::array<unsigned, 11> kColorToolbar { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW,

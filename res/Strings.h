@@ -71,12 +71,18 @@ inline constexpr std::string_view kHelpBitmap = QT_TRANSLATE_NOOP("Help",
 inline constexpr std::string_view kHelpLightsOff = QT_TRANSLATE_NOOP("Help",
     "When you save as a bitmap, it is a picture of your drawing "
     "with the \"lights off\".  To Save your picture as a bitmap, "
-    "click on the File menu, then chose Save As Bitmap.");
-// The original ends with its author's e-mail address; this project has none to give.
+    "click on the File menu, then choose Save Bitmap.");
+inline constexpr std::string_view kHelpUndo = QT_TRANSLATE_NOOP("Help",
+    "Oops, a peg in the wrong place?  Click the arrow that points back, "
+    "or press Ctrl+Z, to undo it.  The arrow that points forward, or "
+    "Ctrl+Y, brings it back again.");
+inline constexpr std::string_view kHelpKeyboard = QT_TRANSLATE_NOOP("Help",
+    "You can draw with the keyboard too!  Move around the board with "
+    "the arrow keys and press Space to push in a peg.  The keys 1 to 8 "
+    "pick a color and 9 picks the red X.");
 inline constexpr std::string_view kHelpHaveFun = QT_TRANSLATE_NOOP("Help",
-    "The most important thing of all is to Have fun!  Let your "
-    "imagination run wild.  Email me your .glim files and I will "
-    "put the best on my website.");
+    "The most important thing of all is to Have fun!  Let your imagination "
+    "run wild.");
 
 inline constexpr std::string_view kAboutCaption = QT_TRANSLATE_NOOP("Texts", "About Glimmerix");
 inline constexpr std::string_view kAboutVersion = QT_TRANSLATE_NOOP("Texts", "Glimmerix Version 1.0");

@@ -198,18 +198,24 @@ void CFrameWnd::LoadToolBar(QToolBar& bar, std::span<const unsigned> ids)
     }
 }
 
-void CFrameWnd::RegisterControlBar(unsigned nID, QWidget* pBar)
+void CFrameWnd::RegisterControlBar(unsigned nID, QWidget* pBar, Qt::ToolBarArea home)
 {
-    m_controlBars.emplace_back(nID, pBar);
+    m_controlBars.push_back({ nID, pBar, home });
+}
+
+const CFrameWnd::SControlBar* CFrameWnd::FindControlBar(unsigned nID) const
+{
+    for (const SControlBar& bar : m_controlBars) {
+        if (bar.nID == nID)
+            return &bar;
+    }
+    return nullptr;
 }
 
 QWidget* CFrameWnd::GetControlBar(unsigned nID) const
 {
-    for (const auto& [barId, bar] : m_controlBars) {
-        if (barId == nID)
-            return bar;
-    }
-    return nullptr;
+    const SControlBar* bar = FindControlBar(nID);
+    return bar ? bar->pBar : nullptr;
 }
 
 bool CFrameWnd::RouteCmdMsg(unsigned nID, CCmdUI* pCmdUI)
@@ -245,11 +251,22 @@ void CFrameWnd::OnIdleUpdateCmdUI()
 void CFrameWnd::UpdateFrameTitle()
 {
     const CDocument* doc = GetActiveDocument();
+    const bool modified = doc && doc->IsModified();
     QString title = FromRes(Res::DocTemplateField(0));
-    if (doc)
-        title = QString::fromStdString(doc->GetTitle()) + QStringLiteral(" - ") + title;
+    if (doc) {
+        // Qt turns "[*]" into the modified mark; a file name's own "[*]" is doubled so that it shows as is.
+        QString docTitle = QString::fromStdString(doc->GetTitle());
+        docTitle.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        // The mark's placeholder only while modified: a saved picture's title stays its plain text.
+        title = docTitle + (modified ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") + title;
+    }
+    // In this order Qt never sees the modified flag without a placeholder to show it in.
+    if (!modified)
+        setWindowModified(false);
     if (windowTitle() != title)
         setWindowTitle(title);
+    if (modified)
+        setWindowModified(true);
 }
 
 void CFrameWnd::SetMessageText(const QString& text)
@@ -352,26 +369,30 @@ void CFrameWnd::OnDropFiles(const QStringList& paths)
 
 bool CFrameWnd::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 {
-    static constexpr TCmdEntry<CFrameWnd> map[] = {
-        { ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolbar, &CFrameWnd::OnUpdateControlBarMenu },
-        { ID_VIEW_STATUS_BAR, &CFrameWnd::OnViewStatusBar, &CFrameWnd::OnUpdateControlBarMenu },
-    };
-    return DispatchCmdMsg(*this, map, nID, pCmdUI) || CCmdTarget::OnCmdMsg(nID, pCmdUI);
-}
-
-void CFrameWnd::OnViewToolbar()
-{
-    OnBarCheck(ID_VIEW_TOOLBAR);
-}
-void CFrameWnd::OnViewStatusBar()
-{
-    OnBarCheck(ID_VIEW_STATUS_BAR);
+    if (nID >= AFX_IDW_CONTROLBAR_FIRST && nID <= AFX_IDW_CONTROLBAR_LAST && GetControlBar(nID)) {
+        if (pCmdUI)
+            OnUpdateControlBarMenu(pCmdUI);
+        else
+            OnBarCheck(nID);
+        return true;
+    }
+    return CCmdTarget::OnCmdMsg(nID, pCmdUI);
 }
 
 void CFrameWnd::OnBarCheck(unsigned nID)
 {
-    if (QWidget* bar = GetControlBar(nID))
-        bar->setVisible(bar->isHidden());
+    const SControlBar* entry = FindControlBar(nID);
+    if (!entry)
+        return;
+    QWidget* bar = entry->pBar;
+    if (!bar->isHidden()) {
+        bar->hide();
+        return;
+    }
+    auto* toolBar = qobject_cast<QToolBar*>(bar);
+    if (toolBar && toolBar->isFloating() && entry->home != Qt::NoToolBarArea)
+        addToolBar(entry->home, toolBar); // docks it again, at the end of that edge
+    bar->show();
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
@@ -379,4 +400,20 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
     QWidget* bar = GetControlBar(pCmdUI->m_nID);
     pCmdUI->Enable(bar != nullptr);
     pCmdUI->SetCheck(bar && !bar->isHidden() ? 1 : 0);
+}
+
+QMenu* CFrameWnd::createPopupMenu()
+{
+    // Qt's own menu would offer each toolbar's toggle under its window title, including bars the View
+    // menu has no item for.
+    auto menu = std::make_unique<QMenu>(this);
+    for (const SControlBar& bar : m_controlBars) {
+        if (!qobject_cast<QToolBar*>(bar.pBar) || FindControlBar(bar.nID) != &bar)
+            continue; // a second bar under the same id is out of the View menu's reach too
+        if (QAction* action = GetCommandAction(bar.nID))
+            menu->addAction(action);
+    }
+    if (menu->isEmpty())
+        return nullptr;
+    return menu.release(); // QMainWindow deletes it once it closes
 }

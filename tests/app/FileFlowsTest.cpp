@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 #include <sstream>
@@ -307,7 +308,9 @@ private slots:
         QCOMPARE(QString::fromStdString(Doc()->GetTitle()), title);
         QCOMPARE(DocPath(), file.isEmpty() ? QString() : Path(file));
         QCOMPARE(Doc()->IsModified(), modified);
-        QCOMPARE(Frame()->windowTitle(), title + QStringLiteral(" - Glimmerix"));
+        // The title as the window shows it: unsaved changes mark the name.
+        QCOMPARE(Frame()->windowHandle()->title(),
+            title + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" - Glimmerix"));
         // Failures are the only boxes besides the prompt, each with the exclamation icon.
         QStringList failures;
         for (const CScriptedDialogs::SShown& shown : m_dialogs->m_shown) {

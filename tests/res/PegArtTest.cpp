@@ -223,9 +223,9 @@ void PegArtTest::selectAndUnknownToolsKeepTheArrow()
 
 void PegArtTest::everyToolbarCommandHasATransparentIcon()
 {
-    const unsigned commands[] { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, ID_PEG_RED,
-        ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW, ID_PEG_ORANGE, ID_PEG_AQUA, ID_PEG_PURPLE, ID_PEG_CLEAR,
-        ID_TOOL_DELETE, ID_VIEW_LIGHTS_ON };
+    const unsigned commands[] { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO,
+        ID_APP_ABOUT, ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW, ID_PEG_ORANGE, ID_PEG_AQUA,
+        ID_PEG_PURPLE, ID_PEG_CLEAR, ID_TOOL_DELETE, ID_VIEW_LIGHTS_ON };
     QList<QImage> drawn;
     for (unsigned id : commands) {
         const QIcon icon = PegArt::ToolbarIcon(id);
