@@ -29,6 +29,10 @@ inline constexpr std::string_view kUnexpectedFormat = "Unexpected file format.";
 inline constexpr std::string_view kFailedToPrint = "Failed to print document.";
 inline constexpr std::string_view kOpenTitle = "Open";
 inline constexpr std::string_view kSaveAsTitle = "Save As";
+inline constexpr std::string_view kSaveBitmapTitle = "Save Bitmap";
+// A folder named where a picture is expected, %1 its full path; the bare file error would say access
+// was denied, which sends the user looking at permissions.
+inline constexpr std::string_view kOpenFolder = "%1 is a folder, not a picture.";
 inline constexpr std::string_view kAllFilesFilter = "All Files (*.*)";
 
 // The help box, in the order the box shows them from the top.

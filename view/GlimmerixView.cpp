@@ -5,6 +5,7 @@
 #include "BitmapExport.h"
 #include "Board.h"
 #include "BoardCanvas.h"
+#include "DocumentFlows.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "LightShowDlg.h"
@@ -454,7 +455,7 @@ void CGlimmerixView::OnViewLightsOn()
 
 void CGlimmerixView::OnFileSaveBitmap()
 {
-    const QString path = FileDialogs().GetSaveFileName(this, QString::fromUtf8(Res::Text::kSaveAsTitle),
+    const QString path = PromptForSaveFile(this, QString::fromUtf8(Res::Text::kSaveBitmapTitle),
         ProposedBitmapName(GetDocument()->GetTitle()), QStringLiteral("Bitmap (*.bmp);;PNG image (*.png)"),
         QStringLiteral("bmp"));
     if (path.isEmpty()) {
