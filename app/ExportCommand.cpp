@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -39,6 +40,65 @@ std::optional<int> ThumbnailSize(std::string_view text)
         || size > kMaxThumbnailSize)
         return std::nullopt;
     return size;
+}
+
+// The program's own options that start with "--", and the usage line's words for each (empty: not in it).
+// A new option is one row here.
+struct SLongOption {
+    std::string_view name;
+    std::string_view usage;
+};
+constexpr SLongOption kLongOptions[] = {
+    { kExportBmp, "--export-bmp PICTURE.glim OUT.bmp" },
+    { kExportPng, "--export-png PICTURE.glim OUT.png" },
+    { kThumbnail, "--thumbnail SIZE PICTURE.glim OUT.png" },
+    { "--help", "--help" },
+    { "--help-all", "" },
+    { "--version", "--version" },
+};
+
+// The start-up options Qt's application classes document, which Qt also takes with two dashes and removes
+// before the program sees its arguments. A desktop file or a script may pass them, so they are no error.
+constexpr std::string_view kQtOptions[] = {
+    "--qmljsdebugger",
+    "--platform",
+    "--platformpluginpath",
+    "--platformtheme",
+    "--plugin",
+    "--qwindowgeometry",
+    "--qwindowicon",
+    "--qwindowtitle",
+    "--reverse",
+    "--session",
+    "--display",
+    "--geometry",
+    "--style",
+    "--stylesheet",
+    "--widgetcount",
+};
+
+bool IsOption(std::string_view arg, std::string_view option)
+{
+    return arg == option
+        || (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=');
+}
+
+bool IsKnownOption(std::string_view arg)
+{
+    return std::ranges::any_of(kLongOptions, [arg](const SLongOption& o) { return IsOption(arg, o.name); })
+        || std::ranges::any_of(kQtOptions, [arg](std::string_view o) { return IsOption(arg, o); });
+}
+
+std::string UsageLine()
+{
+    std::string line
+        = "usage: glimmerix [PICTURE.glim] | -p PICTURE.glim | -pt PICTURE.glim PRINTER DRIVER PORT"
+          " | -Unregister";
+    for (const SLongOption& option : kLongOptions) {
+        if (!option.usage.empty())
+            line.append(" | ").append(option.usage);
+    }
+    return line;
 }
 
 // One line on stderr is the whole report; Qt's own diagnostics would make it two.
@@ -105,6 +165,18 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
         return kExportFailed;
     }
     return kExportOk;
+}
+
+std::optional<int> RejectUnknownOption(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--") && !IsKnownOption(arg)) {
+            ReportLine("glimmerix: unknown option " + std::string(arg) + "; " + UsageLine());
+            return kExportUsage;
+        }
+    }
+    return std::nullopt;
 }
 
 void AddExportOptions(QCommandLineParser& parser)

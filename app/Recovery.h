@@ -62,8 +62,8 @@ public:
     // claims are released with the keeper and offered again at the next start.
     std::vector<QString> ClaimOrphans();
     // Opens a claimed orphan through the document's open path and leaves it an unsaved "Untitled" picture,
-    // modified; the file becomes this process's recovery file. On failure the document is as after a failed
-    // Open (reported through its reporter) and the orphan stays for the next start.
+    // modified; the file becomes this process's recovery file. On failure the document is unchanged, as
+    // after any failed Open (reported through its reporter), and the orphan stays for the next start.
     bool RestoreOrphan(const QString& path, CGlimmerixDoc& doc);
     // Deletes a claimed orphan; false (and nothing deleted) for a path this keeper has not claimed.
     bool DeleteOrphan(const QString& path);

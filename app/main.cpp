@@ -100,7 +100,9 @@ std::vector<std::string> Arguments(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    // Before any application object: the export must run where no display exists.
+    // Before any application object: a usage error and the export must be told where no display exists.
+    if (const std::optional<int> usageStatus = RejectUnknownOption(argc, argv))
+        return *usageStatus;
     if (const std::optional<int> exportStatus = RunExportCommand(argc, argv))
         return *exportStatus;
     if (AsksForHelpOrVersion(argc, argv))

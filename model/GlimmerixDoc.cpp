@@ -117,6 +117,13 @@ void CGlimmerixDoc::DeleteContents()
     m_history.Clear();
 }
 
+void CGlimmerixDoc::ReplaceContents(CDocument& source)
+{
+    // The map object stays the one the view and the recovery keeper point at; only its contents move.
+    m_mapPegs = std::move(static_cast<CGlimmerixDoc&>(source).m_mapPegs);
+    m_history.Clear();
+}
+
 void CGlimmerixDoc::SetModifiedFlag(bool bModified)
 {
     CDocument::SetModifiedFlag(bModified);

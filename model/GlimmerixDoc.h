@@ -37,6 +37,8 @@ public:
 
     void Serialize(CArchive& ar) override; // the map alone: no header, no tool
     void DeleteContents() override; // empties the picture and the undo history
+    // Takes the pegs source read; the undo history is dropped, since its steps were the old picture's.
+    void ReplaceContents(CDocument& source) override;
     void SetModifiedFlag(bool bModified = true) override;
     bool OnNewDocument() override; // empties the picture, tool back to Red
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;

@@ -5,6 +5,7 @@
 #include "BitmapExport.h"
 #include "Board.h"
 #include "BoardCanvas.h"
+#include "DocumentFlows.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "LightShowDlg.h"
@@ -536,8 +537,8 @@ void CGlimmerixView::OnViewLightsOn()
 
 void CGlimmerixView::OnFileSaveBitmap()
 {
-    const QString path = FileDialogs().GetSaveFileName(this,
-        Res::Tr(Res::kTextsContext, Res::Text::kSaveAsTitle), ProposedBitmapName(GetDocument()->GetTitle()),
+    const QString path = PromptForSaveFile(this, Res::Tr(Res::kTextsContext, Res::Text::kSaveBitmapTitle),
+        ProposedBitmapName(GetDocument()->GetTitle()),
         QCoreApplication::translate("Texts", "Bitmap (*.bmp)") + QStringLiteral(";;")
             + QCoreApplication::translate("Texts", "PNG image (*.png)"),
         QStringLiteral("bmp"));

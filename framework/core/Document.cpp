@@ -5,6 +5,7 @@
 #include "FileErrors.h"
 #include "SafeSave.h"
 
+#include <cassert>
 #include <cerrno>
 #include <fstream>
 #include <new>
@@ -128,18 +129,28 @@ bool CDocument::DoFileNew()
     return OnNewDocument();
 }
 
+void CDocument::ReplaceContents(CDocument&)
+{
+}
+
 bool CDocument::DoOpen(const fs::path& path)
 {
-    // The flag is cleared first so that a set flag afterwards can only mean a read that started.
-    const bool wasModified = IsModified();
-    SetModifiedFlag(false);
-    if (!OnOpenDocument(path)) {
-        if (IsModified())
-            DoFileNew(); // the read emptied the document: it becomes a new one
-        else
-            SetModifiedFlag(wasModified); // the file never opened: nothing changed
+    // A file that turns out bad halfway must not cost the picture on screen: the read goes into a
+    // scratch document, whose flag changes reach nobody.
+    std::unique_ptr<CObject> object = GetRuntimeClass()->CreateObject();
+    auto* scratch = dynamic_cast<CDocument*>(object.get());
+    assert(scratch && "a document that opens files must be dynamically creatable");
+    if (!scratch) {
+        ReportFailure(CMemoryError::kText);
         return false;
     }
+    scratch->SetReporter(m_pReporter);
+    if (!scratch->OnOpenDocument(path)) {
+        m_strLastError = scratch->LastError(); // already reported, through the same reporter
+        return false;
+    }
+    ReplaceContents(*scratch);
+    SetModifiedFlag(false);
     SetPathName(path);
     return true;
 }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -544,7 +545,8 @@ private slots:
         Doc()->SetTitle(title.toStdString());
         Command(ID_FILE_SAVE_BITMAP); // cancelled: no file
         QCOMPARE(m_dialogs->m_saves.size(), std::size_t { 1 });
-        QCOMPARE(m_dialogs->m_saves[0].proposed, proposed);
+        // In the folder the file dialogs start in (their own test's subject); here the name is.
+        QCOMPARE(QFileInfo(m_dialogs->m_saves[0].proposed).fileName(), proposed);
         QCOMPARE(m_dialogs->m_saves[0].filter, QStringLiteral("Bitmap (*.bmp);;PNG image (*.png)"));
         QCOMPARE(m_dialogs->m_saves[0].suffix, QStringLiteral("bmp"));
         QVERIFY(QDir(m_dir->path()).isEmpty());
@@ -739,7 +741,7 @@ private slots:
             [&] { m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON)->trigger(); }));
         m_dialogs->m_files.push_back(Path("first.bmp"));
         m_frame->GetCommandAction(ID_FILE_SAVE_BITMAP)->trigger();
-        QCOMPARE(m_dialogs->m_saves.back().proposed, QStringLiteral("first"));
+        QCOMPARE(m_dialogs->m_saves.back().proposed, Path("first")); // beside the picture
         QVERIFY(m_dialogs->m_shown.empty());
 
         QImage expected(641, 481, QImage::Format_RGB32);
