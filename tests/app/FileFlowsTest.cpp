@@ -461,7 +461,8 @@ private slots:
         QCOMPARE(Bytes(Doc()->m_mapPegs), pegs);
         QCOMPARE(Doc()->m_nTool, 1);
         QCOMPARE(DocPath(), Path("start.glim"));
-        QCOMPARE(Frame()->windowTitle(), QStringLiteral("start.glim - Glimmerix"));
+        // The title as the window shows it, still marked unsaved.
+        QCOMPARE(Frame()->windowHandle()->title(), QStringLiteral("start.glim* - Glimmerix"));
         QVERIFY(Doc()->IsModified());
         QCOMPARE(ReadBytes(keeper->FilePath()), recovery);
         VerifyBoardShowsDocument();
