@@ -105,12 +105,12 @@ std::uint32_t CMapStringToOb::Find(std::string_view key) const
     return m_index[FindSlot(key, IndexKeyHash(key))].nEntry;
 }
 
-void CMapStringToOb::GrowIndexFor(std::size_t count)
+bool CMapStringToOb::GrowIndexFor(std::size_t count)
 {
     // At most half full: a key that is absent, which every new key of a load is, ends its probe run
     // after about two slots.
     if (count * 2 <= m_index.size())
-        return;
+        return false;
     const std::size_t capacity = std::bit_ceil(std::max(kMinIndex, count * 2));
     std::vector<CSlot> index(capacity);
     for (const CSlot& s : m_index) {
@@ -122,6 +122,7 @@ void CMapStringToOb::GrowIndexFor(std::size_t count)
         index[i] = s;
     }
     m_index = std::move(index);
+    return true;
 }
 
 void CMapStringToOb::EraseSlot(std::size_t slot)
@@ -141,30 +142,32 @@ void CMapStringToOb::EraseSlot(std::size_t slot)
     m_index[hole] = CSlot {};
 }
 
-CObject* CMapStringToOb::Insert(std::string_view key, std::unique_ptr<CObject> value, std::uint32_t after)
+CObject* CMapStringToOb::Insert(
+    std::string&& key, std::uint32_t hash, std::unique_ptr<CObject> value, std::uint32_t after)
 {
-    const std::uint32_t hash = IndexKeyHash(key);
-    if (m_nCount > 0) {
-        if (const std::uint32_t n = m_index[FindSlot(key, hash)].nEntry; n != kNone) {
+    std::size_t slot = 0;
+    if (!m_index.empty()) {
+        slot = FindSlot(key, hash);
+        if (const std::uint32_t n = m_index[slot].nEntry; n != kNone) {
             At(n).value = std::move(value);
             return At(n).value.get();
         }
     }
     // Everything that can throw comes before the map changes.
-    GrowIndexFor(m_nCount + 1);
-    std::string ownKey(key);
+    if ((m_nCount + 1) * 2 > m_index.size() && GrowIndexFor(m_nCount + 1))
+        slot = FindSlot(key, hash);
     const std::uint32_t n = NewEntry();
 
     CAssoc& p = At(n);
-    p.key = std::move(ownKey);
-    p.value = std::move(value);
     std::uint32_t& next = after == kNone ? m_chains[FileKeyHash(key) % kHashTableSize] : At(after).nNext;
+    p.key = std::move(key);
+    p.value = std::move(value);
     p.nPrev = after;
     p.nNext = next;
     if (next != kNone)
         At(next).nPrev = n;
     next = n;
-    m_index[FindSlot(key, hash)] = CSlot { hash, n };
+    m_index[slot] = CSlot { hash, n };
     ++m_nCount;
     return p.value.get();
 }
@@ -188,7 +191,7 @@ CObject* CMapStringToOb::Lookup(std::string_view key) const
 
 CObject* CMapStringToOb::SetAt(std::string_view key, std::unique_ptr<CObject> value)
 {
-    return Insert(key, std::move(value), kNone);
+    return Insert(std::string(key), IndexKeyHash(key), std::move(value), kNone);
 }
 
 CObject* CMapStringToOb::SetAtBehind(
@@ -197,7 +200,7 @@ CObject* CMapStringToOb::SetAtBehind(
     assert(!Lookup(key));
     const std::uint32_t a = after ? Find(*after) : kNone;
     assert(!after || (a != kNone && BucketOf(*after) == BucketOf(key)));
-    return Insert(key, std::move(value), a);
+    return Insert(std::string(key), IndexKeyHash(key), std::move(value), a);
 }
 
 bool CMapStringToOb::RemoveKey(std::string_view key)

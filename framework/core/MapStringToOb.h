@@ -83,11 +83,12 @@ private:
     // The slot that holds key, or the free slot where it would go.
     std::size_t FindSlot(std::string_view key, std::uint32_t hash) const;
     std::uint32_t Find(std::string_view key) const; // kNone: absent
-    void GrowIndexFor(std::size_t count);
+    bool GrowIndexFor(std::size_t count); // true: the index was made anew, and slots moved
     void EraseSlot(std::size_t slot);
     // Every insertion: an existing key gets the value in place; a new one is chained behind entry after,
-    // or at its chain's front for kNone.
-    CObject* Insert(std::string_view key, std::unique_ptr<CObject> value, std::uint32_t after);
+    // or at its chain's front for kNone. hash is the key's IndexKeyHash.
+    CObject* Insert(
+        std::string&& key, std::uint32_t hash, std::unique_ptr<CObject> value, std::uint32_t after);
     void Unlink(std::uint32_t n);
 
     std::array<std::uint32_t, kHashTableSize> m_chains;
