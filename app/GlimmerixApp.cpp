@@ -67,7 +67,7 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
     if (!doc)
         return;
     m_pRecovery = std::make_unique<CRecoveryKeeper>();
-    m_pRecovery->SetPicture(&doc->m_mapPegs);
+    m_pRecovery->SetPicture(&doc->m_mapPegs.Map());
     // A picture named on the command line is what the user asked for: it is not to be replaced.
     if (cmdInfo.m_nShellCommand == EShell::FileNew) {
         for (const QString& path : m_pRecovery->ClaimOrphans()) {

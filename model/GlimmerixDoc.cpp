@@ -108,7 +108,7 @@ void CGlimmerixDoc::Serialize(CArchive& ar)
     if (ar.IsStoring())
         m_mapPegs.Store(ar);
     else
-        m_mapPegs.Load(ar, RUNTIME_CLASS(CPeg)); // callers static_cast values to CPeg
+        m_mapPegs.Load(ar);
 }
 
 void CGlimmerixDoc::DeleteContents()

@@ -2,37 +2,34 @@
 #include "PegMap.h"
 
 #include "Archive.h"
-#include "Peg.h"
 
 #include <algorithm>
 
 namespace {
 
-const CPeg* AsPeg(const CObject* value)
+std::uint64_t CellOf(std::int32_t x, std::int32_t y)
 {
-    return static_cast<const CPeg*>(value);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
 } // namespace
 
-CObject* CPegMap::SetAt(std::string_view key, std::unique_ptr<CObject> value)
+CPeg* CPegMap::SetAt(std::string_view key, std::unique_ptr<CPeg> peg)
 {
-    if (m_bIndexBuilt) {
-        Unindex(key, Lookup(key));
-        Index(key, value.get());
-    }
-    CObject* stored = CMapStringToOb::SetAt(key, std::move(value));
-    m_nIndexedCount = GetCount();
+    if (m_bIndexBuilt)
+        Unindex(key, Lookup(key)); // replacing a value never throws, so this cannot go out of step
+    CPeg* const stored = static_cast<CPeg*>(m_map.SetAt(key, std::move(peg)));
+    if (m_bIndexBuilt)
+        Index(key, stored);
     return stored;
 }
 
-CObject* CPegMap::SetAtBehind(
-    std::string_view key, std::unique_ptr<CObject> value, std::optional<std::string_view> after)
+CPeg* CPegMap::SetAtBehind(
+    std::string_view key, std::unique_ptr<CPeg> peg, std::optional<std::string_view> after)
 {
+    CPeg* const stored = static_cast<CPeg*>(m_map.SetAtBehind(key, std::move(peg), after));
     if (m_bIndexBuilt)
-        Index(key, value.get());
-    CObject* stored = CMapStringToOb::SetAtBehind(key, std::move(value), after);
-    m_nIndexedCount = GetCount();
+        Index(key, stored);
     return stored;
 }
 
@@ -40,69 +37,53 @@ bool CPegMap::RemoveKey(std::string_view key)
 {
     if (m_bIndexBuilt)
         Unindex(key, Lookup(key));
-    const bool removed = CMapStringToOb::RemoveKey(key);
-    m_nIndexedCount = GetCount();
-    return removed;
+    return m_map.RemoveKey(key);
 }
 
 void CPegMap::RemoveAll()
 {
-    CMapStringToOb::RemoveAll();
+    m_map.RemoveAll();
     m_cells.clear();
     m_bIndexBuilt = true;
-    m_nIndexedCount = 0;
 }
 
-void CPegMap::Load(CArchive& ar, const CRuntimeClass* pRequired)
+void CPegMap::Load(CArchive& ar)
 {
     m_cells.clear();
     m_bIndexBuilt = false;
-    CMapStringToOb::Load(ar, pRequired);
-}
-
-void CPegMap::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring())
-        Store(ar);
-    else
-        Load(ar);
+    m_map.Load(ar, RUNTIME_CLASS(CPeg));
 }
 
 const std::vector<CPegMap::CRecord>* CPegMap::RecordsAt(std::int32_t x, std::int32_t y)
 {
-    if (!m_bIndexBuilt || m_nIndexedCount != GetCount())
-        Rebuild();
-    auto found = m_cells.find(CellOf(x, y));
-    if (found == m_cells.end())
-        return nullptr;
-    // A record replaced or removed behind this class's back means others may have come the same way,
-    // unseen: only a fresh index can be trusted then.
-    const auto stale = [&](const CRecord& r) {
-        const CObject* value = Lookup(r.key);
-        return value != r.value || AsPeg(value)->m_nX != x || AsPeg(value)->m_nY != y;
-    };
-    if (std::any_of(found->second.begin(), found->second.end(), stale)) {
-        Rebuild();
-        found = m_cells.find(CellOf(x, y));
-        if (found == m_cells.end())
-            return nullptr;
+    if (!m_bIndexBuilt) {
+        m_cells.reserve(GetCount());
+        m_map.ForEach(
+            [this](std::string_view key, CObject& value) { Index(key, &static_cast<CPeg&>(value)); });
+        m_bIndexBuilt = true;
     }
-    return &found->second;
+    const auto found = m_cells.find(CellOf(x, y));
+    return found != m_cells.end() ? &found->second : nullptr;
 }
 
-void CPegMap::Index(std::string_view key, CObject* value)
+void CPegMap::Index(std::string_view key, CPeg* peg)
 {
-    if (!value)
+    if (!peg)
         return;
-    const CPeg* peg = AsPeg(value);
-    m_cells[CellOf(peg->m_nX, peg->m_nY)].push_back({ std::string(key), value });
+    try {
+        m_cells[CellOf(peg->m_nX, peg->m_nY)].push_back({ std::string(key), peg });
+    } catch (...) {
+        // The map has changed already: an index without this record would hide it from edits.
+        m_cells.clear();
+        m_bIndexBuilt = false;
+        throw;
+    }
 }
 
-void CPegMap::Unindex(std::string_view key, const CObject* value)
+void CPegMap::Unindex(std::string_view key, const CPeg* peg)
 {
-    if (!value)
+    if (!peg)
         return;
-    const CPeg* peg = AsPeg(value);
     const auto found = m_cells.find(CellOf(peg->m_nX, peg->m_nY));
     if (found == m_cells.end())
         return;
@@ -115,13 +96,4 @@ void CPegMap::Unindex(std::string_view key, const CObject* value)
     }
     if (records.empty())
         m_cells.erase(found);
-}
-
-void CPegMap::Rebuild()
-{
-    m_cells.clear();
-    m_cells.reserve(GetCount());
-    ForEach([this](std::string_view key, CObject& value) { Index(key, &value); });
-    m_bIndexBuilt = true;
-    m_nIndexedCount = GetCount();
 }

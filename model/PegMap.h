@@ -6,27 +6,43 @@
 #include "Peg.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-class CPegMap : public CMapStringToOb {
-public:
-    CPegMap() = default;
-    ~CPegMap() override = default;
-    CPegMap(CPegMap&&) noexcept = default;
-    CPegMap& operator=(CPegMap&&) noexcept = default;
+class CArchive;
 
-    // These hide the base's changes so that each one keeps the cell index in step. Values must be CPeg.
-    // A change made through a CMapStringToOb& is noticed when it alters the count or replaces or removes
-    // a record of the cell asked for; the index is then rebuilt. Others stay unseen: use this type.
-    CObject* SetAt(std::string_view key, std::unique_ptr<CObject> value);
-    bool RemoveKey(std::string_view key);
-    CObject* SetAtBehind(
-        std::string_view key, std::unique_ptr<CObject> value, std::optional<std::string_view> after);
+// Every change of a record goes through this class, so the cell index is always in step: the map itself
+// is reachable only read-only. A stored peg's m_nX and m_nY must not change; its kind may.
+class CPegMap {
+public:
+    std::size_t GetCount() const { return m_map.GetCount(); }
+    bool IsEmpty() const { return m_map.IsEmpty(); }
+    // For drawing and saving, which read the pegs in file order.
+    const CMapStringToOb& Map() const { return m_map; }
+    operator const CMapStringToOb&() const { return m_map; } // NOLINT(google-explicit-constructor)
+
+    CPeg* Lookup(std::string_view key) const { return static_cast<CPeg*>(m_map.Lookup(key)); }
+    // The map's order rules: a new key goes to its chain's front, an existing one keeps its place.
+    CPeg* SetAt(std::string_view key, std::unique_ptr<CPeg> peg);
+    bool RemoveKey(std::string_view key); // false: nothing was there
+    std::optional<std::string_view> ChainPredecessor(std::string_view key) const
+    {
+        return m_map.ChainPredecessor(key);
+    }
+    // Puts a removed key back right behind after in its chain (at the front for none).
+    CPeg* SetAtBehind(std::string_view key, std::unique_ptr<CPeg> peg, std::optional<std::string_view> after);
     void RemoveAll();
-    void Load(CArchive& ar, const CRuntimeClass* pRequired = nullptr);
-    void Serialize(CArchive& ar) override;
+
+    // Loading replaces every peg; on an error the map is left empty. Every value read is a CPeg.
+    void Load(CArchive& ar);
+    void Store(CArchive& ar) const { m_map.Store(ar); }
+
+    // visit(std::string_view key, CObject& peg) in file order.
+    template <class F> void ForEach(F&& visit) const { m_map.ForEach(std::forward<F>(visit)); }
 
     // Calls visit(key, peg) for each record whose peg has its top-left pixel at (x, y), in no particular
     // order; visit may change the peg's kind but must not add or remove records. The first call after a
@@ -36,29 +52,22 @@ public:
         // A template, not a std::function: an edit's visitor holds more than fits without an allocation.
         if (const std::vector<CRecord>* records = RecordsAt(x, y)) {
             for (const CRecord& r : *records)
-                visit(std::string_view(r.key), static_cast<CPeg&>(*r.value));
+                visit(std::string_view(r.key), *r.peg);
         }
     }
 
 private:
-    static std::uint64_t CellOf(std::int32_t x, std::int32_t y)
-    {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32)
-            | static_cast<std::uint32_t>(y);
-    }
-    struct CRecord;
-    const std::vector<CRecord>* RecordsAt(std::int32_t x, std::int32_t y); // nullptr: none there
-    void Index(std::string_view key, CObject* value);
-    void Unindex(std::string_view key, const CObject* value);
-    void Rebuild();
-
-    // Left unbuilt by a load, so opening a picture of a million pegs does not pay for it; the first edit
-    // builds it.
     struct CRecord {
         std::string key;
-        CObject* value; // what the map held under key when indexed; a mismatch means it changed
+        CPeg* peg;
     };
+    const std::vector<CRecord>* RecordsAt(std::int32_t x, std::int32_t y); // nullptr: none there
+    void Index(std::string_view key, CPeg* peg);
+    void Unindex(std::string_view key, const CPeg* peg);
+
+    CMapStringToOb m_map;
+    // Left unbuilt by a load, so opening a picture of a million pegs does not pay for it; the first
+    // visit of a cell builds it.
     std::unordered_map<std::uint64_t, std::vector<CRecord>> m_cells;
     bool m_bIndexBuilt = true;
-    std::size_t m_nIndexedCount = 0; // GetCount() as the index last saw it
 };

@@ -4,6 +4,8 @@
 // peak resident size over the whole run. The program's start includes its settings and the desktop
 // registration check, against a scratch home registered once beforehand, so every timed start finds
 // nothing to change, as every start after the first does.
+#include "ChildPicture.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,7 +89,7 @@ std::vector<std::string> Environment()
 // Starts program with the scratch home and returns everything it writes on stdout; start and the moment
 // needle first appeared are put in *start and *seen.
 std::string Spawn(const char* program, const char* needle, std::chrono::steady_clock::time_point* start,
-    std::chrono::steady_clock::time_point* seen, int* status, rusage* usage)
+    std::chrono::steady_clock::time_point* seen, int* status, rusage* usage, const std::string& argument = {})
 {
     std::vector<std::string> env = Environment();
     std::vector<char*> envp;
@@ -94,7 +97,8 @@ std::string Spawn(const char* program, const char* needle, std::chrono::steady_c
         envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string path(program);
-    char* argv[] = { path.data(), nullptr };
+    std::string arg(argument);
+    char* argv[] = { path.data(), arg.empty() ? nullptr : arg.data(), nullptr };
 
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -125,13 +129,13 @@ std::string Spawn(const char* program, const char* needle, std::chrono::steady_c
     return said;
 }
 
-SRun RunToFirstPaint(const char* program)
+SRun RunToFirstPaint(const char* program, const std::string& argument = {})
 {
     // The program writes "painted" once its first frame is out; that is where the clock stops.
     std::chrono::steady_clock::time_point start, painted;
     int status = 0;
     rusage usage {};
-    Spawn(program, "painted", &start, &painted, &status, &usage);
+    Spawn(program, "painted", &start, &painted, &status, &usage, argument);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || painted == start)
         throw std::runtime_error(std::string(program) + " did not paint and exit cleanly");
     return { std::chrono::duration<double>(painted - start).count(), usage.ru_maxrss / 1024.0 };
@@ -201,6 +205,45 @@ void BM_FirstPaint_Ratio(benchmark::State& state)
     state.counters["glimmerix_ms"] = Median(glimMs);
 }
 
+// A child's full board of 1,200 pegs, in the scratch home.
+const std::string& ChildPicturePath()
+{
+    static const std::string path = [] {
+        const std::string file = ScratchHome() + "/child.glim";
+        std::ofstream(file, std::ios::binary) << ChildPictureBytes();
+        return file;
+    }();
+    return path;
+}
+
+// The program opening a picture named on its command line beside the program starting empty, in turn
+// within each iteration; time_ratio is the median of the pairs' ratios.
+void BM_FirstPaint_PictureOverEmpty(benchmark::State& state)
+{
+    RegisterOnce();
+    const std::string& picture = ChildPicturePath();
+    std::vector<double> timeRatios, emptyMs, pictureMs;
+    bool emptyFirst = true;
+    for (auto _ : state) {
+        SRun empty {}, opened {};
+        if (emptyFirst) {
+            empty = RunToFirstPaint(GLIMMERIX_BINARY);
+            opened = RunToFirstPaint(GLIMMERIX_BINARY, picture);
+        } else {
+            opened = RunToFirstPaint(GLIMMERIX_BINARY, picture);
+            empty = RunToFirstPaint(GLIMMERIX_BINARY);
+        }
+        emptyFirst = !emptyFirst;
+        state.SetIterationTime(empty.seconds + opened.seconds);
+        timeRatios.push_back(opened.seconds / empty.seconds);
+        emptyMs.push_back(1000 * empty.seconds);
+        pictureMs.push_back(1000 * opened.seconds);
+    }
+    state.counters["time_ratio"] = Median(timeRatios);
+    state.counters["empty_ms"] = Median(emptyMs);
+    state.counters["picture_ms"] = Median(pictureMs);
+}
+
 } // namespace
 
 // The registration check as a start pays for it: in a fresh process, with nothing to change. The budget is
@@ -233,6 +276,7 @@ void BM_RegistrationUnchanged_FreshProcess(benchmark::State& state)
 BENCHMARK(BM_FirstPaint_BareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Glimmerix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_FirstPaint_PictureOverEmpty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_RegistrationUnchanged_FreshProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)

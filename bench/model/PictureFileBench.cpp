@@ -1,5 +1,6 @@
-// Load and save of large pictures against a floor that only walks the file's bytes, with the peak heap
-// per loaded peg counted by a replaced global allocator.
+// Load and save of a child's full board and of large generated pictures against a floor that only walks
+// the file's bytes, with the peak heap per loaded peg counted by a replaced global allocator.
+#include "ChildPicture.h"
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PictureFile.h"
@@ -86,20 +87,34 @@ const std::string& FileOf(int n)
     return files.back().second;
 }
 
-void SetPerPeg(benchmark::State& state, int n)
+constexpr int kChildPegs = 1200;
+
+// Argument 0 stands for the child's picture, any other for a generated picture of that many pegs.
+const std::string& Bytes(const benchmark::State& state)
 {
-    state.counters["per_peg"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    static const std::string child = ChildPictureBytes();
+    return state.range(0) == 0 ? child : FileOf(static_cast<int>(state.range(0)));
+}
+
+int Pegs(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? kChildPegs : static_cast<int>(state.range(0));
+}
+
+void SetPerPeg(benchmark::State& state)
+{
+    state.counters["per_peg"] = benchmark::Counter(static_cast<double>(Pegs(state)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(
-        static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(FileOf(n).size()));
+        static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(Bytes(state).size()));
 }
 
 // Warm: the heap keeps the memory of the previous iteration, as it does for a second picture opened in
 // the same run. Cold: everything is handed back to the system first, so each page is faulted in again.
 void Load(benchmark::State& state, bool cold)
 {
-    const int n = static_cast<int>(state.range(0));
-    const std::string& bytes = FileOf(n);
+    const int n = Pegs(state);
+    const std::string& bytes = Bytes(state);
     double peakPerPeg = 0;
     for (auto _ : state) {
         if (cold) {
@@ -114,12 +129,15 @@ void Load(benchmark::State& state, bool cold)
         g_nPeakBytes = base;
         ReadPicture(in, map);
         peakPerPeg = static_cast<double>(g_nPeakBytes - base) / n;
-        benchmark::DoNotOptimize(map.GetCount());
+        if (map.GetCount() != static_cast<std::size_t>(n)) {
+            state.SkipWithError("the picture lost pegs");
+            return;
+        }
         state.PauseTiming(); // freeing the picture is not loading it
         map.RemoveAll();
         state.ResumeTiming();
     }
-    SetPerPeg(state, n);
+    SetPerPeg(state);
     state.counters["peak_bytes_per_peg"] = peakPerPeg;
 }
 
@@ -134,23 +152,29 @@ void BM_LoadCold(benchmark::State& state)
 
 void BM_Save(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    const CMapStringToOb map = MakePicture(n);
-    std::vector<char> storage(FileOf(n).size());
+    // The child's picture as the program saves it after opening it; a generated one as it was made.
+    CMapStringToOb map;
+    if (state.range(0) == 0) {
+        CMemoryInBuf buf(Bytes(state));
+        std::istream in(&buf);
+        ReadPicture(in, map);
+    } else {
+        map = MakePicture(static_cast<int>(state.range(0)));
+    }
+    std::vector<char> storage(Bytes(state).size());
     for (auto _ : state) {
         CMemoryOutBuf buf(storage);
         std::ostream out(&buf);
         WritePicture(out, map);
         benchmark::DoNotOptimize(buf.Size());
     }
-    SetPerPeg(state, n);
+    SetPerPeg(state);
 }
 
 // The floor: the least a reader must do, stepping over every entry and touching its fields.
 void BM_Floor(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    const std::string& bytes = FileOf(n);
+    const std::string& bytes = Bytes(state);
     for (auto _ : state) {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         std::uint32_t count = p[0] | (p[1] << 8);
@@ -172,15 +196,16 @@ void BM_Floor(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    SetPerPeg(state, n);
+    SetPerPeg(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_Floor)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Load)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadCold)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Save)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+// Argument 0: the child's picture of 1,200 pegs.
+BENCHMARK(BM_Floor)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadCold)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // Counting allocator: a size header in front of each block keeps live and peak byte counts exact.
 namespace {

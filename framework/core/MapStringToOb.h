@@ -3,6 +3,7 @@
 
 #include "Object.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -52,6 +53,7 @@ public:
     void Serialize(CArchive& ar) override;
     void Store(CArchive& ar) const;
     // Every loaded value must derive from pRequired (nullptr: any class registered for creation by name).
+    // On any error the map is left empty.
     void Load(CArchive& ar, const CRuntimeClass* pRequired = nullptr);
 
     // h = h * 33 + signed byte over the key up to its first zero byte, unsigned 32-bit.
@@ -59,41 +61,43 @@ public:
     static std::uint32_t BucketOf(std::string_view key) { return HashKey(key) % kHashTableSize; }
 
 private:
-    struct CAssoc;
-    struct CProbe;
-    class CAssocPool;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-    std::uint32_t Find(const CProbe& key, std::uint32_t& slot) const;
-    // Links entry n (key and value set) into its chain and the index; when the key is present already,
-    // moves n's value there and frees n. Returns the entry that holds the value.
-    std::uint32_t Link(std::uint32_t n, CAssoc& p);
-    void ReserveIndex(std::size_t count);
-    static std::size_t IndexCapacity(std::size_t count);
-    // Makes the index over the entries a load has read and chained, from each one's seeded hash by entry
-    // number: a key the file repeats keeps its first entry, which takes the last one's value.
-    void IndexLoaded(const std::vector<std::uint32_t>& hashes);
-    struct CLoadedIndex {
-        std::uint32_t* pIndex;
-        std::uint32_t nMask;
-        std::size_t nLinked;
+    // Entries are numbered; chains link them by number, in both directions so removal needs no walk.
+    struct CAssoc {
+        std::string key;
+        std::unique_ptr<CObject> value;
+        std::uint32_t nNext = kNone; // chain successor, or the next free entry
+        std::uint32_t nPrev = kNone; // kNone at the chain's front
     };
-    [[gnu::noinline]] void LinkLoadedSlow(CLoadedIndex& state, std::uint32_t n, std::uint32_t h);
-    void Unlink(const CAssoc& p); // out of its chain; index and count are the caller's
-    void GrowIndex(std::size_t capacity);
-    void EraseSlot(std::uint32_t slot);
-    void Swap(CMapStringToOb& other) noexcept;
+    // Open addressing with linear probing; the key's index hash is kept beside the entry number, so a
+    // probe visits an entry only when the hashes match, and growing never rehashes a key.
+    struct CSlot {
+        std::uint32_t nHash = 0;
+        std::uint32_t nEntry = kNone; // kNone: free
+    };
 
-    // The chains keep the order; the open-addressing index finds a key without walking them, so a file
-    // of a million keys loads in linear time and colliding file hashes cannot slow it down. Entries are
-    // numbered and live in blocks that never move; chains and index refer to them by number, so a slot
-    // is four bytes: the entry number in the bits below the index mask, the seeded hash's own bits above
-    // it as a tag that spares most probes a visit to the entry.
-    std::unique_ptr<std::uint32_t[]> m_pHashTable; // kHashTableSize chain fronts, or null when empty
-    std::unique_ptr<std::uint32_t[]> m_index; // 0: free slot
-    std::uint32_t m_nIndexMask = 0;
+    CAssoc& At(std::uint32_t n) const;
+    std::uint32_t NewEntry(); // a fresh or reused entry, in no chain
+    void FreeEntry(std::uint32_t n) noexcept;
+    // The slot that holds key, or the free slot where it would go.
+    std::size_t FindSlot(std::string_view key, std::uint32_t hash) const;
+    std::uint32_t Find(std::string_view key) const; // kNone: absent
+    bool GrowIndexFor(std::size_t count); // true: the index was made anew, and slots moved
+    void EraseSlot(std::size_t slot);
+    // Every insertion: an existing key gets the value in place; a new one is chained behind entry after,
+    // or at its chain's front for kNone. hash is the key's IndexKeyHash.
+    CObject* Insert(
+        std::string&& key, std::uint32_t hash, std::unique_ptr<CObject> value, std::uint32_t after);
+    void Unlink(std::uint32_t n);
+
+    std::array<std::uint32_t, kHashTableSize> m_chains;
+    std::vector<CSlot> m_index; // empty, or a power of two in size and at most half full
+    // Blocks never move, so key views and POSITIONs stay valid while the map grows.
+    std::vector<std::unique_ptr<CAssoc[]>> m_blocks;
+    std::uint32_t m_nUsed = 0; // entries handed out of the blocks
+    std::uint32_t m_nFree = kNone; // removed entries, for reuse
     std::size_t m_nCount = 0;
-    std::unique_ptr<CAssocPool> m_pool;
 };
 
 template <class F> void CMapStringToOb::ForEach(F&& visit) const

@@ -289,7 +289,7 @@ std::vector<RepeatCase> RepeatCases()
 {
     std::vector<RepeatCase> cases;
     cases.push_back({ "a few keys, some repeated", { "a", "b", "a", "c", "b", "a" } });
-    // The large cases make an index larger than the caches, filled after reading with fetches ahead.
+    // The large cases hold more keys than wait between reading and insertion, and than the index first holds.
     {
         std::vector<std::string> keys = Numbered("", 110000);
         keys.insert(keys.end(), keys.rbegin(), keys.rend());
@@ -365,8 +365,8 @@ TEST(MapStringToObSerialize, RepeatedKeysInAFileKeepTheFirstPlaceAndTheLastValue
 
 TEST(MapStringToObSerialize, LargeMapsAreStoredInChainOrderWhetherOrNotEditsReusedEntries)
 {
-    // Large enough to leave the small-map path. Removing keys and adding others reuses entries, so
-    // chains stop falling in entry number and storing must walk them; long keys live outside the entry.
+    // Removing keys and adding others reuses entries, so chains stop falling in entry number: storing
+    // must follow the chains, not the entries' order; long keys are among them.
     for (const bool edited : { false, true }) {
         SCOPED_TRACE(edited ? "edited" : "inserted only");
         CMapStringToOb map;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -97,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Cells, PegEditTest,
             { { "2,3", 0, 48, 32 } }, false }),
     [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
+// A change made through the map itself would pass the cell index by: only a read-only view is given out.
+static_assert(!std::is_convertible_v<CPegMap&, CMapStringToOb&>);
+static_assert(std::is_convertible_v<const CPegMap&, const CMapStringToOb&>);
+
 // The cell index must follow every way the map changes, or an edit misses records or finds ghosts.
 TEST(PegEditIndex, FollowsEveryChangeOfThePicture)
 {
@@ -115,23 +120,19 @@ TEST(PegEditIndex, FollowsEveryChangeOfThePicture)
                 CArchive ar(in);
                 d.Serialize(ar);
             } },
-        { "load through the base class",
-            [&](CGlimmerixDoc& d) { ReadFromBytes(file, static_cast<CMapStringToOb&>(d.m_mapPegs)); } },
         { "replaced by a peg elsewhere",
             [](CGlimmerixDoc& d) { d.m_mapPegs.SetAt("2,3", std::make_unique<CPeg>(0, 0, 0)); } },
         { "replaced by a peg in the cell",
             [](CGlimmerixDoc& d) { d.m_mapPegs.SetAt("10,10", std::make_unique<CPeg>(5, 48, 32)); } },
         { "removed", [](CGlimmerixDoc& d) { d.m_mapPegs.RemoveKey("32,48"); } },
-        { "removed through the base class",
-            [](CGlimmerixDoc& d) { static_cast<CMapStringToOb&>(d.m_mapPegs).RemoveKey("32,48"); } },
         { "emptied, then a click",
             [](CGlimmerixDoc& d) {
                 d.DeleteContents();
                 d.EditCell(3, 2, EKeyForm::Click, 0);
             } },
-        { "emptied through the base class, then a drag",
+        { "emptied, then a drag",
             [](CGlimmerixDoc& d) {
-                static_cast<CMapStringToOb&>(d.m_mapPegs).RemoveAll();
+                d.m_mapPegs.RemoveAll();
                 d.EditCell(3, 2, EKeyForm::Drag, 0);
             } },
     };
