@@ -79,6 +79,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // Names the cell in the frame's pointer pane; off the board it names the cell the point would be.
+    static void ShowCellInPane(int col, int row);
     void DrawLitCanvas();
     void RepaintCells(const std::vector<std::pair<int, int>>& cells);
     void MoveFocusCell(int col, int row);

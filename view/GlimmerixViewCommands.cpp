@@ -1,0 +1,142 @@
+// The commands the view answers: printing, undo and redo, copy, the lights-on show and Save Bitmap.
+#include "GlimmerixView.h"
+
+#include "BitmapExport.h"
+#include "Board.h"
+#include "BoardCanvas.h"
+#include "DocumentFlows.h"
+#include "GlimmerixDoc.h"
+#include "LightShowDlg.h"
+#include "MessageBox.h"
+#include "Resource.h"
+#include "Strings.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace {
+// The document's title, less the picture file's extension.
+QString ProposedBitmapName(const std::string& title)
+{
+    QString name = QString::fromStdString(title);
+    static const QString kExtension = QStringLiteral(".glim");
+    if (name.size() > kExtension.size() && name.endsWith(kExtension, Qt::CaseInsensitive))
+        name.chop(kExtension.size());
+    return name;
+}
+} // namespace
+
+void CGlimmerixView::OnPrint(QPainter& painter, int dpi)
+{
+    // On a printer the device is the printable area, its origin that area's top-left corner. A page too
+    // small for the board keeps the board's top-left corner in sight rather than its middle.
+    const QPaintDevice* page = painter.device();
+    const qreal scale = qreal(dpi) / kScreenDpi;
+    const int left = std::max(0, (page->width() - qRound(kBoardWidth * scale)) / 2);
+    const int top = std::max(0, (page->height() - qRound(kBoardHeight * scale)) / 2);
+    painter.save();
+    painter.translate(left, top);
+    CScrollView::OnPrint(painter, dpi);
+    painter.restore();
+}
+
+void CGlimmerixView::OnEditUndo()
+{
+    std::vector<std::pair<int, int>> touched;
+    if (GetDocument()->Undo(touched))
+        RepaintCells(touched);
+}
+
+void CGlimmerixView::OnEditRedo()
+{
+    std::vector<std::pair<int, int>> touched;
+    if (GetDocument()->Redo(touched))
+        RepaintCells(touched);
+}
+
+void CGlimmerixView::OnUpdateEditUndo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument()->CanUndo());
+}
+
+void CGlimmerixView::OnUpdateEditRedo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument()->CanRedo());
+}
+
+void CGlimmerixView::OnEditCopy()
+{
+    if (GetDocument()->m_mapPegs.IsEmpty())
+        return;
+    DrawLitCanvas();
+    QGuiApplication::clipboard()->setImage(m_bmpCanvas.copy());
+    m_bmpPeg = QImage();
+    OnInitialUpdate();
+}
+
+void CGlimmerixView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!GetDocument()->m_mapPegs.IsEmpty());
+}
+
+bool CGlimmerixView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
+{
+    using V = CGlimmerixView;
+    // Save Bitmap and Turn On are enabled by the document while it has pegs.
+    static constexpr TCmdEntry<V> kCommands[] = {
+        { ID_FILE_SAVE_BITMAP, &V::OnFileSaveBitmap },
+        { ID_VIEW_LIGHTS_ON, &V::OnViewLightsOn },
+        { ID_EDIT_COPY, &V::OnEditCopy, &V::OnUpdateEditCopy },
+        { ID_EDIT_UNDO, &V::OnEditUndo, &V::OnUpdateEditUndo },
+        { ID_EDIT_REDO, &V::OnEditRedo, &V::OnUpdateEditRedo },
+    };
+    return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CScrollView::OnCmdMsg(nID, pCmdUI);
+}
+
+void CGlimmerixView::DrawLitCanvas()
+{
+    if (m_bmpCanvas.isNull())
+        m_bmpCanvas = CreateCanvas();
+    // A peg of a kind without a lit image is left out; the rest is still worth showing and saving.
+    DrawLitPicture(m_bmpCanvas, GetDocument()->m_mapPegs);
+}
+
+void CGlimmerixView::OnViewLightsOn()
+{
+    DrawLitCanvas();
+    if (!GetDocument()->m_mapPegs.IsEmpty()) {
+        CLightShowDlg dlg;
+        dlg.m_pCanvasDC = &m_bmpCanvas;
+        dlg.DoModal();
+    }
+    m_bmpPeg = QImage();
+    OnInitialUpdate();
+}
+
+void CGlimmerixView::OnFileSaveBitmap()
+{
+    const QString path = PromptForSaveFile(this, Res::Tr(Res::kTextsContext, Res::Text::kSaveBitmapTitle),
+        ProposedBitmapName(GetDocument()->GetTitle()),
+        QCoreApplication::translate("Texts", "Bitmap (*.bmp)") + QStringLiteral(";;")
+            + QCoreApplication::translate("Texts", "PNG image (*.png)"),
+        QStringLiteral("bmp"));
+    if (path.isEmpty()) {
+        OnInitialUpdate();
+        return;
+    }
+    DrawLitCanvas();
+    std::optional<CExportFailure> failure;
+    if (!GetDocument()->m_mapPegs.IsEmpty()) {
+        const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+        failure = png ? SavePngFile(path, m_bmpCanvas) : SaveBitmapFile(path, m_bmpCanvas);
+    }
+    // The unlit board comes back first, so the lit picture never stands behind the message box.
+    m_bmpPeg = QImage();
+    OnInitialUpdate();
+    if (failure) {
+        AfxMessageBox(failure->message,
+            failure->kind == CExportFailure::EKind::SaveFailed ? EMsgIcon::Exclamation : EMsgIcon::Stop);
+    }
+}

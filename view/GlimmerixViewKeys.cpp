@@ -1,0 +1,162 @@
+// The keyboard's cell cursor: moving the focus cell over the board and painting where it stands.
+#include "GlimmerixView.h"
+
+#include "Board.h"
+#include "GlimmerixDoc.h"
+#include "PegKinds.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+constexpr int kPageRows = 10;
+} // namespace
+
+bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
+{
+    // Keys held with Ctrl or Alt belong to the key table.
+    if (keys & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Until the child sees where the focus cell is, a key must not move it or paint there.
+        if (!m_bShowFocusCell) {
+            RevealFocusCell();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    const int col = m_ptFocusCell.x();
+    const int row = m_ptFocusCell.y();
+    switch (key) {
+    case Qt::Key_Left:
+        MoveFocusCell(col - 1, row);
+        return true;
+    case Qt::Key_Right:
+        MoveFocusCell(col + 1, row);
+        return true;
+    case Qt::Key_Up:
+        MoveFocusCell(col, row - 1);
+        return true;
+    case Qt::Key_Down:
+        MoveFocusCell(col, row + 1);
+        return true;
+    case Qt::Key_Home:
+        MoveFocusCell(0, row);
+        return true;
+    case Qt::Key_End:
+        MoveFocusCell(kBoardColumns - 1, row);
+        return true;
+    case Qt::Key_PageUp:
+        MoveFocusCell(col, row - kPageRows);
+        return true;
+    case Qt::Key_PageDown:
+        MoveFocusCell(col, row + kPageRows);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        CGlimmerixDoc* doc = GetDocument();
+        doc->EndStroke();
+        const int kind = PrepareToolPeg();
+        if (kind >= 0 && doc->EditCell(col, row, EKeyForm::Click, kind).changed)
+            PaintCell(col * kCellSize, row * kCellSize);
+        m_ptLastUsedCell = m_ptFocusCell;
+        doc->EndStroke();
+        return true;
+    }
+    default:
+        break;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        // The colour bar's order, Delete last; the tool commands only set the tool as well.
+        GetDocument()->m_nTool = key == Qt::Key_9 ? kToolDelete : key - Qt::Key_1;
+        OnSetCursor();
+        return true;
+    }
+    return false;
+}
+
+void CGlimmerixView::MoveFocusCell(int col, int row)
+{
+    const QRect old = FocusCellRect();
+    m_ptFocusCell = { std::clamp(col, 0, kBoardColumns - 1), std::clamp(row, 0, kBoardRows - 1) };
+    m_ptLastUsedCell = m_ptFocusCell;
+    ShowCellInPane(m_ptFocusCell.x(), m_ptFocusCell.y());
+    // A window smaller than the board scrolls the cell into sight.
+    const QRect cell(m_ptFocusCell * kCellSize, QSize(kCellSize, kCellSize));
+    const QRect seen(GetScrollPosition(), viewport()->size());
+    if (!seen.contains(cell)) {
+        if (cell.left() < seen.left() || cell.right() > seen.right())
+            horizontalScrollBar()->setValue(
+                cell.left() < seen.left() ? cell.left() : cell.right() + 1 - seen.width());
+        if (cell.top() < seen.top() || cell.bottom() > seen.bottom())
+            verticalScrollBar()->setValue(
+                cell.top() < seen.top() ? cell.top() : cell.bottom() + 1 - seen.height());
+    }
+    viewport()->update(old);
+    viewport()->update(FocusCellRect());
+}
+
+void CGlimmerixView::RevealFocusCell()
+{
+    m_bShowFocusCell = true;
+    const QPoint at = m_ptPointerCell.value_or(m_ptLastUsedCell);
+    MoveFocusCell(at.x(), at.y());
+}
+
+QRect CGlimmerixView::FocusCellRect() const
+{
+    return QRect(m_ptFocusCell * kCellSize - GetScrollPosition(), QSize(kCellSize, kCellSize));
+}
+
+void CGlimmerixView::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown(event->key(), event->modifiers()))
+        event->accept();
+    else
+        CScrollView::keyPressEvent(event);
+}
+
+void CGlimmerixView::keyReleaseEvent(QKeyEvent* event)
+{
+    // A stroke painted by moving with Shift or Ctrl held ends when the key is let go.
+    if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control) {
+        GetDocument()->EndStroke();
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            m_ptStrokeCell.reset();
+    }
+    CScrollView::keyReleaseEvent(event);
+}
+
+void CGlimmerixView::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        RevealFocusCell();
+    CScrollView::focusInEvent(event);
+    viewport()->update(FocusCellRect());
+}
+
+void CGlimmerixView::focusOutEvent(QFocusEvent* event)
+{
+    if (GetDocument())
+        GetDocument()->EndStroke();
+    m_ptStrokeCell.reset();
+    CScrollView::focusOutEvent(event);
+    viewport()->update(FocusCellRect());
+}
