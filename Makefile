@@ -27,13 +27,26 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test deps deb-deps build package bench fuzz art screenshots translations clean
+.PHONY: run test test-sanitize deps deb-deps build package bench fuzz art screenshots translations clean
 
 run: build
 	./$(BUILD)/glimmerix
 
 test: build deb-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
+# Undefined behaviour fails the test instead of printing and going on; benchmarks are left out. The
+# environment is also set for the build, which runs each GoogleTest program to list its cases.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS  = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+SANITIZE_ENV    = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test-sanitize: deps deb-deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	      -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -81,4 +94,4 @@ screenshots: build
 	./tools/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

@@ -18,8 +18,9 @@ namespace {
 // Output buffer over a descriptor that remembers why a write failed, so a full disk reads as one.
 class CFdOutBuf : public std::streambuf {
 public:
-    explicit CFdOutBuf(int fd)
-        : m_fd(fd)
+    CFdOutBuf(CSaveSystemCalls& calls, int fd)
+        : m_calls(calls)
+        , m_fd(fd)
         , m_buffer(std::size_t { 64 } * 1024)
     {
         setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
@@ -47,7 +48,7 @@ private:
         const char* p = pbase();
         std::size_t n = static_cast<std::size_t>(pptr() - pbase());
         while (n > 0) {
-            const ssize_t done = ::write(m_fd, p, n);
+            const ssize_t done = m_calls.Write(m_fd, p, n);
             if (done < 0) {
                 if (errno == EINTR)
                     continue;
@@ -61,6 +62,7 @@ private:
         return true;
     }
 
+    CSaveSystemCalls& m_calls;
     int m_fd;
     std::vector<char> m_buffer;
     int m_nError = 0;
@@ -74,17 +76,6 @@ private:
     throw CFileIoError(cause, target.string());
 }
 
-// What the rename needs on disk first is the content and what finds it (size, blocks). A full fsync
-// also waits for the inode's times, and costs a save about a third more on a journalling file system.
-int SyncData(int fd)
-{
-#if defined(__linux__)
-    return ::fdatasync(fd);
-#else
-    return ::fsync(fd);
-#endif
-}
-
 mode_t NewFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -94,7 +85,60 @@ mode_t NewFileMode()
 
 } // namespace
 
-void WriteFileAtomically(const fs::path& target, const std::function<void(std::ostream&)>& write)
+int CSaveSystemCalls::CreateTemporary(char* nameTemplate)
+{
+    return ::mkstemp(nameTemplate);
+}
+
+int CSaveSystemCalls::SetMode(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
+
+ssize_t CSaveSystemCalls::Write(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+// What the rename needs on disk first is the content and what finds it (size, blocks). A full fsync
+// also waits for the inode's times, and costs a save about a third more on a journalling file system.
+int CSaveSystemCalls::SyncData(int fd)
+{
+#if defined(__linux__)
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
+#endif
+}
+
+int CSaveSystemCalls::Close(int fd)
+{
+    return ::close(fd);
+}
+
+int CSaveSystemCalls::Rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+int CSaveSystemCalls::OpenFolder(const char* path)
+{
+    return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int CSaveSystemCalls::SyncFolder(int fd)
+{
+    return ::fsync(fd);
+}
+
+CSaveSystemCalls& CSaveSystemCalls::Real()
+{
+    static CSaveSystemCalls real;
+    return real;
+}
+
+void WriteFileAtomically(
+    const fs::path& target, const std::function<void(std::ostream&)>& write, CSaveSystemCalls& calls)
 {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
 
@@ -107,15 +151,15 @@ void WriteFileAtomically(const fs::path& target, const std::function<void(std::o
         throw CFileIoError(CFileIoError::ECause::BadPath, target.string());
 
     std::string tempName = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tempName.data());
+    const int fd = calls.CreateTemporary(tempName.data());
     if (fd < 0)
         ThrowErrno(errno, target);
 
     bool open = true;
     try {
-        if (::fchmod(fd, exists ? (targetStat.st_mode & 07777) : NewFileMode()) != 0)
+        if (calls.SetMode(fd, exists ? (targetStat.st_mode & 07777) : NewFileMode()) != 0)
             ThrowErrno(errno, target);
-        CFdOutBuf buf(fd);
+        CFdOutBuf buf(calls, fd);
         std::ostream out(&buf);
         try {
             write(out);
@@ -128,24 +172,24 @@ void WriteFileAtomically(const fs::path& target, const std::function<void(std::o
         out.flush();
         if (!out)
             ThrowErrno(buf.Error() != 0 ? buf.Error() : EIO, target);
-        if (SyncData(fd) != 0)
+        if (calls.SyncData(fd) != 0)
             ThrowErrno(errno, target);
         open = false;
-        if (::close(fd) != 0)
+        if (calls.Close(fd) != 0)
             ThrowErrno(errno, target);
-        if (::rename(tempName.c_str(), target.c_str()) != 0)
+        if (calls.Rename(tempName.c_str(), target.c_str()) != 0)
             ThrowErrno(errno, target);
     } catch (...) {
         if (open)
-            ::close(fd);
+            calls.Close(fd);
         ::unlink(tempName.c_str());
         throw;
     }
 
     // The rename is durable only once the folder is; the new content is already safe either way.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dirFd = calls.OpenFolder(folder.c_str());
     if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+        calls.SyncFolder(dirFd);
+        calls.Close(dirFd);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "BoardCanvas.h"
 #include "FileErrors.h"
+#include "UnprivilegedUser.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -180,7 +182,7 @@ TEST(SavePngFile, HoldsTheSamePixels)
 // Each way the target cannot be created: the export's own message, the old file intact, nothing new.
 struct UnwritableCase {
     const char* what;
-    bool needsNonRoot; // root writes into read-only folders and over read-only files
+    bool needsNonRoot; // root writes into read-only folders and over read-only files: run as another user
     fs::path (*arrange)(const fs::path& folder); // returns the target
 };
 
@@ -207,11 +209,10 @@ const UnwritableCase kUnwritable[] = {
 
 TEST(SaveBitmapFile, AFailureToCreateTheFileChangesNothing)
 {
+    std::string skipped;
     for (const UnwritableCase& c : kUnwritable) {
         for (const bool png : { false, true }) {
             SCOPED_TRACE(::testing::Message() << c.what << (png ? " (PNG)" : " (BMP)"));
-            if (c.needsNonRoot && ::geteuid() == 0)
-                continue;
             TempFolder folder;
             const fs::path target = c.arrange(folder.Path());
             const bool existed = fs::is_regular_file(target);
@@ -219,11 +220,29 @@ TEST(SaveBitmapFile, AFailureToCreateTheFileChangesNothing)
             const std::size_t entries = folder.EntryCount();
 
             const QString path = QString::fromStdString(target.string());
-            const std::optional<CExportFailure> failure
-                = png ? SavePngFile(path, MarkedCanvas()) : SaveBitmapFile(path, MarkedCanvas());
-            ASSERT_TRUE(failure.has_value());
-            EXPECT_EQ(failure->kind, CExportFailure::EKind::SaveFailed);
-            EXPECT_EQ(failure->message, QString::fromLatin1("There was an error saving the bitmap!"));
+            const auto save = [&] {
+                const std::optional<CExportFailure> failure
+                    = png ? SavePngFile(path, MarkedCanvas()) : SaveBitmapFile(path, MarkedCanvas());
+                if (!failure)
+                    return std::string("saved");
+                return (failure->kind == CExportFailure::EKind::SaveFailed ? "SaveFailed: " : "other: ")
+                    + failure->message.toStdString();
+            };
+            std::optional<std::string> result;
+            if (c.needsNonRoot && ::geteuid() == 0) {
+                std::string why;
+                if (const auto user = test_support::FindUnprivilegedUser(why)) {
+                    user->Own(folder.Path());
+                    result = user->Run(save, why);
+                }
+                if (!result) {
+                    skipped += std::string(c.what) + " (running as root and " + why + ") ";
+                    continue;
+                }
+            } else {
+                result = save();
+            }
+            EXPECT_EQ(*result, "SaveFailed: There was an error saving the bitmap!");
             EXPECT_EQ(fs::is_regular_file(target), existed);
             if (existed) {
                 EXPECT_EQ(ReadAll(target), before);
@@ -232,6 +251,8 @@ TEST(SaveBitmapFile, AFailureToCreateTheFileChangesNothing)
             EXPECT_EQ(folder.EntryCount(), entries) << "a temporary file was left behind";
         }
     }
+    if (!skipped.empty())
+        GTEST_SKIP() << "not run: " << skipped;
 }
 
 TEST(SaveBitmapFile, AWriteErrorNamesTheFileAndKeepsTheOldOne)

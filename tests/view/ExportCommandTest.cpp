@@ -5,6 +5,7 @@
 #include "MapStringToOb.h"
 #include "PictureFile.h"
 #include "Thumbnail.h"
+#include "UnprivilegedUser.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -41,8 +45,9 @@ struct RunResult {
     std::string out, err;
 };
 
-// No display of any kind: the command must not need one.
-RunResult RunGlimmerix(const QStringList& args, const fs::path& workDir, bool offscreen = false)
+// No display of any kind: the command must not need one. With a user, the program runs as that user.
+RunResult RunGlimmerix(const QStringList& args, const fs::path& workDir, bool offscreen = false,
+    const test_support::CUnprivilegedUser* user = nullptr)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -50,6 +55,13 @@ RunResult RunGlimmerix(const QStringList& args, const fs::path& workDir, bool of
     if (offscreen)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess process;
+    if (user != nullptr) {
+        env.insert(QStringLiteral("HOME"), QString::fromStdString(workDir.string()));
+        process.setChildProcessModifier([user] {
+            if (!user->Become())
+                ::_exit(126);
+        });
+    }
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process.start(QStringLiteral(GLIMMERIX_BINARY), args);
@@ -152,7 +164,7 @@ struct UnreadableCase {
     const char* picture; // relative to the working folder, so the message must widen it to the full path
     void (*arrange)(const fs::path& dir);
     std::string (*message)(const fs::path& fullPath);
-    bool needsNonRoot = false; // root reads files whatever their mode
+    bool needsNonRoot = false; // root reads files whatever their mode: run as another user
 };
 
 const UnreadableCase kUnreadable[] = {
@@ -187,9 +199,30 @@ const UnreadableCase kUnreadable[] = {
 
 TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
 {
+    // As root, the cases that need a user the file's mode applies to run the program as that user.
+    std::string why;
+    std::optional<test_support::CUnprivilegedUser> user;
+    if (::geteuid() == 0) {
+        user = test_support::FindUnprivilegedUser(why);
+        if (user) {
+            const auto canRun = user->Run(
+                [] { return ::access(GLIMMERIX_BINARY, X_OK) == 0 ? std::string() : std::strerror(errno); },
+                why);
+            if (!canRun)
+                user.reset();
+            else if (!canRun->empty()) {
+                why = "the user cannot run " GLIMMERIX_BINARY ": " + *canRun;
+                user.reset();
+            }
+        }
+    }
+    std::string skipped;
     for (const UnreadableCase& c : kUnreadable) {
-        if (c.needsNonRoot && ::geteuid() == 0)
+        const bool asUser = c.needsNonRoot && ::geteuid() == 0;
+        if (asUser && !user) {
+            skipped += std::string(c.what) + " (running as root and " + why + ") ";
             continue;
+        }
         for (const QStringList& option :
             { QStringList { QStringLiteral("--export-bmp") }, QStringList { QStringLiteral("--export-png") },
                 QStringList { QStringLiteral("--thumbnail"), QStringLiteral("128") } }) {
@@ -202,9 +235,12 @@ TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
                 const fs::path out = m_dir / "out.img";
                 if (outExists)
                     WriteAll(out, "keep me");
+                if (asUser)
+                    user->Own(m_dir);
 
                 const RunResult r
-                    = RunGlimmerix(QStringList(option) << QString::fromLatin1(c.picture) << Q(out), m_dir);
+                    = RunGlimmerix(QStringList(option) << QString::fromLatin1(c.picture) << Q(out), m_dir, false,
+                        asUser ? &*user : nullptr);
                 EXPECT_EQ(r.exitCode, 1);
                 EXPECT_EQ(r.err, c.message(m_dir / c.picture) + "\n");
                 EXPECT_EQ(r.out, "");
@@ -215,6 +251,8 @@ TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
             }
         }
     }
+    if (!skipped.empty())
+        GTEST_SKIP() << "not run: " << skipped;
 }
 
 TEST_F(ExportCommand, AnUnwritableOutFailsWithTheExportMessage)
