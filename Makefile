@@ -6,12 +6,13 @@ JOBS       ?= $(shell nproc)
 # Everything the build and the tests need, from Debian.
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-comic-neue desktop-file-utils appstream libxml2-utils xdg-utils shared-mime-info \
-           libglib2.0-bin ccache groff-base weston qt6-wayland
+           libglib2.0-bin ccache groff-base weston qt6-wayland qt6-tools-dev qt6-l10n-tools \
+           qt6-translations-l10n
 # For `make package` and the test that checks its .deb (so `make test` installs them too).
 DEB_PACKAGES = debhelper dpkg-dev lintian
 # Only for `make fuzz`: the fuzzer needs clang and its runtime.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
-# Only for `make screenshots`.
+# Only for `make screenshots` and docs/drawing-screenshots.sh.
 SHOT_PACKAGES = xvfb xauth x11-apps imagemagick xdotool
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -26,7 +27,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test deps deb-deps build package bench fuzz art screenshots clean
+.PHONY: run test deps deb-deps build package bench fuzz art screenshots translations clean
 
 run: build
 	./$(BUILD)/glimmerix
@@ -64,6 +65,11 @@ fuzz:
 	mkdir -p build-fuzz/corpus
 	./build-fuzz/fuzz/fuzz_picture_reader build-fuzz/corpus fuzz/corpus \
 	    -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=4096
+
+# Brings i18n/*.ts up to date with the texts in the sources: new texts come in unfinished, for a
+# translator to fill in; `make translations LUPDATE_FLAGS=-no-obsolete` also drops texts gone from them.
+translations: deps
+	LUPDATE_FLAGS="$(LUPDATE_FLAGS)" ./tools/update-translations.sh
 
 # Redraws the committed art under res/ from the generator.
 art: build

@@ -12,7 +12,7 @@ constexpr int kIconSize = 32; // an icon control takes the icon's own size
 
 QString FromRes(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return Res::Tr(Res::kTextsContext, text);
 }
 } // namespace
 

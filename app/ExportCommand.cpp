@@ -5,12 +5,15 @@
 #include "BoardCanvas.h"
 #include "GlimmerixDoc.h"
 #include "Thumbnail.h"
+#include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -23,9 +26,10 @@ constexpr std::string_view kExportBmp = "--export-bmp";
 constexpr std::string_view kExportPng = "--export-png";
 constexpr std::string_view kThumbnail = "--thumbnail";
 
-constexpr char kUsage[] = "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
-                          "       glimmerix --export-png PICTURE.glim OUT.png\n"
-                          "       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)\n";
+constexpr char kUsage[] = QT_TRANSLATE_NOOP("CommandLine",
+    "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
+    "       glimmerix --export-png PICTURE.glim OUT.png\n"
+    "       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)\n");
 
 // The whole decimal text, nothing before or after it: "128px" or " 128" is a usage error, not 128.
 std::optional<int> ThumbnailSize(std::string_view text)
@@ -36,6 +40,65 @@ std::optional<int> ThumbnailSize(std::string_view text)
         || size > kMaxThumbnailSize)
         return std::nullopt;
     return size;
+}
+
+// The program's own options that start with "--", and the usage line's words for each (empty: not in it).
+// A new option is one row here.
+struct SLongOption {
+    std::string_view name;
+    std::string_view usage;
+};
+constexpr SLongOption kLongOptions[] = {
+    { kExportBmp, "--export-bmp PICTURE.glim OUT.bmp" },
+    { kExportPng, "--export-png PICTURE.glim OUT.png" },
+    { kThumbnail, "--thumbnail SIZE PICTURE.glim OUT.png" },
+    { "--help", "--help" },
+    { "--help-all", "" },
+    { "--version", "--version" },
+};
+
+// The start-up options Qt's application classes document, which Qt also takes with two dashes and removes
+// before the program sees its arguments. A desktop file or a script may pass them, so they are no error.
+constexpr std::string_view kQtOptions[] = {
+    "--qmljsdebugger",
+    "--platform",
+    "--platformpluginpath",
+    "--platformtheme",
+    "--plugin",
+    "--qwindowgeometry",
+    "--qwindowicon",
+    "--qwindowtitle",
+    "--reverse",
+    "--session",
+    "--display",
+    "--geometry",
+    "--style",
+    "--stylesheet",
+    "--widgetcount",
+};
+
+bool IsOption(std::string_view arg, std::string_view option)
+{
+    return arg == option
+        || (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=');
+}
+
+bool IsKnownOption(std::string_view arg)
+{
+    return std::ranges::any_of(kLongOptions, [arg](const SLongOption& o) { return IsOption(arg, o.name); })
+        || std::ranges::any_of(kQtOptions, [arg](std::string_view o) { return IsOption(arg, o); });
+}
+
+std::string UsageLine()
+{
+    std::string line
+        = "usage: glimmerix [PICTURE.glim] | -p PICTURE.glim | -pt PICTURE.glim PRINTER DRIVER PORT"
+          " | -Unregister";
+    for (const SLongOption& option : kLongOptions) {
+        if (!option.usage.empty())
+            line.append(" | ").append(option.usage);
+    }
+    return line;
 }
 
 // One line on stderr is the whole report; Qt's own diagnostics would make it two.
@@ -62,12 +125,16 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     if (optionAt == 0)
         return std::nullopt;
 
+    // The reports speak the user's language; a core application needs no display.
+    int appArgc = argc;
+    const QCoreApplication app(appArgc, argv);
+    const CTranslations translations;
     // The thumbnail takes its SIZE first, as thumbnailer entries pass it.
     const bool thumbnail = argv[1] == kThumbnail;
     const int pictureAt = thumbnail ? 3 : 2;
     const std::optional<int> size = thumbnail && argc == 5 ? ThumbnailSize(argv[2]) : std::nullopt;
     if (optionAt != 1 || argc != pictureAt + 2 || (thumbnail && !size)) {
-        std::fputs(kUsage, stderr);
+        std::fputs(QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit().constData(), stderr);
         return kExportUsage;
     }
     const bool png = thumbnail || argv[1] == kExportPng;
@@ -100,16 +167,31 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     return kExportOk;
 }
 
+std::optional<int> RejectUnknownOption(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--") && !IsKnownOption(arg)) {
+            ReportLine("glimmerix: unknown option " + std::string(arg) + "; " + UsageLine());
+            return kExportUsage;
+        }
+    }
+    return std::nullopt;
+}
+
 void AddExportOptions(QCommandLineParser& parser)
 {
     parser.addOption(QCommandLineOption(QStringLiteral("export-bmp"),
-        QStringLiteral("Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:\n"
-                       "glimmerix --export-bmp PICTURE.glim OUT.bmp")));
+        QCoreApplication::translate("CommandLine",
+            "Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:\n"
+            "glimmerix --export-bmp PICTURE.glim OUT.bmp")));
     parser.addOption(QCommandLineOption(QStringLiteral("export-png"),
-        QStringLiteral("The same as a PNG image of the same 641x481 pixels:\n"
-                       "glimmerix --export-png PICTURE.glim OUT.png")));
+        QCoreApplication::translate("CommandLine",
+            "The same as a PNG image of the same 641x481 pixels:\n"
+            "glimmerix --export-png PICTURE.glim OUT.png")));
     parser.addOption(QCommandLineOption(QStringLiteral("thumbnail"),
-        QStringLiteral("The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),\n"
-                       "never larger than 641x481, for file managers' previews:\n"
-                       "glimmerix --thumbnail SIZE PICTURE.glim OUT.png")));
+        QCoreApplication::translate("CommandLine",
+            "The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),\n"
+            "never larger than 641x481, for file managers' previews:\n"
+            "glimmerix --thumbnail SIZE PICTURE.glim OUT.png")));
 }

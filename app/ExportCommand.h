@@ -16,5 +16,10 @@ constexpr int kExportUsage = 2; // also a SIZE that is not a whole number from 1
 // Needs no display and no application object.
 std::optional<int> RunExportCommand(int argc, char* argv[]);
 
+// Every argument that starts with "--" must be one of the program's options (its own or Qt's, with the
+// value after "=" where Qt takes one). For the first that is not: one line naming it and the usage on
+// stderr, and kExportUsage. std::nullopt when all are known. Needs no display and no application object.
+std::optional<int> RejectUnknownOption(int argc, char* argv[]);
+
 // Lists the export options in --help; the export itself never reaches that parser.
 void AddExportOptions(QCommandLineParser& parser);

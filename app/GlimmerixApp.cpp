@@ -71,7 +71,8 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
     // A picture named on the command line is what the user asked for: it is not to be replaced.
     if (cmdInfo.m_nShellCommand == EShell::FileNew) {
         for (const QString& path : m_pRecovery->ClaimOrphans()) {
-            if (AfxMessageBox(QString::fromUtf8(kRecoveryPrompt), EMsgIcon::Question, EMsgButtons::YesNo)
+            if (AfxMessageBox(QCoreApplication::translate("Texts", kRecoveryPrompt), EMsgIcon::Question,
+                    EMsgButtons::YesNo)
                 == EMsgResult::Yes) {
                 m_pRecovery->RestoreOrphan(path, *doc); // a failure is reported like a failed Open
                 doc->ClearHistory();

@@ -5,6 +5,8 @@
 #include "HelpDlg.h"
 #include "Resource.h"
 
+#include <QCoreApplication>
+
 GLIM_IMPLEMENT_RUNTIME_CLASS(CMainFrame, CFrameWnd, CRuntimeClass::kNoSchema, &CreateObjectOf<CMainFrame>)
 
 CMainFrame::CMainFrame() = default;
@@ -14,10 +16,10 @@ bool CMainFrame::OnCreate()
 {
     // Object names let a saved window state or a test find each bar.
     m_wndToolBar.setObjectName(QStringLiteral("MainToolBar"));
-    m_wndToolBar.setWindowTitle(QStringLiteral("Toolbar"));
+    m_wndToolBar.setWindowTitle(QCoreApplication::translate("Texts", "Toolbar"));
     LoadToolBar(m_wndToolBar, Res::MainToolbar());
     m_wndColorBar.setObjectName(QStringLiteral("ColorBar"));
-    m_wndColorBar.setWindowTitle(QStringLiteral("Colors"));
+    m_wndColorBar.setWindowTitle(QCoreApplication::translate("Texts", "Color Bar"));
     LoadToolBar(m_wndColorBar, Res::ColorToolbar());
     m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
     m_wndStatusBar.SetIndicators(Res::Indicators());
@@ -31,10 +33,9 @@ bool CMainFrame::OnCreate()
     addToolBar(Qt::LeftToolBarArea, &m_wndColorBar);
     setStatusBar(&m_wndStatusBar);
 
-    // Both toolbars carry the toolbar's identifier, as in the original; View > Toolbar finds the one
-    // registered first, so the colour bar is never hidden from the menu.
-    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndToolBar);
-    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndColorBar);
+    // Each bar under its own identifier, so View > Toolbar and View > Color Bar each reach theirs.
+    RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndToolBar, Qt::TopToolBarArea);
+    RegisterControlBar(ID_VIEW_COLORBAR, &m_wndColorBar, Qt::LeftToolBarArea);
     RegisterControlBar(AFX_IDW_STATUS_BAR, &m_wndStatusBar);
     return true;
 }

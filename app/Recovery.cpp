@@ -213,14 +213,8 @@ bool CRecoveryKeeper::RestoreOrphan(const QString& path, CGlimmerixDoc& doc)
 {
     if (!m_claims.count(path))
         return false;
-    // As the framework's Open: a read that failed after emptying the document leaves a new one.
-    const bool wasModified = doc.IsModified();
-    doc.SetModifiedFlag(false);
-    if (!doc.OnOpenDocument(NativePath(path))) {
-        if (doc.IsModified())
-            doc.DoFileNew();
-        else
-            doc.SetModifiedFlag(wasModified);
+    // The framework's Open: a file that cannot be read leaves the document as it was.
+    if (!doc.DoOpen(NativePath(path))) {
         Release(path);
         return false;
     }

@@ -17,7 +17,7 @@ class QLockFile;
 
 // Asked at start-up for each recovery file that CRecoveryKeeper::ClaimOrphans returns; Yes and No.
 inline constexpr char kRecoveryPrompt[]
-    = "Glimmerix closed unexpectedly. Restore the picture you were drawing?";
+    = QT_TRANSLATE_NOOP("Texts", "Glimmerix closed unexpectedly. Restore the picture you were drawing?");
 
 // Owns this process's recovery file, recovery-<pid>-<token>.glim in the state folder, and the lock beside it
 // (.lock) that tells other copies the owner is alive. The token keeps a reused pid off a crashed run's file.
@@ -62,8 +62,8 @@ public:
     // claims are released with the keeper and offered again at the next start.
     std::vector<QString> ClaimOrphans();
     // Opens a claimed orphan through the document's open path and leaves it an unsaved "Untitled" picture,
-    // modified; the file becomes this process's recovery file. On failure the document is as after a failed
-    // Open (reported through its reporter) and the orphan stays for the next start.
+    // modified; the file becomes this process's recovery file. On failure the document is unchanged, as
+    // after any failed Open (reported through its reporter), and the orphan stays for the next start.
     bool RestoreOrphan(const QString& path, CGlimmerixDoc& doc);
     // Deletes a claimed orphan; false (and nothing deleted) for a path this keeper has not claimed.
     bool DeleteOrphan(const QString& path);

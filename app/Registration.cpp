@@ -1,6 +1,7 @@
 // Per-user desktop registration: compare first, write only what differs, so an unchanged start stays cheap.
 #include "Registration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -274,5 +275,6 @@ void UnregisterShellFileTypes()
 
 QString UnregisterMessage()
 {
-    return QStringLiteral("System registry entries have been removed and the INI file (if any) was deleted.");
+    return QCoreApplication::translate(
+        "Texts", "System registry entries have been removed and the INI file (if any) was deleted.");
 }

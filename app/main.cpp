@@ -4,6 +4,7 @@
 
 #include "CommandLineInfo.h"
 #include "GlimmerixApp.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -53,20 +54,22 @@ void ShowHelpOrVersion(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Glimmerix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMERIX_VERSION));
+    const CTranslations translations;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Glimmerix: a peg-board drawing program for children.\n\n"
-                       "  glimmerix [picture]                  open a picture\n"
-                       "  glimmerix -p picture                 print it and end\n"
-                       "  glimmerix -pt picture printer driver port\n"
-                       "                                       print it on printer\n"
-                       "  glimmerix -Unregister                remove the file-type "
-                       "registration and the settings"));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+        "Glimmerix: a peg-board drawing program for children.\n\n"
+        "  glimmerix [picture]                  open a picture\n"
+        "  glimmerix -p picture                 print it and end\n"
+        "  glimmerix -pt picture printer driver port\n"
+        "                                       print it on printer\n"
+        "  glimmerix -Unregister                remove the file-type "
+        "registration and the settings"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     AddExportOptions(parser);
-    parser.addPositionalArgument(
-        QStringLiteral("picture"), QStringLiteral("A picture (.glim) to open."), QStringLiteral("[picture]"));
+    parser.addPositionalArgument(QStringLiteral("picture"),
+        QCoreApplication::translate("CommandLine", "A picture (.glim) to open."),
+        QStringLiteral("[picture]"));
     parser.parse(QCoreApplication::arguments()); // unknown options are the framework's, not errors here
     if (parser.isSet(version))
         parser.showVersion();
@@ -97,7 +100,9 @@ std::vector<std::string> Arguments(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    // Before any application object: the export must run where no display exists.
+    // Before any application object: a usage error and the export must be told where no display exists.
+    if (const std::optional<int> usageStatus = RejectUnknownOption(argc, argv))
+        return *usageStatus;
     if (const std::optional<int> exportStatus = RunExportCommand(argc, argv))
         return *exportStatus;
     if (AsksForHelpOrVersion(argc, argv))
@@ -112,6 +117,9 @@ int main(int argc, char* argv[])
         app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Glimmerix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMERIX_VERSION));
+
+    // Before the first window, which takes its layout direction from the language.
+    const CTranslations translations;
 
     CFirstPaintExit firstPaintExit;
     if (qEnvironmentVariableIntValue("GLIMMERIX_EXIT_AFTER_FIRST_PAINT") == 1)

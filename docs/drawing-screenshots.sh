@@ -10,7 +10,8 @@ trap 'rm -rf "$home"' EXIT
 
 # No window manager: the window sits at the top-left of the screen, its board's first hole at (40, 58) and
 # the colour bar's buttons 32 pixels apart from (20, 87). Every cell of a drag gets its own move, as a hand
-# moving over the board would give it.
+# moving over the board would give it, at a hand's pace: on a busy machine Qt merges moves that come faster
+# than it handles them, and the board only paints the cells the merged moves land in.
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     set -eu
     XDG_CONFIG_HOME=$3/config XDG_DATA_HOME=$3/data XDG_STATE_HOME=$3/state QT_QPA_PLATFORM=xcb "$1" 2>/dev/null &
@@ -26,7 +27,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
         while [ $c -ne $3 ] || [ $r -ne $4 ]; do
             [ $c -lt $3 ] && c=$((c + 1)); [ $c -gt $3 ] && c=$((c - 1))
             [ $r -lt $4 ] && r=$((r + 1)); [ $r -gt $4 ] && r=$((r - 1))
-            xdotool mousemove $(at $c $r)
+            xdotool mousemove $(at $c $r); sleep 0.02
         done
         xdotool mouseup 1
     }

@@ -3,11 +3,13 @@
 
 #include "Archive.h"
 #include "Board.h"
+#include "CellLine.h"
 #include "Peg.h"
 #include "PegKinds.h"
 #include "Resource.h"
 
 #include <string>
+#include <utility>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
     CGlimmerixDoc, CDocument, CRuntimeClass::kNoSchema, &CreateObjectOf<CGlimmerixDoc>)
@@ -112,6 +114,13 @@ void CGlimmerixDoc::Serialize(CArchive& ar)
 void CGlimmerixDoc::DeleteContents()
 {
     m_mapPegs.RemoveAll();
+    m_history.Clear();
+}
+
+void CGlimmerixDoc::ReplaceContents(CDocument& source)
+{
+    // The map object stays the one the view and the recovery keeper point at; only its contents move.
+    m_mapPegs = std::move(static_cast<CGlimmerixDoc&>(source).m_mapPegs);
     m_history.Clear();
 }
 
@@ -250,4 +259,21 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
     if (m_onPictureChanged)
         m_onPictureChanged();
     return { true, kind };
+}
+
+bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, int kind,
+    const std::function<void(int col, int row, const CPegEdit& edit)>& changed)
+{
+    bool any = false;
+    bool first = true;
+    ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
+        if (std::exchange(first, false))
+            return;
+        const CPegEdit edit = EditCell(col, row, EKeyForm::Drag, kind);
+        if (edit.changed) {
+            any = true;
+            changed(col, row, edit);
+        }
+    });
+    return any;
 }

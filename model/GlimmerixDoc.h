@@ -37,6 +37,8 @@ public:
 
     void Serialize(CArchive& ar) override; // the map alone: no header, no tool
     void DeleteContents() override; // empties the picture and the undo history
+    // Takes the pegs source read; the undo history is dropped, since its steps were the old picture's.
+    void ReplaceContents(CDocument& source) override;
     void SetModifiedFlag(bool bModified = true) override;
     bool OnNewDocument() override; // empties the picture, tool back to Red
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
@@ -47,6 +49,12 @@ public:
     // cell off the 40x30 board, for any other kind, or for 8 on an empty hole. O(1) in the picture.
     // Each change is recorded in the undo history's open stroke.
     CPegEdit EditCell(int col, int row, EKeyForm form, int kind);
+    // The next stretch of a stroke: each cell of the straight line from (fromCol, fromRow) to (toCol, toRow)
+    // but the first, which the stroke has edited already, edited in order as EditCell(col, row,
+    // EKeyForm::Drag, kind) edits it, into the same open stroke. Cells off the board are passed over.
+    // Calls changed with each cell that changed. True when any did.
+    bool EditLine(int fromCol, int fromRow, int toCol, int toRow, int kind,
+        const std::function<void(int col, int row, const CPegEdit& edit)>& changed);
 
     // Strokes: the edits since the last EndStroke are one step. Undo and Redo end the open stroke, then
     // set the modified flag by whether the picture is the one last saved (or opened), and add the top-left

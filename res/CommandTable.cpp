@@ -1,7 +1,11 @@
-// The command catalogue's data; texts are kept exactly as the original program showed them.
+// The command catalogue's data; the original program's texts are kept exactly, and the commands added
+// since word theirs the same way. They are the English sources of the translations: a changed text
+// needs its translations done again.
 #include "CommandTable.h"
 
 #include "Resource.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -10,54 +14,75 @@ namespace Res {
 namespace {
 
 constexpr std::array kCommands {
-    SCommand { ID_FILE_NEW, "&New\tCtrl+N", "Create a new document\nNew" },
-    SCommand { ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen" },
-    SCommand { ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave" },
-    SCommand { ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As" },
-    SCommand { ID_FILE_SAVE_BITMAP, "Save &Bitmap\tCtrl+B", "Save this picture as a bitmap with lit pegs." },
+    SCommand { ID_FILE_NEW, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"),
+        QT_TRANSLATE_NOOP("Prompts", "Create a new document\nNew") },
+    SCommand { ID_FILE_OPEN, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"),
+        QT_TRANSLATE_NOOP("Prompts", "Open an existing document\nOpen") },
+    SCommand { ID_FILE_SAVE, QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"),
+        QT_TRANSLATE_NOOP("Prompts", "Save the active document\nSave") },
+    SCommand { ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Menu", "Save &As..."),
+        QT_TRANSLATE_NOOP("Prompts", "Save the active document with a new name\nSave As") },
+    SCommand { ID_FILE_SAVE_BITMAP, QT_TRANSLATE_NOOP("Menu", "Save &Bitmap\tCtrl+B"),
+        QT_TRANSLATE_NOOP("Prompts", "Save this picture as a bitmap with lit pegs.") },
+    SCommand { ID_FILE_PRINT, QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P"),
+        QT_TRANSLATE_NOOP("Prompts", "Print the active document\nPrint") },
+    SCommand { ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Menu", "Print Pre&view"),
+        QT_TRANSLATE_NOOP("Prompts", "Display full pages\nPrint Preview") },
     // The recent-file list replaces this placeholder; until then it stands greyed.
-    SCommand { ID_FILE_MRU_FILE1, "Recent File", "Open this document" },
-    SCommand { ID_FILE_MRU_FILE2, "", "Open this document" },
-    SCommand { ID_FILE_MRU_FILE3, "", "Open this document" },
-    SCommand { ID_FILE_MRU_FILE4, "", "Open this document" },
-    SCommand { ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit" },
-    SCommand { ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar" },
-    SCommand { ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle StatusBar" },
-    SCommand { ID_APP_ABOUT, "&About Glimmerix...",
-        "Display program information, version number and copyright\nAbout" },
-    SCommand { ID_HELP_GUIDE, "&Help", "" },
-    SCommand { ID_PEG_RED, "", "Red Peg\nRed" },
-    SCommand { ID_PEG_BLUE, "", "Blue Peg\nBlue" },
-    SCommand { ID_PEG_GREEN, "", "Green Peg\nGreen" },
-    SCommand { ID_PEG_YELLOW, "", "Yellow Peg\nYellow" },
-    SCommand { ID_PEG_ORANGE, "", "Orange Peg\nOrange" },
-    SCommand { ID_PEG_AQUA, "", "Aqua Peg\nAqua" },
-    SCommand { ID_PEG_PURPLE, "", "Purple Peg\nPurple" },
-    SCommand { ID_PEG_CLEAR, "", "Clear Peg\nClear" },
-    SCommand { ID_TOOL_DELETE, "", "Delete Pegs\nDelete" },
-    SCommand { ID_TOOL_SELECT, "", "Select Pegs\nSelect" },
-    SCommand { ID_VIEW_LIGHTS_ON, "", "Turn on Glimmerix\nOn" },
-    SCommand { ID_FILE_PRINT, "", "Print the active document\nPrint" },
-    SCommand { ID_FILE_PRINT_SETUP, "", "Change the printer and printing options\nPrint Setup" },
-    // Sent by keys only. Cut and paste, and the pane keys, are answered by nobody: they just do nothing.
-    SCommand { ID_EDIT_UNDO, "", "" },
-    SCommand { ID_EDIT_REDO, "", "" },
+    SCommand { ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "Recent File"),
+        QT_TRANSLATE_NOOP("Prompts", "Open this document") },
+    SCommand { ID_FILE_MRU_FILE2, "", QT_TRANSLATE_NOOP("Prompts", "Open this document") },
+    SCommand { ID_FILE_MRU_FILE3, "", QT_TRANSLATE_NOOP("Prompts", "Open this document") },
+    SCommand { ID_FILE_MRU_FILE4, "", QT_TRANSLATE_NOOP("Prompts", "Open this document") },
+    SCommand { ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "E&xit"),
+        QT_TRANSLATE_NOOP("Prompts", "Quit the application; prompts to save documents\nExit") },
+    SCommand { ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z"),
+        QT_TRANSLATE_NOOP("Prompts", "Undo the last action\nUndo") },
+    SCommand { ID_EDIT_REDO, QT_TRANSLATE_NOOP("Menu", "&Redo\tCtrl+Y"),
+        QT_TRANSLATE_NOOP("Prompts", "Redo the previously undone action\nRedo") },
+    SCommand { ID_EDIT_COPY, QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C"),
+        QT_TRANSLATE_NOOP("Prompts", "Copy this picture with lit pegs to the clipboard\nCopy") },
+    SCommand { ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "&Toolbar"),
+        QT_TRANSLATE_NOOP("Prompts", "Show or hide the toolbar\nToggle ToolBar") },
+    SCommand { ID_VIEW_COLORBAR, QT_TRANSLATE_NOOP("Menu", "&Color Bar"),
+        QT_TRANSLATE_NOOP("Prompts", "Show or hide the color bar\nToggle Color Bar") },
+    SCommand { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"),
+        QT_TRANSLATE_NOOP("Prompts", "Show or hide the status bar\nToggle StatusBar") },
+    SCommand { ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About Glimmerix..."),
+        QT_TRANSLATE_NOOP("Prompts", "Display program information, version number and copyright\nAbout") },
+    SCommand { ID_HELP_GUIDE, QT_TRANSLATE_NOOP("Menu", "&Help\tF1"), "" },
+    SCommand { ID_PEG_RED, "", QT_TRANSLATE_NOOP("Prompts", "Red Peg\nRed") },
+    SCommand { ID_PEG_BLUE, "", QT_TRANSLATE_NOOP("Prompts", "Blue Peg\nBlue") },
+    SCommand { ID_PEG_GREEN, "", QT_TRANSLATE_NOOP("Prompts", "Green Peg\nGreen") },
+    SCommand { ID_PEG_YELLOW, "", QT_TRANSLATE_NOOP("Prompts", "Yellow Peg\nYellow") },
+    SCommand { ID_PEG_ORANGE, "", QT_TRANSLATE_NOOP("Prompts", "Orange Peg\nOrange") },
+    SCommand { ID_PEG_AQUA, "", QT_TRANSLATE_NOOP("Prompts", "Aqua Peg\nAqua") },
+    SCommand { ID_PEG_PURPLE, "", QT_TRANSLATE_NOOP("Prompts", "Purple Peg\nPurple") },
+    SCommand { ID_PEG_CLEAR, "", QT_TRANSLATE_NOOP("Prompts", "Clear Peg\nClear") },
+    SCommand { ID_TOOL_DELETE, "", QT_TRANSLATE_NOOP("Prompts", "Delete Pegs\nDelete") },
+    SCommand { ID_TOOL_SELECT, "", QT_TRANSLATE_NOOP("Prompts", "Select Pegs\nSelect") },
+    SCommand { ID_VIEW_LIGHTS_ON, "", QT_TRANSLATE_NOOP("Prompts", "Turn on Glimmerix\nOn") },
+    SCommand { ID_FILE_PRINT_SETUP, "",
+        QT_TRANSLATE_NOOP("Prompts", "Change the printer and printing options\nPrint Setup") },
+    // Sent by keys only and answered by nobody: they just do nothing.
     SCommand { ID_EDIT_CUT, "", "" },
-    SCommand { ID_EDIT_COPY, "", "" },
     SCommand { ID_EDIT_PASTE, "", "" },
     SCommand { ID_NEXT_PANE, "", "" },
     SCommand { ID_PREV_PANE, "", "" },
 };
 
-constexpr std::array<unsigned, 9> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
-constexpr std::array<unsigned, 2> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR };
+constexpr std::array<unsigned, 12> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1,
+    ID_SEPARATOR, ID_APP_EXIT };
+constexpr std::array<unsigned, 4> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY };
+constexpr std::array<unsigned, 3> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR };
 constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
 
 constexpr std::array kMenus {
-    SMenu { "&File", kFileMenu },
-    SMenu { "&View", kViewMenu },
-    SMenu { "&Help", kHelpMenu },
+    SMenu { QT_TRANSLATE_NOOP("Menu", "&File"), kFileMenu },
+    SMenu { QT_TRANSLATE_NOOP("Menu", "&Edit"), kEditMenu },
+    SMenu { QT_TRANSLATE_NOOP("Menu", "&View"), kViewMenu },
+    SMenu { QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpMenu },
 };
 
 constexpr std::array kKeys {
@@ -77,12 +102,13 @@ constexpr std::array kKeys {
     SAccel { "Shift+Ins", ID_EDIT_PASTE },
     SAccel { "Ctrl+Y", ID_EDIT_REDO },
     SAccel { "Ctrl+Shift+Z", ID_EDIT_REDO },
+    SAccel { "F1", ID_HELP_GUIDE },
     SAccel { "F6", ID_NEXT_PANE },
     SAccel { "Shift+F6", ID_PREV_PANE },
 };
 
-constexpr std::array<unsigned, 5> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
-    ID_APP_ABOUT };
+constexpr std::array<unsigned, 8> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+    ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_APP_ABOUT };
 
 // Purple stands before Clear here, unlike the order of the command values.
 constexpr std::array<unsigned, 11> kColorToolbar { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW,

@@ -100,6 +100,8 @@ QIcon ToolbarIcon(unsigned commandId)
         { ID_FILE_OPEN, "open" },
         { ID_FILE_SAVE, "save" },
         { ID_APP_ABOUT, "about" },
+        { ID_EDIT_UNDO, "undo" },
+        { ID_EDIT_REDO, "redo" },
         { ID_PEG_RED, "peg_red" },
         { ID_PEG_BLUE, "peg_blue" },
         { ID_PEG_GREEN, "peg_green" },

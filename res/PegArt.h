@@ -23,8 +23,9 @@ const QImage& HoleImage();
 // keep the standard arrow. Hot spot (1,1), the pointer's tip.
 std::optional<QCursor> ToolCursor(int tool);
 
-// The toolbar button for ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, the eight ID_PEG_*,
-// ID_TOOL_DELETE and ID_VIEW_LIGHTS_ON, on a transparent background; a null QIcon for any other id.
+// The toolbar button for ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO, ID_APP_ABOUT,
+// the eight ID_PEG_*, ID_TOOL_DELETE and ID_VIEW_LIGHTS_ON, on a transparent background; a null QIcon for
+// any other id.
 QIcon ToolbarIcon(unsigned commandId);
 
 // The 160x15 colour-bar picture on button-face grey (192,192,192), for the help dialog.

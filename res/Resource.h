@@ -98,6 +98,10 @@ inline constexpr unsigned ID_PREV_PANE = 57681;
 inline constexpr unsigned ID_VIEW_TOOLBAR = 59392;
 inline constexpr unsigned ID_VIEW_STATUS_BAR = 59393;
 
-// Control bars take the identifier of the command that toggles them.
+// Control bars take the identifier of the command that toggles them. The framework keeps the first 32
+// of its range for its own bars; a program's bars start after them.
+inline constexpr unsigned AFX_IDW_CONTROLBAR_FIRST = 59392;
+inline constexpr unsigned AFX_IDW_CONTROLBAR_LAST = 59647;
 inline constexpr unsigned AFX_IDW_TOOLBAR = 59392;
 inline constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
+inline constexpr unsigned ID_VIEW_COLORBAR = AFX_IDW_CONTROLBAR_FIRST + 32;

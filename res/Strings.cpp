@@ -4,6 +4,9 @@
 #include "CommandTable.h"
 #include "Resource.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include <array>
 
 namespace Res {
@@ -19,15 +22,25 @@ struct SString {
 constexpr std::string_view kDocTemplate = "Glimmerix\n\nGlim\nGlimmerix Files (*.glim)\n.glim\n"
                                           "Glimmerix.Document\nGlimmerix Document";
 
+// The one template field shown translated, the file dialogs' filter; the others name the program, the
+// extension and the registered type, which stay the same in every language.
+[[maybe_unused]] constexpr const char* kFilterText = QT_TRANSLATE_NOOP("Texts", "Glimmerix Files (*.glim)");
+
 constexpr std::array kStrings {
     SString { IDR_MAINFRAME, kDocTemplate },
     SString { AFX_IDS_APP_TITLE, "Glimmerix" },
-    SString { AFX_IDS_IDLEMESSAGE, "Ready" },
+    SString { AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("Texts", "Ready") },
     SString { ID_INDICATOR_APPNAME, "Glimmerix" },
-    SString { ID_INDICATOR_MOUSEPOS, "Mouse Position" },
+    SString { ID_INDICATOR_MOUSEPOS, QT_TRANSLATE_NOOP("Texts", "Mouse Position") },
 };
 
 } // namespace
+
+QString Tr(const char* context, std::string_view source)
+{
+    const QByteArray key(source.data(), static_cast<qsizetype>(source.size()));
+    return QCoreApplication::translate(context, key.constData());
+}
 
 std::string_view LoadString(unsigned nID)
 {
@@ -61,6 +74,18 @@ std::string_view TooltipOf(std::string_view commandString)
 {
     const auto lf = commandString.find('\n');
     return lf == std::string_view::npos ? std::string_view {} : commandString.substr(lf + 1);
+}
+
+QString TrPromptOf(std::string_view commandString)
+{
+    return Tr(kPromptsContext, commandString).section(QLatin1Char('\n'), 0, 0);
+}
+
+QString TrTooltipOf(std::string_view commandString)
+{
+    const QString translated = Tr(kPromptsContext, commandString);
+    const qsizetype lf = translated.indexOf(QLatin1Char('\n'));
+    return lf < 0 ? QString() : translated.mid(lf + 1);
 }
 
 } // namespace Res

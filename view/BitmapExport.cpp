@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <bit>
@@ -132,7 +133,7 @@ std::optional<CExportFailure> WriteAtomically(
     } catch (const CFileIoError& e) {
         if (!writing)
             return CExportFailure { CExportFailure::EKind::SaveFailed,
-                QString::fromLatin1(kSaveBitmapErrorText) };
+                QCoreApplication::translate("Texts", kSaveBitmapErrorText) };
         return CExportFailure { CExportFailure::EKind::FileError,
             QFile::decodeName(QByteArray::fromStdString(e.Text(target.string()))) };
     }
@@ -141,7 +142,8 @@ std::optional<CExportFailure> WriteAtomically(
 
 CExportFailure ConversionFailed()
 {
-    return CExportFailure { CExportFailure::EKind::SaveFailed, QString::fromLatin1(kSaveBitmapErrorText) };
+    return CExportFailure { CExportFailure::EKind::SaveFailed,
+        QCoreApplication::translate("Texts", kSaveBitmapErrorText) };
 }
 
 } // namespace

@@ -19,7 +19,8 @@ constexpr int kBitmapInfoHeaderSize = 40;
 constexpr int kBitmapFileHeaderSize = 14;
 
 // Shown with the warning icon when the picture cannot be turned into a file or the file cannot be created.
-inline constexpr char kSaveBitmapErrorText[] = "There was an error saving the bitmap!";
+inline constexpr char kSaveBitmapErrorText[]
+    = QT_TRANSLATE_NOOP("Texts", "There was an error saving the bitmap!");
 
 // One packed block: a 40-byte BITMAPINFOHEADER, no colour table, then 24-bit BGR rows, bottom row first,
 // each padded to a multiple of 4 bytes. std::nullopt for a null image or BI_BITFIELDS, which has no

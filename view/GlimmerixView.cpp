@@ -5,6 +5,7 @@
 #include "BitmapExport.h"
 #include "Board.h"
 #include "BoardCanvas.h"
+#include "DocumentFlows.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "LightShowDlg.h"
@@ -17,6 +18,7 @@
 #include "WinApp.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,6 +27,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
@@ -86,6 +90,9 @@ CGlimmerixView::CGlimmerixView()
     viewport()->setMouseTracking(true);
     // The board is painted from the keyboard as well: Tab and a click both bring the focus cell.
     setFocusPolicy(Qt::StrongFocus);
+    // The picture has its own left-to-right geometry, column 1 at the left, whatever the language lays
+    // out around it; a mirrored scroll area would also reverse its horizontal scroll.
+    setLayoutDirection(Qt::LeftToRight);
 }
 CGlimmerixView::~CGlimmerixView() = default;
 
@@ -101,6 +108,7 @@ void CGlimmerixView::OnInitialUpdate()
     if (m_bmpCanvas.isNull())
         m_bmpCanvas = CreateCanvas();
     DrawUnlitBoard(m_bmpCanvas, GetDocument()->m_mapPegs);
+    m_ptStrokeCell.reset();
     viewport()->update();
 }
 
@@ -139,17 +147,20 @@ int CGlimmerixView::PrepareToolPeg()
 bool CGlimmerixView::OnLButtonDown(const QPoint& point)
 {
     GetDocument()->EndStroke(); // a click is a stroke of its own, whatever painted before it
+    const QPoint onBoard = point + GetScrollPosition();
+    const int col = CellIndex(onBoard.x());
+    const int row = CellIndex(onBoard.y());
+    // The drag that may follow fills its line from here, even from a press beside the board.
+    m_ptStrokeCell = QPoint(col, row);
     const int kind = PrepareToolPeg();
     if (kind < 0)
         return false;
-    const QPoint onBoard = point + GetScrollPosition();
     // Beyond the board a peg would be saved with the picture yet never be seen.
     if (!kBoardRect.contains(onBoard))
         return false;
-    const int col = onBoard.x() / kCellSize;
-    const int row = onBoard.y() / kCellSize;
     if (!GetDocument()->EditCell(col, row, EKeyForm::Click, kind).changed)
         return false;
+    m_ptLastUsedCell = QPoint(col, row);
     PaintCell(col * kCellSize, row * kCellSize);
     return true;
 }
@@ -161,26 +172,43 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     const int col = CellIndex(onBoard.x());
     const int row = CellIndex(onBoard.y());
     const QRect cell(col * kCellSize, row * kCellSize, kCellSize, kCellSize);
+    const bool onTheBoard = kBoardRect.contains(onBoard);
+    if (onTheBoard)
+        m_ptPointerCell = QPoint(col, row);
+    else
+        m_ptPointerCell.reset();
     if (cell == s_rectLastCell)
         return false;
     s_rectLastCell = cell;
 
-    const bool onTheBoard = kBoardRect.contains(onBoard);
     if (onTheBoard)
         ShowCellInPane(col, row);
     if (buttons == Qt::NoButton && !(keys & (Qt::ShiftModifier | Qt::ControlModifier))) {
         // A Shift or Ctrl stroke ends here when its key was let go while another window had the keys.
         GetDocument()->EndStroke();
+        m_ptStrokeCell.reset();
         return true;
     }
 
+    const std::optional<QPoint> from = std::exchange(m_ptStrokeCell, QPoint(col, row));
     const int kind = PrepareToolPeg();
-    if (kind < 0 || !onTheBoard)
+    if (kind < 0)
         return false;
-    if (!GetDocument()->EditCell(col, row, EKeyForm::Drag, kind).changed)
-        return false;
-    PaintCell(cell.left(), cell.top());
-    return true;
+    CGlimmerixDoc* doc = GetDocument();
+    if (!from) {
+        // The first cell of a stroke begun by moving with Shift or Ctrl, or with a button other than the
+        // left.
+        if (!doc->EditCell(col, row, EKeyForm::Drag, kind).changed)
+            return false;
+        m_ptLastUsedCell = QPoint(col, row);
+        PaintCell(cell.left(), cell.top());
+        return true;
+    }
+    // The pointer is reported only now and then: a fast stroke jumps cells, and the line fills them.
+    return doc->EditLine(from->x(), from->y(), col, row, kind, [this](int c, int r, const CPegEdit&) {
+        m_ptLastUsedCell = QPoint(c, r);
+        PaintCell(c * kCellSize, r * kCellSize);
+    });
 }
 
 bool CGlimmerixView::OnSetCursor()
@@ -219,8 +247,12 @@ void CGlimmerixView::mouseMoveEvent(QMouseEvent* event)
 
 void CGlimmerixView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton) {
         GetDocument()->EndStroke();
+        // With Shift or Ctrl still held the moves go on painting, and their line goes on from here.
+        if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            m_ptStrokeCell.reset();
+    }
     CScrollView::mouseReleaseEvent(event);
 }
 
@@ -234,6 +266,13 @@ bool CGlimmerixView::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Enter)
         OnSetCursor();
+    if (event->type() == QEvent::Leave) {
+        m_ptPointerCell.reset();
+        // Without a button nothing reports where the pointer goes outside: a Shift stroke that comes back
+        // in elsewhere must not draw a line across the board to there. With one held, moves keep coming.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            m_ptStrokeCell.reset();
+    }
     return CScrollView::viewportEvent(event);
 }
 
@@ -242,9 +281,26 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
     // Keys held with Ctrl or Alt belong to the key table.
     if (keys & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (!m_bShowFocusCell) {
-        m_bShowFocusCell = true;
-        viewport()->update(FocusCellRect());
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Until the child sees where the focus cell is, a key must not move it or paint there.
+        if (!m_bShowFocusCell) {
+            RevealFocusCell();
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     const int col = m_ptFocusCell.x();
     const int row = m_ptFocusCell.y();
@@ -281,6 +337,7 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
         const int kind = PrepareToolPeg();
         if (kind >= 0 && doc->EditCell(col, row, EKeyForm::Click, kind).changed)
             PaintCell(col * kCellSize, row * kCellSize);
+        m_ptLastUsedCell = m_ptFocusCell;
         doc->EndStroke();
         return true;
     }
@@ -300,6 +357,7 @@ void CGlimmerixView::MoveFocusCell(int col, int row)
 {
     const QRect old = FocusCellRect();
     m_ptFocusCell = { std::clamp(col, 0, kBoardColumns - 1), std::clamp(row, 0, kBoardRows - 1) };
+    m_ptLastUsedCell = m_ptFocusCell;
     ShowCellInPane(m_ptFocusCell.x(), m_ptFocusCell.y());
     // A window smaller than the board scrolls the cell into sight.
     const QRect cell(m_ptFocusCell * kCellSize, QSize(kCellSize, kCellSize));
@@ -314,6 +372,13 @@ void CGlimmerixView::MoveFocusCell(int col, int row)
     }
     viewport()->update(old);
     viewport()->update(FocusCellRect());
+}
+
+void CGlimmerixView::RevealFocusCell()
+{
+    m_bShowFocusCell = true;
+    const QPoint at = m_ptPointerCell.value_or(m_ptLastUsedCell);
+    MoveFocusCell(at.x(), at.y());
 }
 
 QRect CGlimmerixView::FocusCellRect() const
@@ -332,15 +397,18 @@ void CGlimmerixView::keyPressEvent(QKeyEvent* event)
 void CGlimmerixView::keyReleaseEvent(QKeyEvent* event)
 {
     // A stroke painted by moving with Shift or Ctrl held ends when the key is let go.
-    if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control)
+    if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control) {
         GetDocument()->EndStroke();
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            m_ptStrokeCell.reset();
+    }
     CScrollView::keyReleaseEvent(event);
 }
 
 void CGlimmerixView::focusInEvent(QFocusEvent* event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        m_bShowFocusCell = true;
+        RevealFocusCell();
     CScrollView::focusInEvent(event);
     viewport()->update(FocusCellRect());
 }
@@ -349,6 +417,7 @@ void CGlimmerixView::focusOutEvent(QFocusEvent* event)
 {
     if (GetDocument())
         GetDocument()->EndStroke();
+    m_ptStrokeCell.reset();
     CScrollView::focusOutEvent(event);
     viewport()->update(FocusCellRect());
 }
@@ -367,6 +436,20 @@ void CGlimmerixView::paintEvent(QPaintEvent* event)
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
     painter.drawRect(cell.adjusted(1, 1, -2, -2));
+}
+
+void CGlimmerixView::OnPrint(QPainter& painter, int dpi)
+{
+    // On a printer the device is the printable area, its origin that area's top-left corner. A page too
+    // small for the board keeps the board's top-left corner in sight rather than its middle.
+    const QPaintDevice* page = painter.device();
+    const qreal scale = qreal(dpi) / kScreenDpi;
+    const int left = std::max(0, (page->width() - qRound(kBoardWidth * scale)) / 2);
+    const int top = std::max(0, (page->height() - qRound(kBoardHeight * scale)) / 2);
+    painter.save();
+    painter.translate(left, top);
+    CScrollView::OnPrint(painter, dpi);
+    painter.restore();
 }
 
 void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
@@ -454,8 +537,10 @@ void CGlimmerixView::OnViewLightsOn()
 
 void CGlimmerixView::OnFileSaveBitmap()
 {
-    const QString path = FileDialogs().GetSaveFileName(this, QString::fromUtf8(Res::Text::kSaveAsTitle),
-        ProposedBitmapName(GetDocument()->GetTitle()), QStringLiteral("Bitmap (*.bmp);;PNG image (*.png)"),
+    const QString path = PromptForSaveFile(this, Res::Tr(Res::kTextsContext, Res::Text::kSaveBitmapTitle),
+        ProposedBitmapName(GetDocument()->GetTitle()),
+        QCoreApplication::translate("Texts", "Bitmap (*.bmp)") + QStringLiteral(";;")
+            + QCoreApplication::translate("Texts", "PNG image (*.png)"),
         QStringLiteral("bmp"));
     if (path.isEmpty()) {
         OnInitialUpdate();

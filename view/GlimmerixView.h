@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,9 @@ public:
     bool OnSetCursor(); // the tool's cursor, the arrow for Select; true when the tool has one
 
     // Keys on the board: arrows, Home, End, Page Up and Down move the focus cell; Space and Enter apply
-    // the tool there as a click would; 1-8 pick the colours in toolbar order, 9 the Delete tool. True
-    // when the key was one of these.
+    // the tool there as a click would; 1-8 pick the colours in toolbar order, 9 the Delete tool. While the
+    // focus cell is hidden, the first of the moving keys, Space or Enter only shows it (see
+    // RevealFocusCell). True when the key was one of these.
     bool OnKeyDown(int key, Qt::KeyboardModifiers keys);
     QPoint FocusCell() const { return m_ptFocusCell; } // column, row
 
@@ -53,6 +55,9 @@ public:
     void OnUpdateEditCopy(CCmdUI* pCmdUI); // enabled with pegs
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
+
+    // Paints at its 96-dpi size, centred on the page's printable area (the painter's device).
+    void OnPrint(QPainter& painter, int dpi) override;
 
     // The cell (board pixels) the move handler last saw the pointer in; null before the first move.
     // Kept for the run, across New and Open, so a drag edits each cell once until it leaves and comes back.
@@ -77,9 +82,17 @@ private:
     void DrawLitCanvas();
     void RepaintCells(const std::vector<std::pair<int, int>>& cells);
     void MoveFocusCell(int col, int row);
+    // Shows the focus cell where the child is looking: under the pointer when it is over the board,
+    // else at the cell last painted or focused, else the top-left one.
+    void RevealFocusCell();
     QRect FocusCellRect() const; // in viewport pixels
 
     int m_nCursorTool = -1; // the tool whose cursor is set; -1: none set yet
     QPoint m_ptFocusCell; // column, row; always on the board
     bool m_bShowFocusCell = false; // since the keyboard came to the board, until the next press of a button
+    QPoint m_ptLastUsedCell; // column, row: the last cell the mouse painted or the keyboard focused
+    std::optional<QPoint> m_ptPointerCell; // column, row under the pointer; empty off the board or outside
+    // Column, row of the stroke's last pointer position, on the board or not: the next painting move
+    // fills the line from there, so a fast drag leaves no gaps. Empty while no stroke is being painted.
+    std::optional<QPoint> m_ptStrokeCell;
 };

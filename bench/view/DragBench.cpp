@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -227,6 +228,111 @@ void BM_DragCellOverPaintCell(benchmark::State& state)
         = std::chrono::duration<double>(drag).count() / std::chrono::duration<double>(paint).count();
 }
 BENCHMARK(BM_DragCellOverPaintCell)->UseManualTime();
+
+// The drag handler as it was before a move filled the line from the stroke's last cell: each move edits
+// the one cell under the pointer. Built from the view's public steps, so each run can weigh the line
+// filling handler against it, side by side.
+bool OneCellDragMove(CBoard& board, const QPoint& point)
+{
+    static const std::vector<QString> kNames = [] {
+        std::vector<QString> names;
+        for (int r = 0; r < 30; ++r)
+            for (int c = 0; c < 40; ++c)
+                names.push_back(QString::number(c + 1) + QLatin1String(", ") + QString::number(r + 1));
+        return names;
+    }();
+    CGlimmerixView& view = *board.view;
+    view.OnSetCursor();
+    const QPoint onBoard = point + view.GetScrollPosition();
+    const int col = onBoard.x() / 16;
+    const int row = onBoard.y() / 16;
+    const QRect cell(col * 16, row * 16, 16, 16);
+    if (cell == CGlimmerixView::s_rectLastCell)
+        return false;
+    CGlimmerixView::s_rectLastCell = cell;
+    board.frame->SetMousePositionText(kNames[row * 40 + col]);
+    const int kind = view.PrepareToolPeg();
+    if (kind < 0 || !view.GetDocument()->EditCell(col, row, EKeyForm::Drag, kind).changed)
+        return false;
+    view.PaintCell(cell.left(), cell.top());
+    return true;
+}
+
+// A drag cell before and after the line filling, side by side: blocks of 100 moves, each into the next
+// cell, through today's handler and through the one-cell handler take turns along the same path, so a
+// busy machine slows both alike. Time is today's per block; "ratio" is today's over the one-cell handler's.
+void BM_DragCellLineOverOneCell(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    CBoard& board = Board();
+    board.SetPictureSize(CBoard::kBoardPegs);
+    constexpr std::size_t kBlock = 100;
+    const QPoint away(-100, -100); // a move with no button there ends the stroke, as between drags
+    std::size_t i = 0;
+    int tool = 0;
+    Clock::duration line {}, oneCell {};
+    for (auto _ : state) {
+        board.view->OnMouseMove(Qt::NoButton, Qt::NoModifier, away);
+        QCoreApplication::processEvents();
+        const Clock::time_point lineStart = Clock::now();
+        for (std::size_t k = 0; k < kBlock; ++k)
+            board.view->OnMouseMove(Qt::LeftButton, Qt::NoModifier, board.path[i + k]);
+        const Clock::time_point lineEnd = Clock::now();
+        board.view->OnMouseMove(Qt::NoButton, Qt::NoModifier, away);
+        QCoreApplication::processEvents();
+        const Clock::time_point oneStart = Clock::now();
+        for (std::size_t k = 0; k < kBlock; ++k)
+            OneCellDragMove(board, board.path[i + k]);
+        const Clock::time_point oneEnd = Clock::now();
+        line += lineEnd - lineStart;
+        oneCell += oneEnd - oneStart;
+        state.SetIterationTime(std::chrono::duration<double>(lineEnd - lineStart).count());
+        i += kBlock;
+        if (i == board.path.size()) {
+            i = 0;
+            tool = (tool + 1) % 8;
+            board.SetPictureSize(CBoard::kBoardPegs, true);
+            board.view->GetDocument()->m_nTool = tool;
+        }
+    }
+    state.counters["ratio"]
+        = std::chrono::duration<double>(line).count() / std::chrono::duration<double>(oneCell).count();
+}
+BENCHMARK(BM_DragCellLineOverOneCell)->UseManualTime();
+
+// A fast drag: each move lands the argument's number of cells further along a row, and the handler fills
+// the cells between. Items are cells painted, so the time per item is a filled cell's cost.
+void BM_FastDragPerCell(benchmark::State& state)
+{
+    CBoard& board = Board();
+    board.SetPictureSize(CBoard::kBoardPegs);
+    const int jump = static_cast<int>(state.range(0));
+    CGlimmerixView& view = *board.view;
+    int row = 0;
+    int col = 0;
+    std::int64_t cells = 0;
+    for (auto _ : state) {
+        if (col == 0) {
+            state.PauseTiming();
+            if (row == 0)
+                board.SetPictureSize(CBoard::kBoardPegs, true); // drops the strokes kept for undo
+            view.OnMouseMove(Qt::NoButton, Qt::NoModifier, { -100, -100 });
+            view.OnLButtonDown({ 8, row * 16 + 8 });
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        const int next = std::min(col + jump, 39);
+        view.OnMouseMove(Qt::LeftButton, Qt::NoModifier, { next * 16 + 8, row * 16 + 8 });
+        cells += next - col;
+        col = next;
+        if (col == 39) {
+            col = 0;
+            row = (row + 1) % 30;
+        }
+    }
+    state.SetItemsProcessed(cells);
+}
+BENCHMARK(BM_FastDragPerCell)->Arg(1)->Arg(3)->Arg(13);
 
 } // namespace
 

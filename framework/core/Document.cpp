@@ -5,6 +5,7 @@
 #include "FileErrors.h"
 #include "SafeSave.h"
 
+#include <cassert>
 #include <cerrno>
 #include <fstream>
 #include <new>
@@ -77,13 +78,13 @@ bool CDocument::OnOpenDocument(const fs::path& path)
             CArchive ar(in);
             Serialize(ar);
         }
-    } catch (const CFileFormatError& e) {
-        failure = e.what();
+    } catch (const CFileFormatError&) {
+        failure = TranslateText(kTextsContext, CFileFormatError::kText);
     } catch (const CFileIoError& e) {
         failure = e.Text(full);
     } catch (const std::exception&) {
         // Memory exhausted, or any other failure below the format: the framework's generic text.
-        failure = CMemoryError::kText;
+        failure = TranslateText(kTextsContext, CMemoryError::kText);
     }
     if (!failure.empty()) {
         DeleteContents(); // never keep a half-read picture
@@ -106,7 +107,7 @@ bool CDocument::OnSaveDocument(const fs::path& path)
         ReportFailure(e.Text(FullPath(path)));
         return false;
     } catch (const std::exception&) {
-        ReportFailure(kTextFailedToSave);
+        ReportFailure(TranslateText(kTextsContext, kTextFailedToSave));
         return false;
     }
     SetModifiedFlag(false);
@@ -124,22 +125,32 @@ void CDocument::Serialize(CArchive&)
 
 bool CDocument::DoFileNew()
 {
-    SetTitle(kUntitled);
+    SetTitle(TranslateText(kTextsContext, kUntitled));
     return OnNewDocument();
+}
+
+void CDocument::ReplaceContents(CDocument&)
+{
 }
 
 bool CDocument::DoOpen(const fs::path& path)
 {
-    // The flag is cleared first so that a set flag afterwards can only mean a read that started.
-    const bool wasModified = IsModified();
-    SetModifiedFlag(false);
-    if (!OnOpenDocument(path)) {
-        if (IsModified())
-            DoFileNew(); // the read emptied the document: it becomes a new one
-        else
-            SetModifiedFlag(wasModified); // the file never opened: nothing changed
+    // A file that turns out bad halfway must not cost the picture on screen: the read goes into a
+    // scratch document, whose flag changes reach nobody.
+    std::unique_ptr<CObject> object = GetRuntimeClass()->CreateObject();
+    auto* scratch = dynamic_cast<CDocument*>(object.get());
+    assert(scratch && "a document that opens files must be dynamically creatable");
+    if (!scratch) {
+        ReportFailure(CMemoryError::kText);
         return false;
     }
+    scratch->SetReporter(m_pReporter);
+    if (!scratch->OnOpenDocument(path)) {
+        m_strLastError = scratch->LastError(); // already reported, through the same reporter
+        return false;
+    }
+    ReplaceContents(*scratch);
+    SetModifiedFlag(false);
     SetPathName(path);
     return true;
 }

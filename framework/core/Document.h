@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CmdTarget.h"
+#include "TextTranslator.h"
 
 #include <filesystem>
 #include <string>
@@ -18,7 +19,7 @@ public:
 class CDocument : public CCmdTarget {
     GLIM_DECLARE_RUNTIME_CLASS(CDocument)
 public:
-    static constexpr const char* kUntitled = "Untitled";
+    static constexpr const char* kUntitled = QT_TRANSLATE_NOOP("Texts", "Untitled");
 
     CDocument();
     ~CDocument() override;
@@ -35,10 +36,14 @@ public:
     virtual void DeleteContents();
     // Clears path and modified flag, then DeleteContents.
     virtual bool OnNewDocument();
-    // Opens the file (on failure: report, nothing changed, false); DeleteContents; sets the modified flag;
-    // reads through Serialize unless the file is empty; clears the flag. A read failure empties the
-    // document again, reports once and returns false with the modified flag still set.
+    // Reads the file into this document: opens it (on failure: report, nothing changed, false);
+    // DeleteContents; sets the modified flag; reads through Serialize unless the file is empty; clears the
+    // flag. A read failure empties the document again, reports once and returns false with the modified
+    // flag still set. Meant for a fresh document: the one on screen opens through DoOpen.
     virtual bool OnOpenDocument(const std::filesystem::path& path);
+    // Takes the contents source has just read (source is of this document's class), dropping this
+    // document's own along with whatever history belonged to them. The base has no contents.
+    virtual void ReplaceContents(CDocument& source);
     // Writes through WriteFileAtomically and Serialize; clears the flag on success; reports on failure.
     virtual bool OnSaveDocument(const std::filesystem::path& path);
     virtual void OnCloseDocument(); // DeleteContents; the window layer closes frame and view
@@ -46,9 +51,10 @@ public:
     void Serialize(CArchive& ar) override;
 
     // The framework's sequences, after the window layer's prompts and dialogs.
-    bool DoFileNew(); // title "Untitled", then OnNewDocument
-    // OnOpenDocument; on success the path and title. A read that failed after emptying the document
-    // leaves a new document; a file that could not be opened leaves everything, flag included, as it was.
+    bool DoFileNew(); // title "Untitled" in the user's language, then OnNewDocument
+    // Reads the file into a fresh document of this class and only on success moves its contents here,
+    // then the path, the title and a clear flag. On any failure (reported once) this document, flag
+    // included, is exactly as it was, and the modified flag is never touched on the way.
     bool DoOpen(const std::filesystem::path& path);
     bool DoSave(const std::filesystem::path& path); // on success the path and title; on failure nothing
     // The Save As dialog's proposal: the path name, else the title cut at " #%;/\" plus ".glim".

@@ -7,21 +7,21 @@
 namespace {
 
 constexpr std::array<const char*, 15> kCauseTexts {
-    "No error occurred.",
-    "An unknown error occurred while accessing %1.",
-    "%1 was not found.",
-    "%1 contains an invalid path.",
-    "%1 could not be opened because there are too many open files.",
-    "Access to %1 was denied.",
-    "An invalid file handle was associated with %1.",
-    "%1 could not be removed because it is the current directory.",
-    "%1 could not be created because the directory is full.",
-    "Seek failed on %1",
-    "A hardware I/O error was reported while accessing %1.",
-    "A sharing violation occurred while accessing %1.",
-    "A locking violation occurred while accessing %1.",
-    "Disk full while accessing %1.",
-    "An attempt was made to access %1 past its end.",
+    QT_TRANSLATE_NOOP("Texts", "No error occurred."),
+    QT_TRANSLATE_NOOP("Texts", "An unknown error occurred while accessing %1."),
+    QT_TRANSLATE_NOOP("Texts", "%1 was not found."),
+    QT_TRANSLATE_NOOP("Texts", "%1 contains an invalid path."),
+    QT_TRANSLATE_NOOP("Texts", "%1 could not be opened because there are too many open files."),
+    QT_TRANSLATE_NOOP("Texts", "Access to %1 was denied."),
+    QT_TRANSLATE_NOOP("Texts", "An invalid file handle was associated with %1."),
+    QT_TRANSLATE_NOOP("Texts", "%1 could not be removed because it is the current directory."),
+    QT_TRANSLATE_NOOP("Texts", "%1 could not be created because the directory is full."),
+    QT_TRANSLATE_NOOP("Texts", "Seek failed on %1"),
+    QT_TRANSLATE_NOOP("Texts", "A hardware I/O error was reported while accessing %1."),
+    QT_TRANSLATE_NOOP("Texts", "A sharing violation occurred while accessing %1."),
+    QT_TRANSLATE_NOOP("Texts", "A locking violation occurred while accessing %1."),
+    QT_TRANSLATE_NOOP("Texts", "Disk full while accessing %1."),
+    QT_TRANSLATE_NOOP("Texts", "An attempt was made to access %1 past its end."),
 };
 
 } // namespace
@@ -51,7 +51,8 @@ std::string CFileIoError::Text(const std::string& fullPath) const
 std::string CFileIoError::Text(ECause cause, const std::string& fullPath)
 {
     const auto index = static_cast<std::size_t>(cause);
-    std::string text = index < kCauseTexts.size() ? kCauseTexts[index] : kCauseTexts[1];
+    std::string text
+        = TranslateText(kTextsContext, index < kCauseTexts.size() ? kCauseTexts[index] : kCauseTexts[1]);
     if (const auto at = text.find("%1"); at != std::string::npos)
         text.replace(at, 2, fullPath);
     return text;

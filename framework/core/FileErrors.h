@@ -1,6 +1,8 @@
 // Typed failures of reading and writing, each carrying the text the user reads.
 #pragma once
 
+#include "TextTranslator.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,17 +10,17 @@
 class CFileFormatError : public std::runtime_error {
 public:
     CFileFormatError();
-    static constexpr const char* kText = "Unexpected file format.";
+    static constexpr const char* kText = QT_TRANSLATE_NOOP("Texts", "Unexpected file format.");
 };
 
 // Memory ran out while reading; the user reads the generic open failure.
 class CMemoryError : public std::runtime_error {
 public:
     CMemoryError();
-    static constexpr const char* kText = "Failed to open document.";
+    static constexpr const char* kText = QT_TRANSLATE_NOOP("Texts", "Failed to open document.");
 };
 
-inline constexpr const char* kTextFailedToSave = "Failed to save document.";
+inline constexpr const char* kTextFailedToSave = QT_TRANSLATE_NOOP("Texts", "Failed to save document.");
 
 // An operating-system failure on a file; the cause picks the text.
 class CFileIoError : public std::runtime_error {

@@ -9,6 +9,9 @@
 #include "View.h"
 #include "WinApp.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // The record says what the object is; the cast only gives back the type the caller asked for.
@@ -66,21 +69,26 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(
     if (pbCancelled)
         *pbCancelled = false;
     if (!m_pFrame && !CreateDocumentAndFrame()) {
-        AfxMessageBox(QString::fromUtf8(Res::Text::kFailedToCreateDoc));
+        AfxMessageBox(Res::Tr(Res::kTextsContext, Res::Text::kFailedToCreateDoc));
         return nullptr;
     } else if (m_pDocument && !SaveModified(*m_pDocument)) {
         if (pbCancelled)
             *pbCancelled = true;
         return nullptr;
     }
-    const bool opened = path.empty() ? m_pDocument->DoFileNew() : m_pDocument->DoOpen(path);
-    if (!opened) {
-        // A file that could not be read leaves the document new and empty; the board must show that at
-        // once, not the picture that was there before. Only an untitled, unchanged document is empty.
-        if (m_pDocument->GetPathName().empty() && !m_pDocument->IsModified())
-            m_pFrame->InitialUpdateFrame(m_pDocument.get(), false);
+    if (!path.empty() && QFileInfo(FromPath(path)).isDir()) {
+        const QString text = Res::Tr(Res::kTextsContext, Res::Text::kOpenFolder);
+        const QString full = QDir::cleanPath(QFileInfo(FromPath(path)).absoluteFilePath());
+        if (m_pReporter)
+            m_pReporter->ReportFailure(text.arg(full).toStdString());
+        else
+            AfxMessageBox(text.arg(full));
         return nullptr;
     }
+    // A failed open leaves the document exactly as it was, so the board already shows it.
+    const bool opened = path.empty() ? m_pDocument->DoFileNew() : m_pDocument->DoOpen(path);
+    if (!opened)
+        return nullptr;
     if (!path.empty())
         if (CWinApp* app = AfxGetApp())
             app->AddToRecentFileList(path);

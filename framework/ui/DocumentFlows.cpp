@@ -6,6 +6,7 @@
 #include "Strings.h"
 #include "WinApp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,7 +32,7 @@ bool SaveModified(CDocument& doc)
         return true;
     const QString name = doc.GetPathName().empty() ? QString::fromStdString(doc.GetTitle())
                                                    : FromPath(doc.GetPathName().filename());
-    const QString ask = QString::fromUtf8(Res::Text::kAskToSave.data(), Res::Text::kAskToSave.size());
+    const QString ask = Res::Tr(Res::kTextsContext, Res::Text::kAskToSave);
     switch (AfxMessageBox(ask.arg(name), EMsgIcon::Question, EMsgButtons::YesNoCancel)) {
     case EMsgResult::Yes:
         return DoFileSave(doc);
@@ -59,6 +60,17 @@ bool DoSaveAs(CDocument& doc)
         return false;
     const QString chosen = app->DoPromptFileName(FromPath(doc.ProposedSaveAsName()), false);
     return !chosen.isEmpty() && SaveTo(doc, ToPath(chosen));
+}
+
+QString PromptForSaveFile(QWidget* parent, const QString& title, const QString& proposedName,
+    const QString& filter, const QString& defaultSuffix)
+{
+    CWinApp* app = AfxGetApp();
+    const QString start = app ? QDir(app->DialogFolder()).filePath(proposedName) : proposedName;
+    const QString chosen = FileDialogs().GetSaveFileName(parent, title, start, filter, defaultSuffix);
+    if (app)
+        app->NoteDialogChoice(chosen);
+    return chosen;
 }
 
 fs::path ToPath(const QString& path)

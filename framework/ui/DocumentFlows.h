@@ -6,6 +6,7 @@
 #include <filesystem>
 
 class CDocument;
+class QWidget;
 
 // "Save changes to %1?" while doc is modified. True when the caller may go on: nothing to save, saved, or
 // the user said No; false on Cancel or a save that failed or was cancelled.
@@ -14,6 +15,11 @@ bool SaveModified(CDocument& doc);
 bool DoFileSave(CDocument& doc);
 // Save As: the dialog with the proposed name, then the save. False when cancelled or failed.
 bool DoSaveAs(CDocument& doc);
+
+// A save dialog for a file other than the picture (the bitmap): proposedName in the folder the picture's
+// dialogs start in, and its choice counts as theirs. Empty when cancelled.
+QString PromptForSaveFile(QWidget* parent, const QString& title, const QString& proposedName,
+    const QString& filter, const QString& defaultSuffix);
 
 // Paths cross between Qt and the standard library as the file system's bytes, never re-encoded.
 std::filesystem::path ToPath(const QString& path);

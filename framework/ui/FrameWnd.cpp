@@ -143,9 +143,9 @@ void CFrameWnd::CreateCommands()
 {
     for (const Res::SCommand& command : Res::Commands()) {
         auto* action = new QAction(this); // owned by this frame, as QObject children are
-        const QString tooltip = FromRes(Res::TooltipOf(command.prompt));
-        action->setText(command.menuText.empty() ? tooltip : FromRes(command.menuText));
-        action->setStatusTip(FromRes(Res::PromptOf(command.prompt)));
+        const QString tooltip = Res::TrTooltipOf(command.prompt);
+        action->setText(command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText));
+        action->setStatusTip(Res::TrPromptOf(command.prompt));
         action->setToolTip(tooltip);
         action->setIcon(PegArt::ToolbarIcon(command.nID));
         // The menu shows its own key text after the tab; the icon would only crowd it.
@@ -167,7 +167,7 @@ void CFrameWnd::CreateCommands()
 void CFrameWnd::CreateMenu()
 {
     for (const Res::SMenu& menuRes : Res::MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(FromRes(menuRes.title));
+        QMenu* menu = menuBar()->addMenu(Res::Tr(Res::kMenuContext, menuRes.title));
         for (const unsigned nID : menuRes.items) {
             if (nID == ID_SEPARATOR)
                 menu->addSeparator();
@@ -198,18 +198,24 @@ void CFrameWnd::LoadToolBar(QToolBar& bar, std::span<const unsigned> ids)
     }
 }
 
-void CFrameWnd::RegisterControlBar(unsigned nID, QWidget* pBar)
+void CFrameWnd::RegisterControlBar(unsigned nID, QWidget* pBar, Qt::ToolBarArea home)
 {
-    m_controlBars.emplace_back(nID, pBar);
+    m_controlBars.push_back({ nID, pBar, home });
+}
+
+const CFrameWnd::SControlBar* CFrameWnd::FindControlBar(unsigned nID) const
+{
+    for (const SControlBar& bar : m_controlBars) {
+        if (bar.nID == nID)
+            return &bar;
+    }
+    return nullptr;
 }
 
 QWidget* CFrameWnd::GetControlBar(unsigned nID) const
 {
-    for (const auto& [barId, bar] : m_controlBars) {
-        if (barId == nID)
-            return bar;
-    }
-    return nullptr;
+    const SControlBar* bar = FindControlBar(nID);
+    return bar ? bar->pBar : nullptr;
 }
 
 bool CFrameWnd::RouteCmdMsg(unsigned nID, CCmdUI* pCmdUI)
@@ -245,17 +251,29 @@ void CFrameWnd::OnIdleUpdateCmdUI()
 void CFrameWnd::UpdateFrameTitle()
 {
     const CDocument* doc = GetActiveDocument();
+    const bool modified = doc && doc->IsModified();
     QString title = FromRes(Res::DocTemplateField(0));
-    if (doc)
-        title = QString::fromStdString(doc->GetTitle()) + QStringLiteral(" - ") + title;
+    if (doc) {
+        // Qt turns "[*]" into the modified mark; a file name's own "[*]" is doubled so that it shows as is.
+        QString docTitle = QString::fromStdString(doc->GetTitle());
+        docTitle.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        // The mark's placeholder only while modified: a saved picture's title stays its plain text.
+        title = docTitle + (modified ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") + title;
+    }
+    // In this order Qt never sees the modified flag without a placeholder to show it in.
+    if (!modified)
+        setWindowModified(false);
     if (windowTitle() != title)
         setWindowTitle(title);
+    if (modified)
+        setWindowModified(true);
 }
 
 void CFrameWnd::SetMessageText(const QString& text)
 {
     if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)); bar && bar->GetCount() > 0)
-        bar->SetPaneText(0, text.isEmpty() ? FromRes(Res::LoadString(AFX_IDS_IDLEMESSAGE)) : text);
+        bar->SetPaneText(
+            0, text.isEmpty() ? Res::Tr(Res::kTextsContext, Res::LoadString(AFX_IDS_IDLEMESSAGE)) : text);
 }
 
 bool CFrameWnd::event(QEvent* event)
@@ -351,26 +369,30 @@ void CFrameWnd::OnDropFiles(const QStringList& paths)
 
 bool CFrameWnd::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 {
-    static constexpr TCmdEntry<CFrameWnd> map[] = {
-        { ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolbar, &CFrameWnd::OnUpdateControlBarMenu },
-        { ID_VIEW_STATUS_BAR, &CFrameWnd::OnViewStatusBar, &CFrameWnd::OnUpdateControlBarMenu },
-    };
-    return DispatchCmdMsg(*this, map, nID, pCmdUI) || CCmdTarget::OnCmdMsg(nID, pCmdUI);
-}
-
-void CFrameWnd::OnViewToolbar()
-{
-    OnBarCheck(ID_VIEW_TOOLBAR);
-}
-void CFrameWnd::OnViewStatusBar()
-{
-    OnBarCheck(ID_VIEW_STATUS_BAR);
+    if (nID >= AFX_IDW_CONTROLBAR_FIRST && nID <= AFX_IDW_CONTROLBAR_LAST && GetControlBar(nID)) {
+        if (pCmdUI)
+            OnUpdateControlBarMenu(pCmdUI);
+        else
+            OnBarCheck(nID);
+        return true;
+    }
+    return CCmdTarget::OnCmdMsg(nID, pCmdUI);
 }
 
 void CFrameWnd::OnBarCheck(unsigned nID)
 {
-    if (QWidget* bar = GetControlBar(nID))
-        bar->setVisible(bar->isHidden());
+    const SControlBar* entry = FindControlBar(nID);
+    if (!entry)
+        return;
+    QWidget* bar = entry->pBar;
+    if (!bar->isHidden()) {
+        bar->hide();
+        return;
+    }
+    auto* toolBar = qobject_cast<QToolBar*>(bar);
+    if (toolBar && toolBar->isFloating() && entry->home != Qt::NoToolBarArea)
+        addToolBar(entry->home, toolBar); // docks it again, at the end of that edge
+    bar->show();
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
@@ -378,4 +400,20 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
     QWidget* bar = GetControlBar(pCmdUI->m_nID);
     pCmdUI->Enable(bar != nullptr);
     pCmdUI->SetCheck(bar && !bar->isHidden() ? 1 : 0);
+}
+
+QMenu* CFrameWnd::createPopupMenu()
+{
+    // Qt's own menu would offer each toolbar's toggle under its window title, including bars the View
+    // menu has no item for.
+    auto menu = std::make_unique<QMenu>(this);
+    for (const SControlBar& bar : m_controlBars) {
+        if (!qobject_cast<QToolBar*>(bar.pBar) || FindControlBar(bar.nID) != &bar)
+            continue; // a second bar under the same id is out of the View menu's reach too
+        if (QAction* action = GetCommandAction(bar.nID))
+            menu->addAction(action);
+    }
+    if (menu->isEmpty())
+        return nullptr;
+    return menu.release(); // QMainWindow deletes it once it closes
 }

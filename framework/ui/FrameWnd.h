@@ -17,6 +17,7 @@
 class CDocument;
 class CStatusBar;
 class CView;
+class QMenu;
 class QToolBar;
 
 class CFrameWnd : public QMainWindow, public CCmdTarget {
@@ -58,15 +59,23 @@ public:
     void SetMessageText(const QString& text);
     QWidget* GetControlBar(unsigned nID) const; // the first bar registered under nID
 
+    // Any identifier of the control-bar range with a bar registered under it toggles that bar.
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
-    void OnBarCheck(unsigned nID); // shows or hides the bar registered under nID
+    // Shows or hides the bar registered under nID. A toolbar that was floating when it was hidden comes
+    // back docked at its home edge: its little window may have been left off screen.
+    void OnBarCheck(unsigned nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI); // checked while that bar is shown
+
+    // The bars' context menu: the View menu's own toggles for the toolbars, so a bar hidden there can
+    // always be brought back from the View menu. The caller owns the menu.
+    QMenu* createPopupMenu() override;
 
 protected:
     virtual bool OnCreate() { return true; } // builds the bars; false stops the frame's creation
 
-    // Adds bar to this frame's control bars under nID, in creation order.
-    void RegisterControlBar(unsigned nID, QWidget* pBar);
+    // Adds bar to this frame's control bars under nID, in creation order. A toolbar names the edge it
+    // docks at when the View menu brings it back from floating.
+    void RegisterControlBar(unsigned nID, QWidget* pBar, Qt::ToolBarArea home = Qt::NoToolBarArea);
     // Fills a toolbar with the command buttons of ids; ID_SEPARATOR makes a separator.
     void LoadToolBar(QToolBar& bar, std::span<const unsigned> ids);
 
@@ -80,11 +89,16 @@ private:
     void CreateCommands();
     void CreateMenu();
     void UpdateFrameTitle();
-    void OnViewToolbar();
-    void OnViewStatusBar();
+
+    struct SControlBar {
+        unsigned nID;
+        QWidget* pBar; // owned by the derived frame, which outlives this list's use
+        Qt::ToolBarArea home;
+    };
+    const SControlBar* FindControlBar(unsigned nID) const;
 
     std::map<unsigned, QAction*> m_actions; // owned by this widget
-    std::vector<std::pair<unsigned, QWidget*>> m_controlBars;
+    std::vector<SControlBar> m_controlBars;
     CView* m_pViewActive = nullptr; // owned by this widget as its central widget
     bool m_bIconSet = false;
     bool m_bPainted = false;

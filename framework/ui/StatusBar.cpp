@@ -19,7 +19,7 @@ void CStatusBar::SetIndicators(std::span<const unsigned> ids)
 {
     for (const unsigned nID : ids) {
         const unsigned textId = nID == ID_SEPARATOR ? AFX_IDS_IDLEMESSAGE : nID;
-        auto label = std::make_unique<QLabel>(QString::fromUtf8(Res::LoadString(textId)));
+        auto label = std::make_unique<QLabel>(Res::Tr(Res::kTextsContext, Res::LoadString(textId)));
         label->setContentsMargins(kPanePadding, 0, kPanePadding, 0);
         QLabel* pLabel = label.get();
         if (nID == ID_SEPARATOR) {

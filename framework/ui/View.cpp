@@ -6,6 +6,7 @@
 #include "Strings.h"
 #include "WinApp.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -102,8 +103,10 @@ bool CView::PrintDirect(const QString& printerName)
         = printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
     if (info.isNull()) {
         AfxMessageBox(printerName.isEmpty()
-                ? QStringLiteral("No printer is installed, so the picture cannot be printed.")
-                : QStringLiteral("There is no printer named \"%1\", so the picture cannot be printed.")
+                ? QCoreApplication::translate(
+                    "Texts", "No printer is installed, so the picture cannot be printed.")
+                : QCoreApplication::translate(
+                    "Texts", "There is no printer named \"%1\", so the picture cannot be printed.")
                       .arg(printerName));
         return false;
     }
@@ -128,5 +131,5 @@ void CView::OnFilePrintPreview()
 
 void CView::ReportPrintFailure()
 {
-    AfxMessageBox(QString::fromUtf8(Res::Text::kFailedToPrint));
+    AfxMessageBox(Res::Tr(Res::kTextsContext, Res::Text::kFailedToPrint));
 }

@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cassert>
 
@@ -28,6 +29,7 @@ namespace {
 CWinApp* g_pApp = nullptr;
 
 constexpr int kMaxMenuNameLength = 30;
+const QString kLastFolderKey = QStringLiteral("Settings/LastFolder");
 
 QString FromRes(std::string_view text)
 {
@@ -107,8 +109,7 @@ void CWinApp::LoadStdProfileSettings(int nMaxMRU)
         QStringLiteral("Recent File List"), QStringLiteral("File%1"), nMaxMRU, kMaxMenuNameLength);
     m_pRecentFileList->ReadList(*profile);
     m_nNumPreviewPages = profile->value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
-    if (m_pRecentFileList->GetCount() > 0)
-        m_strLastFolder = QFileInfo((*m_pRecentFileList)[0]).absolutePath();
+    m_strLastFolder = profile->value(kLastFolderKey).toString();
 }
 
 void CWinApp::SaveStdProfileSettings()
@@ -117,14 +118,14 @@ void CWinApp::SaveStdProfileSettings()
         return;
     const std::unique_ptr<QSettings> profile = GetProfile();
     m_pRecentFileList->WriteList(*profile);
+    if (!m_strLastFolder.isEmpty())
+        profile->setValue(kLastFolderKey, m_strLastFolder);
 }
 
 void CWinApp::AddToRecentFileList(const fs::path& path)
 {
-    const QString full = FullPath(path);
-    m_strLastFolder = QFileInfo(full).absolutePath();
     if (m_pRecentFileList)
-        m_pRecentFileList->Add(full);
+        m_pRecentFileList->Add(FullPath(path));
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate)
@@ -169,7 +170,8 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
         // Printing is all the program is asked to do: it ends afterwards whatever happened.
         m_nExitCode = 1;
         if (rCmdInfo.m_strFileName.empty()) {
-            AfxMessageBox(QStringLiteral("Nothing to print: give the path of a picture after -p or -pt."));
+            AfxMessageBox(QCoreApplication::translate(
+                "Texts", "Nothing to print: give the path of a picture after -p or -pt."));
             return false;
         }
         if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile(Absolute(rCmdInfo.m_strFileName), false))
@@ -193,22 +195,46 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
 
 QString CWinApp::DoPromptFileName(const QString& proposed, bool bOpenFileDialog)
 {
-    const QString filter
-        = FromRes(Res::DocTemplateField(3)) + QStringLiteral(";;") + FromRes(Res::Text::kAllFilesFilter);
-    QString start = proposed;
-    if (!m_strLastFolder.isEmpty() && (start.isEmpty() || QFileInfo(start).isRelative()))
-        start = QDir(m_strLastFolder).filePath(start);
+    const QString filter = Res::Tr(Res::kTextsContext, Res::DocTemplateField(3)) + QStringLiteral(";;")
+        + Res::Tr(Res::kTextsContext, Res::Text::kAllFilesFilter);
+    const QString folder = DialogFolder();
     QString chosen;
     if (bOpenFileDialog) {
-        chosen = FileDialogs().GetOpenFileName(m_pMainWnd, FromRes(Res::Text::kOpenTitle), start, filter);
+        chosen = FileDialogs().GetOpenFileName(
+            m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kOpenTitle), folder, filter);
     } else {
+        const QString start = QFileInfo(proposed).isAbsolute() ? proposed : QDir(folder).filePath(proposed);
         const QString suffix = FromRes(Res::DocTemplateField(4)).mid(1); // without its dot
         chosen = FileDialogs().GetSaveFileName(
-            m_pMainWnd, FromRes(Res::Text::kSaveAsTitle), start, filter, suffix);
+            m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kSaveAsTitle), start, filter, suffix);
     }
+    NoteDialogChoice(chosen);
+    return chosen;
+}
+
+QString CWinApp::DialogFolder() const
+{
+    const auto existing
+        = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
+    if (const CDocument* doc = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr) {
+        if (!doc->GetPathName().empty()) {
+            const QString folder = QFileInfo(FullPath(doc->GetPathName())).absolutePath();
+            if (existing(folder))
+                return folder;
+        }
+    }
+    if (existing(m_strLastFolder))
+        return m_strLastFolder;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (existing(pictures))
+        return pictures;
+    return QDir::homePath();
+}
+
+void CWinApp::NoteDialogChoice(const QString& chosen)
+{
     if (!chosen.isEmpty())
         m_strLastFolder = QFileInfo(chosen).absolutePath();
-    return chosen;
 }
 
 void CWinApp::OnIdle()
@@ -283,7 +309,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 {
     const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
     if (count == 0) {
-        pCmdUI->SetText(std::string(Res::FindCommand(ID_FILE_MRU_FILE1)->menuText));
+        pCmdUI->SetText(
+            Res::Tr(Res::kMenuContext, Res::FindCommand(ID_FILE_MRU_FILE1)->menuText).toStdString());
         pCmdUI->Enable(false);
     } else {
         pCmdUI->Enable(true);

@@ -56,9 +56,15 @@ public:
     // ExitInstance's status (1 after a reported failure).
     bool ProcessShellCommand(const CCommandLineInfo& rCmdInfo);
 
-    // The Open or Save As dialog with the template's filters, starting in the folder last used. Empty
-    // when cancelled; the folder of a chosen file becomes the one last used.
+    // The Open or Save As dialog with the template's filters, starting in DialogFolder (Save As: proposed
+    // there, unless it is a full path). Empty when cancelled; a choice goes to NoteDialogChoice.
     QString DoPromptFileName(const QString& proposed, bool bOpenFileDialog);
+    // Where the file dialogs start: the current picture's folder; for an untitled picture the folder last
+    // used by any of them; else the user's Pictures folder when it exists, else home. A folder that has
+    // gone is passed over. Never the working directory, which a desktop start makes arbitrary.
+    QString DialogFolder() const;
+    // A file chosen in one of the file dialogs: its folder becomes the one last used, kept in the settings.
+    void NoteDialogChoice(const QString& chosen);
     // The printer chosen in print setup; empty for the system's default.
     const QString& GetPrinterName() const { return m_strPrinterName; }
 

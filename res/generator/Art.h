@@ -22,10 +22,11 @@ QImage Hole();
 // 32x32 with alpha, tip at (1,1). tool 0-7 colour cursors, 9 Delete.
 QImage ToolCursorImage(int tool);
 
-// The 16-colour strips on button-face grey, and one transparent button at a scale of 1 or 2.
+// The 16-colour strips on button-face grey (the original four main buttons and the colour bar), and one
+// transparent button at a scale of 1 or 2.
 QImage MainBarStrip();
 QImage ColorBarStrip();
-QImage MainButton(int index, int scale); // New, Open, Save, About
+QImage MainButton(int index, int scale); // New, Open, Save, About, Undo, Redo
 QImage ColorButton(int index, int scale); // 8 pegs in kind order, Delete, lightbulb
 
 QImage AppIcon(int size);

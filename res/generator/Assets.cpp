@@ -13,7 +13,7 @@ namespace {
 
 const std::array<QString, 8> kKindNames { "red", "blue", "green", "yellow", "orange", "aqua", "purple",
     "clear" };
-const std::array<QString, 4> kMainButtons { "new", "open", "save", "about" };
+const std::array<QString, 6> kMainButtons { "new", "open", "save", "about", "undo", "redo" };
 constexpr std::array<int, 6> kIconSizes { 16, 32, 48, 64, 128, 256 };
 
 QString ColorButtonName(int i)
@@ -106,7 +106,7 @@ void SaveCursorSheet(const QString& path)
 void SaveToolbarSheet(const QString& path)
 {
     constexpr int z = 8, slot = 16 * 4 + 8, band = 16 * 4 + 16;
-    QImage sheet = Sheet(std::max(14 * slot, 160 * z) + 16, 15 * z * 2 + 32 + 4 * band, 0xff303040);
+    QImage sheet = Sheet(std::max(16 * slot, 160 * z) + 16, 15 * z * 2 + 32 + 4 * band, 0xff303040);
     QPainter p(&sheet);
     Put(p, 8, 8, MainBarStrip(), z);
     Put(p, 8, 16 + 15 * z, ColorBarStrip(), z);
@@ -115,8 +115,8 @@ void SaveToolbarSheet(const QString& path)
     for (QRgb bg : { 0xffefefefu, 0xff2b2b30u })
         for (int scale : { 1, 2 }) {
             p.fillRect(QRect(0, y, sheet.width(), band), QColor::fromRgb(bg));
-            for (int i = 0; i < 14; ++i)
-                Put(p, 8 + i * slot, y + 8, i < 4 ? MainButton(i, scale) : ColorButton(i - 4, scale),
+            for (int i = 0; i < 16; ++i)
+                Put(p, 8 + i * slot, y + 8, i < 6 ? MainButton(i, scale) : ColorButton(i - 6, scale),
                     4 / scale);
             y += band;
         }
@@ -177,7 +177,7 @@ std::vector<Asset> AllAssets()
     for (int scale : { 1, 2 }) {
         // Plain sizes rather than "@2x" names, so a large toolbar on an ordinary screen gets 32 too.
         const QString dir = QString("toolbar/%1/").arg(16 * scale);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < int(kMainButtons.size()); ++i)
             assets.push_back({ dir + kMainButtons[i] + ".png", MainButton(i, scale) });
         for (int i = 0; i < 10; ++i)
             assets.push_back({ dir + ColorButtonName(i) + ".png", ColorButton(i, scale) });

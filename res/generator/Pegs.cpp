@@ -23,8 +23,10 @@ constexpr std::array<PegColours, 8> kColours { {
     { 0xffc453, 0xae5700, 0x2f1400, 0xff9900, 0xdc6b00, 0xf1b016, 0xc76300 },
     { 0x53ffff, 0x00aeae, 0x002f2f, 0x00ffff, 0x00dcdc, 0x16f1f1, 0x00c7c7 },
     { 0xff53ff, 0xae00ae, 0x2f002f, 0xff00ff, 0xdc00dc, 0xf116f1, 0xc700c7 },
-    { 0xcccccc, 0x424242, 0x1f1f1f, 0xdbdbdb, 0x7a7a7a, 0xd6d6d6, 0x666666 },
+    { 0xf4f6f8, 0xb3b7bb, 0x868b90, 0xdbdbdb, 0x7a7a7a, 0xd6d6d6, 0x666666 },
 } };
+
+constexpr int kClear = 7;
 
 constexpr QRgb kFrame = 0x363636;
 constexpr QRgb kFrameCorner = 0x1c1c1c;
@@ -91,6 +93,22 @@ Rgb SocketShade(int x, int y)
     return Rgb(kField) * shadow;
 }
 
+// Clear is glass: the socket shows through the middle, the rim is denser, and the highlight is the
+// light's reflection, so it sits on top whatever lies behind. The same light as the coloured balls.
+// The glass's own shades are lighter than the table's, which are what it looks like over the socket.
+Rgb GlassShade(const PegColours& c, const Rgb& behind, double px, double py)
+{
+    static constexpr PegColours kGlass { 0xf4f6f8, 0xecf3f9, 0x8c9298, 0, 0, 0, 0 };
+    const double dx = px - 8.0, dy = py - 8.0;
+    const double edge = (dx * dx + dy * dy) / 49.0;
+    const Rgb body = BallShade(kGlass, Facing(px, py));
+    // The hole under the peg darkens its middle a little, which is what makes the glass read as glass.
+    const Rgb hole = behind * (1.0 - 0.4 * (1.0 - SmoothStep(0.0, 0.5, edge)));
+    const Rgb seen = Mix(hole, body, 0.66 + 0.28 * edge);
+    const double shine = SmoothStep(0.86, 1.0, Facing(px, py));
+    return Mix(seen, Rgb(c.highlight), shine);
+}
+
 } // namespace
 
 QImage UnlitPeg(int kind)
@@ -106,7 +124,9 @@ QImage UnlitPeg(int kind)
             const Rgb socket = SocketShade(x, y);
             const Rgb v = Supersample(x, y, [&](double px, double py) {
                 const double dx = px - 8.0, dy = py - 8.0;
-                return dx * dx + dy * dy <= 49.0 ? BallShade(c, Facing(px, py)) : socket;
+                if (dx * dx + dy * dy > 49.0)
+                    return socket;
+                return kind == kClear ? GlassShade(c, socket, px, py) : BallShade(c, Facing(px, py));
             });
             img.setPixel(x, y, v.ToQRgb());
         }

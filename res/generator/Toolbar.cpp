@@ -308,6 +308,42 @@ void DrawAbout(QPainter& p, double)
     p.drawEllipse(QPointF(8.3, 13.0), 1.6, 1.6);
 }
 
+// A curved arrow turning back to the left: the step just taken, taken back. Redo draws it mirrored, so the
+// pair reads as back and forward. Dark edge under a coloured stroke, as the Open arrow, for both bar shades.
+void DrawTurnArrow(QPainter& p, double px)
+{
+    const QColor arrowBlue(0x2f, 0x8c, 0xf0);
+    QPainterPath shaft;
+    shaft.moveTo(12.6, 13.0);
+    shaft.cubicTo(14.6, 7.4, 11.2, 4.6, 6.4, 5.6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(shaft);
+    QPainterPath head;
+    head.moveTo(1.2, 6.2);
+    head.lineTo(7.4, 1.4);
+    head.lineTo(8.0, 10.2);
+    head.closeSubpath();
+    p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(arrowBlue);
+    p.drawPath(head);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(arrowBlue, 1.6 + px * 0.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(shaft);
+}
+
+void DrawUndo(QPainter& p, double px)
+{
+    DrawTurnArrow(p, px);
+}
+
+void DrawRedo(QPainter& p, double px)
+{
+    p.translate(16, 0);
+    p.scale(-1, 1);
+    DrawTurnArrow(p, px);
+}
+
 // Kind order: bright toy colours; Clear is a grey glass bead.
 const std::array<QColor, 8> kButtonPegColours { QColor(0xf2, 0x22, 0x22), QColor(0x22, 0x55, 0xf5),
     QColor(0x1f, 0xb0, 0x2a), QColor(0xff, 0xd8, 0x00), QColor(0xff, 0x8c, 0x00), QColor(0x00, 0xc8, 0xf0),
@@ -419,8 +455,12 @@ QImage MainButton(int index, int scale)
         return SmoothButton(scale, DrawSave);
     case 3:
         return SmoothButton(scale, DrawAbout);
+    case 4:
+        return SmoothButton(scale, DrawUndo);
+    case 5:
+        return SmoothButton(scale, DrawRedo);
     default:
-        throw std::out_of_range("main toolbar has four buttons");
+        throw std::out_of_range("main toolbar has six buttons");
     }
 }
 

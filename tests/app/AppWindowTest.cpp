@@ -16,13 +16,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -32,8 +36,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -142,6 +148,27 @@ private:
         Doc()->m_mapPegs.SetAt(key, std::make_unique<CPeg>(kind, x, y));
     }
 
+    // Keys reach the menu's shortcuts only in the active window.
+    bool Activate() const
+    {
+        m_frame->activateWindow();
+        return QTest::qWaitForWindowActive(m_frame);
+    }
+
+    // Drags the bar by its handle to a spot well outside the window, the way a user floats it.
+    void FloatByItsHandle(QToolBar& bar) const
+    {
+        const QPoint handle
+            = bar.orientation() == Qt::Horizontal ? QPoint(4, bar.height() / 2) : QPoint(bar.width() / 2, 4);
+        const QPoint from = bar.mapToGlobal(handle);
+        const QPoint to = m_frame->mapToGlobal(QPoint(m_frame->width() + 150, m_frame->height() + 150));
+        QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+        // Global targets: once the bar comes loose its own coordinates move with it.
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(&bar, bar.mapFromGlobal(from + (to - from) * step / 8));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, bar.mapFromGlobal(to));
+    }
+
 private slots:
     void init()
     {
@@ -175,11 +202,12 @@ private slots:
                     items << (item->isSeparator() ? QStringLiteral("-") : item->text());
             }
         }
-        QCOMPARE(menus, (QStringList { "&File", "&View", "&Help" }));
+        QCOMPARE(menus, (QStringList { "&File", "&Edit", "&View", "&Help" }));
         QCOMPARE(items,
             (QStringList { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                "Save &Bitmap\tCtrl+B", "-", "Recent File", "-", "E&xit", "&Toolbar", "&Status Bar",
-                "&About Glimmerix...", "&Help" }));
+                "Save &Bitmap\tCtrl+B", "-", "&Print...\tCtrl+P", "Print Pre&view", "-", "Recent File", "-",
+                "E&xit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Copy\tCtrl+C", "&Toolbar", "&Color Bar",
+                "&Status Bar", "&About Glimmerix...", "&Help\tF1" }));
         QVERIFY(!Command(ID_FILE_MRU_FILE1)->isEnabled());
     }
 
@@ -193,6 +221,8 @@ private slots:
         QTest::newRow("print") << ID_FILE_PRINT << "Ctrl+P";
         QTest::newRow("save bitmap, mended") << ID_FILE_SAVE_BITMAP << "Ctrl+B";
         QTest::newRow("undo") << ID_EDIT_UNDO << "Ctrl+Z, Alt+Backspace";
+        QTest::newRow("redo") << ID_EDIT_REDO << "Ctrl+Y, Ctrl+Shift+Z";
+        QTest::newRow("help") << ID_HELP_GUIDE << "F1";
         QTest::newRow("cut") << ID_EDIT_CUT << "Ctrl+X, Shift+Del";
         QTest::newRow("copy") << ID_EDIT_COPY << "Ctrl+C, Ctrl+Ins";
         QTest::newRow("paste") << ID_EDIT_PASTE << "Ctrl+V, Shift+Ins";
@@ -212,11 +242,10 @@ private slots:
 
     void keysWithoutAHandlerDoNothing()
     {
-        for (unsigned nID :
-            { ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE })
+        for (unsigned nID : { ID_EDIT_CUT, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE })
             QVERIFY2(!Command(nID)->isEnabled(), qPrintable(QString::number(nID)));
         Doc()->m_nTool = 3;
-        QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(m_frame, Qt::Key_X, Qt::ControlModifier);
         QTest::keyClick(m_frame, Qt::Key_F6);
         QCOMPARE(Doc()->m_nTool, 3);
         QVERIFY(!Doc()->IsModified());
@@ -225,7 +254,8 @@ private slots:
     void toolbarsShowTheirButtonsInOrder()
     {
         QCOMPARE(ButtonIds(*Bar("MainToolBar")),
-            (QList<unsigned> { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_APP_ABOUT }));
+            (QList<unsigned> { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_EDIT_UNDO,
+                ID_EDIT_REDO, ID_SEPARATOR, ID_APP_ABOUT }));
         QCOMPARE(ButtonIds(*Bar("ColorBar")),
             (QList<unsigned> { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW, ID_PEG_ORANGE,
                 ID_PEG_AQUA, ID_PEG_PURPLE, ID_PEG_CLEAR, ID_TOOL_DELETE, ID_SEPARATOR, ID_VIEW_LIGHTS_ON }));
@@ -266,6 +296,16 @@ private slots:
                               << "Quit the application; prompts to save documents";
         QTest::newRow("help has no string") << ID_HELP_GUIDE << ""
                                             << "";
+        QTest::newRow("undo") << ID_EDIT_UNDO << "Undo"
+                              << "Undo the last action";
+        QTest::newRow("redo") << ID_EDIT_REDO << "Redo"
+                              << "Redo the previously undone action";
+        QTest::newRow("copy") << ID_EDIT_COPY << "Copy"
+                              << "Copy this picture with lit pegs to the clipboard";
+        QTest::newRow("print preview") << ID_FILE_PRINT_PREVIEW << "Print Preview"
+                                       << "Display full pages";
+        QTest::newRow("color bar") << ID_VIEW_COLORBAR << "Toggle Color Bar"
+                                   << "Show or hide the color bar";
     }
     void tooltipsAndPrompts()
     {
@@ -344,6 +384,158 @@ private slots:
         QVERIFY(!Command(ID_VIEW_STATUS_BAR)->isChecked());
     }
 
+    void colorBarItemHidesAndShowsTheColourBarOnly()
+    {
+        QAction* toggle = Command(ID_VIEW_COLORBAR);
+        QVERIFY(toggle->isChecked());
+        toggle->trigger();
+        m_app->OnIdle();
+        QVERIFY(Bar("ColorBar")->isHidden());
+        QVERIFY(!Bar("MainToolBar")->isHidden());
+        QVERIFY(!toggle->isChecked());
+        QVERIFY(Command(ID_VIEW_TOOLBAR)->isChecked());
+        toggle->trigger();
+        m_app->OnIdle();
+        QVERIFY(!Bar("ColorBar")->isHidden());
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(m_frame->toolBarArea(Bar("ColorBar")), Qt::LeftToolBarArea);
+    }
+
+    void barClosedWhileFloatingComesBackDockedAtItsEdge_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<unsigned>("nID");
+        QTest::addColumn<Qt::ToolBarArea>("home");
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::newRow("main toolbar")
+            << "MainToolBar" << ID_VIEW_TOOLBAR << Qt::TopToolBarArea << Qt::Horizontal;
+        QTest::newRow("color bar") << "ColorBar" << ID_VIEW_COLORBAR << Qt::LeftToolBarArea << Qt::Vertical;
+    }
+    void barClosedWhileFloatingComesBackDockedAtItsEdge()
+    {
+        QFETCH(QString, bar);
+        QFETCH(unsigned, nID);
+        QFETCH(Qt::ToolBarArea, home);
+        QFETCH(Qt::Orientation, orientation);
+        QToolBar* toolBar = Bar(qPrintable(bar));
+        FloatByItsHandle(*toolBar);
+        QVERIFY(toolBar->isFloating());
+
+        // A floating bar has no close box: the bars' context menu is where it is closed. It offers the
+        // View menu's own items and nothing the View menu could not undo.
+        const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
+        QCOMPARE(menu->actions(), (QList<QAction*> { Command(ID_VIEW_TOOLBAR), Command(ID_VIEW_COLORBAR) }));
+        Command(nID)->trigger();
+        m_app->OnIdle();
+        QVERIFY(toolBar->isHidden());
+        QVERIFY(!Command(nID)->isChecked());
+
+        Command(nID)->trigger();
+        m_app->OnIdle();
+        QVERIFY(!toolBar->isHidden());
+        QVERIFY(!toolBar->isFloating());
+        QCOMPARE(m_frame->toolBarArea(toolBar), home);
+        QCOMPARE(toolBar->orientation(), orientation);
+        QVERIFY(Command(nID)->isChecked());
+    }
+
+    void editCommandsFollowStrokesUndoAndRedo()
+    {
+        QVERIFY(Activate());
+        const QList<unsigned> edit { ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_COPY };
+        // Undo, redo, copy enabled; the toolbar's buttons follow their menu items.
+        const auto enabled = [&] {
+            m_app->OnIdle();
+            QList<bool> on;
+            for (unsigned nID : edit) {
+                on << Command(nID)->isEnabled();
+                if (QWidget* button = Bar("MainToolBar")->widgetForAction(Command(nID)))
+                    on.back() = on.back() && button->isEnabled();
+            }
+            return on;
+        };
+        QCOMPARE(enabled(), (QList<bool> { false, false, false }));
+
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(40, 24)); // cell 3, 2
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 1 });
+        QCOMPARE(enabled(), (QList<bool> { true, false, true }));
+
+        struct SKey {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            bool pegAfter;
+        };
+        const SKey keys[] { { Qt::Key_Z, Qt::ControlModifier, false },
+            { Qt::Key_Y, Qt::ControlModifier, true }, { Qt::Key_Backspace, Qt::AltModifier, false },
+            { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, true } };
+        for (const SKey& k : keys) {
+            QTest::keyClick(View(), k.key, k.mods);
+            const QString what = QKeySequence(k.key | k.mods).toString();
+            QVERIFY2((Doc()->m_mapPegs.GetCount() == 1) == k.pegAfter, qPrintable(what));
+            QVERIFY2(enabled() == (QList<bool> { k.pegAfter, !k.pegAfter, k.pegAfter }), qPrintable(what));
+        }
+
+        // The toolbar's arrows do what the keys do.
+        QTest::mouseClick(Bar("MainToolBar")->widgetForAction(Command(ID_EDIT_UNDO)), Qt::LeftButton);
+        QVERIFY(Doc()->m_mapPegs.IsEmpty());
+        QCOMPARE(enabled(), (QList<bool> { false, true, false }));
+        QTest::mouseClick(Bar("MainToolBar")->widgetForAction(Command(ID_EDIT_REDO)), Qt::LeftButton);
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 1 });
+        QCOMPARE(enabled(), (QList<bool> { true, false, true }));
+
+        for (const QKeySequence& copy :
+            { QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert) }) {
+            QGuiApplication::clipboard()->clear();
+            QTest::keySequence(View(), copy);
+            QCOMPARE(QGuiApplication::clipboard()->image().size(), View()->m_bmpCanvas.size());
+        }
+    }
+
+    void titleMarksUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("saved") << "garden.glim" << false << "garden.glim - Glimmerix";
+        QTest::newRow("modified") << "garden.glim" << true << "garden.glim* - Glimmerix";
+        // Qt's own marker in a file name must neither vanish nor turn into the modified mark.
+        QTest::newRow("marker in the name, saved") << "a[*]b.glim" << false << "a[*]b.glim - Glimmerix";
+        QTest::newRow("marker in the name, modified") << "a[*]b.glim" << true << "a[*]b.glim* - Glimmerix";
+    }
+    void titleMarksUnsavedChanges()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, modified);
+        QFETCH(QString, shown);
+        Doc()->SetTitle(title.toStdString());
+        // From the other state first: the mark must come and go, not only start right.
+        Doc()->SetModifiedFlag(!modified);
+        m_app->OnIdle();
+        Doc()->SetModifiedFlag(modified);
+        m_app->OnIdle();
+        QCOMPARE(m_frame->windowHandle()->title(), shown);
+        QCOMPARE(m_frame->isWindowModified(), modified);
+    }
+
+    void printItemsReachTheViewsPrintHandlers_data()
+    {
+        QTest::addColumn<unsigned>("nID");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("print") << ID_FILE_PRINT << "QPrintDialog";
+        QTest::newRow("print preview") << ID_FILE_PRINT_PREVIEW << "QPrintPreviewDialog";
+    }
+    void printItemsReachTheViewsPrintHandlers()
+    {
+        QFETCH(unsigned, nID);
+        QFETCH(QString, dialogClass);
+        QMenu* file = m_frame->menuBar()->actions().at(0)->menu();
+        QVERIFY(file->actions().contains(Command(nID)));
+        QVERIFY(Command(nID)->isEnabled());
+        WithModalDialog(
+            [&](QDialog& dlg) { QCOMPARE(QString::fromLatin1(dlg.metaObject()->className()), dialogClass); },
+            [&] { Command(nID)->trigger(); });
+    }
+
     void colourCommandsReachTheDocumentAndCheckTheirButton()
     {
         QVERIFY(Command(ID_PEG_RED)->isChecked());
@@ -370,14 +562,19 @@ private slots:
         QVERIFY(!Doc()->IsModified()); // choosing a tool is no change to the picture
     }
 
-    void helpCommandOpensTheHelpBox()
+    void helpCommandAndF1OpenTheHelpBox()
     {
-        WithModalDialog(
-            [](QDialog& dlg) {
-                QVERIFY(dynamic_cast<CHelpDlg*>(&dlg));
-                QCOMPARE(dlg.windowTitle(), QStringLiteral("Glimmerix Help"));
-            },
-            [this] { Command(ID_HELP_GUIDE)->trigger(); });
+        const std::function<void()> ways[] = { [this] { Command(ID_HELP_GUIDE)->trigger(); },
+            [this] { QTest::keyClick(View(), Qt::Key_F1); } };
+        for (const std::function<void()>& open : ways) {
+            QVERIFY(Activate()); // the box just closed may have taken the activation with it
+            WithModalDialog(
+                [](QDialog& dlg) {
+                    QVERIFY(dynamic_cast<CHelpDlg*>(&dlg));
+                    QCOMPARE(dlg.windowTitle(), QStringLiteral("Glimmerix Help"));
+                },
+                open);
+        }
     }
 
     void aboutCommandAndButtonOpenTheAboutBox()
@@ -392,23 +589,20 @@ private slots:
         CHelpDlg dlg;
         QCOMPARE(LabelTexts(dlg),
             (QStringList { "Ok Kids... Glimmerix is really easy to use because all you need is your "
-                           "imagination!  Just pick a "
-                           "color from the color bar and begin drawing!",
+                           "imagination!  Just pick a color from the color bar and begin drawing!",
                 "Use the red X to delete lights from the board.  When you're done, click the lightbulb to "
-                "turn out "
-                "the lights and turn on your drawing!!!",
+                "turn out the lights and turn on your drawing!!!",
                 "You can save your picture as a .glim file, which Glimmerix can open again.  Do this by "
-                "clicking "
-                "the File menu, then clicking Save or Save As.",
+                "clicking the File menu, then clicking Save or Save As.",
                 "You can also save your drawing as a bitmap picture, which is a computer picture that you "
-                "can send "
-                "to your friends so that they can see your great work!",
-                "The most important thing of all is to Have fun!  Let your imagination run wild.  Email me "
-                "your "
-                ".glim files and I will put the best on my website.",
+                "can send to your friends so that they can see your great work!",
+                "The most important thing of all is to Have fun!  Let your imagination run wild.",
                 "When you save as a bitmap, it is a picture of your drawing with the \"lights off\".  To "
-                "Save your "
-                "picture as a bitmap, click on the File menu, then chose Save As Bitmap." }));
+                "Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.",
+                "Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo "
+                "it.  The arrow that points forward, or Ctrl+Y, brings it back again.",
+                "You can draw with the keyboard too!  Move around the board with the arrow keys and press "
+                "Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X." }));
         auto* ok = dlg.findChild<QPushButton*>();
         QCOMPARE(ok->text(), QStringLiteral("Have a great time!"));
         QVERIFY(ok->isDefault());
@@ -424,6 +618,11 @@ private slots:
             }
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
             QVERIFY(dlg.rect().contains(label->geometry()));
+            // Texts placed over one another, or over the button, would be unreadable.
+            for (const QWidget* other : dlg.findChildren<QWidget*>()) {
+                if (other != label && other->isVisible())
+                    QVERIFY2(!label->geometry().intersects(other->geometry()), qPrintable(label->text()));
+            }
         }
         QVERIFY(dlg.rect().contains(ok->geometry()));
     }
@@ -504,24 +703,26 @@ private slots:
         QCOMPARE(View()->m_bmpCanvas.copy(48, 64, 16, 16), PegArt::UnlitImage(2)->copy());
     }
 
-    void printedBoardHasItsScreenSizeTopLeftAndStaysCrisp()
+    void printedBoardHasItsScreenSizeCentredAndStaysCrisp()
     {
         AddPeg("0,0", 0, 0, 0);
         AddPeg("624,464", 5, 624, 464);
         View()->OnInitialUpdate();
         const QImage& canvas = View()->m_bmpCanvas;
 
-        // A 300-dpi letter page: 640x480 screen pixels are 6.67 x 5 inches, 2000 x 1500 dots.
+        // A 300-dpi letter page: 640x480 screen pixels are 6.67 x 5 inches, 2000 x 1500 dots, centred.
         QImage page(2550, 3300, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
             QPainter painter(&page);
             View()->OnPrint(painter, 300);
         }
-        QCOMPARE(QColor(page.pixel(0, 0)), QColor(canvas.pixel(0, 0)));
-        QCOMPARE(QColor(page.pixel(1999, 1499)), QColor(canvas.pixel(639, 479)));
-        QCOMPARE(QColor(page.pixel(2000, 700)), QColor(Qt::white));
-        QCOMPARE(QColor(page.pixel(1000, 1500)), QColor(Qt::white));
+        const QPoint at(275, 900);
+        QCOMPARE(QColor(page.pixel(at)), QColor(canvas.pixel(0, 0)));
+        QCOMPARE(QColor(page.pixel(at + QPoint(1999, 1499))), QColor(canvas.pixel(639, 479)));
+        QCOMPARE(QColor(page.pixel(at + QPoint(2000, 700))), QColor(Qt::white));
+        QCOMPARE(QColor(page.pixel(at + QPoint(1000, 1500))), QColor(Qt::white));
+        QCOMPARE(QColor(page.pixel(at - QPoint(1, 1))), QColor(Qt::white));
         // Smoothing would blend neighbouring pixels into colours the board does not have.
         QSet<QRgb> boardColours;
         for (int y = 0; y < 480; ++y) {
@@ -530,7 +731,7 @@ private slots:
         }
         for (int y = 0; y < 1500; y += 7) {
             for (int x = 0; x < 2000; x += 3)
-                QVERIFY2(boardColours.contains(page.pixel(x, y)),
+                QVERIFY2(boardColours.contains(page.pixel(at + QPoint(x, y))),
                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     }
@@ -560,9 +761,10 @@ private slots:
         const qreal pageHeight = printer.pageLayout().fullRect(QPageLayout::Point).height();
         QVERIFY2(qAbs(placed.width() - 480) < 0.5, qPrintable(QString::number(placed.width()))); // 6.67 in
         QVERIFY2(qAbs(placed.height() - 360) < 0.5, qPrintable(QString::number(placed.height()))); // 5 in
-        QVERIFY(qAbs(placed.left() - printable.left()) < 0.5);
+        // Centred on the printable area; PDF counts up from the bottom.
+        QVERIFY(qAbs(placed.left() - (printable.left() + (printable.width() - 480) / 2)) < 1);
         QVERIFY(
-            qAbs((pageHeight - placed.bottom()) - printable.top()) < 0.5); // PDF counts up from the bottom
+            qAbs((pageHeight - placed.bottom()) - (printable.top() + (printable.height() - 360) / 2)) < 1);
     }
 };
 

@@ -82,6 +82,9 @@ private slots:
         QFile picture(Path("one.glim"));
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write(OnePegPicture());
+        QFile bad(Path("bad.glim"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(OnePegPicture().chopped(3));
     }
 
     void eachFormEndsAsItShould_data()
@@ -94,6 +97,11 @@ private slots:
         QTest::newRow("a picture") << QStringList { "%1/one.glim" } << 0 << true << "";
         QTest::newRow("a missing picture")
             << QStringList { "%1/missing.glim" } << 1 << false << "%1/missing.glim was not found.";
+        QTest::newRow("a malformed picture")
+            << QStringList { "%1/bad.glim" } << 1 << false << "Unexpected file format.";
+        QTest::newRow("a folder") << QStringList { "%1" } << 1 << false << "%1 is a folder, not a picture.";
+        QTest::newRow("Qt's option with two dashes")
+            << QStringList { "--platform", "offscreen", "%1/one.glim" } << 0 << true << "";
         QTest::newRow("-dde is ignored") << QStringList { "-dde", "%1/one.glim" } << 0 << true << "";
         QTest::newRow("-P is no print switch") << QStringList { "-P", "%1/one.glim" } << 0 << true << "";
         QTest::newRow("-p, missing picture")
@@ -176,6 +184,46 @@ private slots:
         // The settings go, and are not written back at exit; so does their folder, left empty.
         QVERIFY(!QFile::exists(m_home->SettingsFile()));
         QVERIFY(!QFileInfo::exists(QFileInfo(m_home->SettingsFile()).absolutePath()));
+    }
+
+    // Without a display Qt would abort while making the application, so the option must be refused first.
+    void unknownOptionIsAUsageErrorWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %1: the test folder
+        QTest::newRow("an export kind that does not exist")
+            << QStringList { "--export-gif", "%1/one.glim", "%1/x.gif" };
+        QTest::newRow("after a picture") << QStringList { "%1/one.glim", "--frobnicate" };
+        QTest::newRow("a known option's name with more after it") << QStringList { "--export-bmpx" };
+        QTest::newRow("two dashes alone") << QStringList { "--", "%1/one.glim" };
+    }
+    void unknownOptionIsAUsageErrorWithoutADisplay()
+    {
+        QFETCH(QStringList, args);
+        for (QString& arg : args)
+            arg = arg.arg(m_dir->path());
+        QString unknown;
+        for (const QString& arg : args) {
+            if (arg.startsWith(QStringLiteral("--")))
+                unknown = arg;
+        }
+        QProcess process;
+        QProcessEnvironment env = m_home->Environment();
+        for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+            env.remove(QLatin1String(name));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GLIMMERIX_BINARY), args);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit); // no abort, no core
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(err.count(u'\n'), 1);
+        QVERIFY2(err.contains(QStringLiteral("unknown option ") + unknown + u';'), qPrintable(err));
+        QVERIFY2(
+            err.contains(QStringLiteral("usage: glimmerix")) && err.contains(QStringLiteral("--export-png")),
+            qPrintable(err));
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QVERIFY(!QFileInfo::exists(Path("x.gif")));
+        QVERIFY(!QFile::exists(Data(kDesktopEntry))); // it ended before start-up did anything
     }
 
     void qtOptionsAndTheExportKeepWorking()

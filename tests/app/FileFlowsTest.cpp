@@ -9,6 +9,7 @@
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PictureFile.h"
+#include "Recovery.h"
 #include "Resource.h"
 #include "ScriptedDialogs.h"
 #include "TestHome.h"
@@ -25,9 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 #include <sstream>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +109,44 @@ enum class EEvent {
     SaveAsOntoFolder
 };
 enum class EContext { New, Open, Drop, Close };
+enum class EWay { Dialog, Recent, Drop };
+
+std::string Bytes(const CMapStringToOb& pegs)
+{
+    std::ostringstream out;
+    WritePicture(out, pegs);
+    return out.str();
+}
+
+// Filesystem checks as an unprivileged user for as long as it lives, so that a mode-000 file stays closed
+// to a test run as root. The thread's file-system identity changes alone: the rest of the process keeps
+// root, and the capabilities that let root pass over permissions come back with it.
+class CAsNobody {
+public:
+    CAsNobody()
+    {
+        if (::geteuid() != 0)
+            return;
+        ::setfsuid(kNobody);
+        ::setfsgid(kNobody);
+        m_bActive = ::setfsuid(static_cast<uid_t>(-1)) == kNobody; // the call answers with the id in force
+    }
+    ~CAsNobody()
+    {
+        if (::geteuid() == 0) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    CAsNobody(const CAsNobody&) = delete;
+    CAsNobody& operator=(const CAsNobody&) = delete;
+    // False when root could not give up its file-system identity here.
+    bool Works() const { return ::geteuid() != 0 || m_bActive; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_bActive = false;
+};
 
 } // namespace
 
@@ -233,8 +276,8 @@ private slots:
         QTest::newRow("open: file cannot be opened")
             << EEvent::OpenMissing << 2 << 1 << "start.glim"
             << "start.glim" << true << "%1/missing.glim was not found.";
-        QTest::newRow("open: file cannot be read") << EEvent::OpenTruncated << 0 << 0 << "Untitled"
-                                                   << "" << false << "Unexpected file format.";
+        QTest::newRow("open: file cannot be read") << EEvent::OpenTruncated << 2 << 1 << "start.glim"
+                                                   << "start.glim" << true << "Unexpected file format.";
         QTest::newRow("colour command") << EEvent::ColourCommand << 2 << 2 << "start.glim"
                                         << "start.glim" << true << "";
         QTest::newRow("save succeeds") << EEvent::Save << 2 << 1 << "start.glim"
@@ -307,7 +350,9 @@ private slots:
         QCOMPARE(QString::fromStdString(Doc()->GetTitle()), title);
         QCOMPARE(DocPath(), file.isEmpty() ? QString() : Path(file));
         QCOMPARE(Doc()->IsModified(), modified);
-        QCOMPARE(Frame()->windowTitle(), title + QStringLiteral(" - Glimmerix"));
+        // The title as the window shows it: unsaved changes mark the name.
+        QCOMPARE(Frame()->windowHandle()->title(),
+            title + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" - Glimmerix"));
         // Failures are the only boxes besides the prompt, each with the exclamation icon.
         QStringList failures;
         for (const CScriptedDialogs::SShown& shown : m_dialogs->m_shown) {
@@ -327,8 +372,156 @@ private slots:
             else
                 QCOMPARE(failures[0], want);
         }
-        // The board shows the picture at once, also the emptied one after a file that could not be read.
         VerifyBoardShowsDocument();
+    }
+
+    // A file that cannot be read, whichever way it comes, must cost nothing: not the picture, its name, its
+    // unsaved state, its undo steps nor the recovery file that protects it.
+    void failedOpenLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<QString>("file"); // in the test folder
+        QTest::addColumn<EWay>("way");
+        QTest::addColumn<QString>("message"); // %1: the file's full path
+        const std::pair<const char*, EWay> ways[]
+            = { { "File Open", EWay::Dialog }, { "recent file", EWay::Recent }, { "drop", EWay::Drop } };
+        const char* const cases[][3] = {
+            { "malformed", "malformed.glim", "Unexpected file format." },
+            { "truncated", "truncated.glim", "Unexpected file format." },
+            { "a folder", "folder.glim", "%1 is a folder, not a picture." },
+            { "missing", "missing.glim", "%1 was not found." },
+            { "unreadable", "unreadable.glim", "Access to %1 was denied." },
+        };
+        for (const auto& [wayName, way] : ways) {
+            for (const auto& c : cases)
+                QTest::addRow("%s, %s", c[0], wayName) << QString::fromLatin1(c[1]) << way << c[2];
+        }
+    }
+    void failedOpenLeavesEverythingAsItWas()
+    {
+        using namespace std::chrono_literals;
+        QFETCH(QString, file);
+        QFETCH(EWay, way);
+        QFETCH(QString, message);
+        QByteArray malformed = PictureBytes(3);
+        malformed[malformed.indexOf("CPeg")] = 'X'; // a class other than CPeg
+        WriteBytes(Path("malformed.glim"), malformed);
+        WriteBytes(Path("truncated.glim"), PictureBytes(3).chopped(5));
+        WriteBytes(Path("unreadable.glim"), PictureBytes(3));
+        QFile::setPermissions(Path("unreadable.glim"), {});
+        QDir(m_dir->path()).mkdir(QStringLiteral("folder.glim"));
+        // Nobody must still reach the other files when the unreadable one is tried as nobody.
+        QFile::setPermissions(
+            m_dir->path(), QFile::permissions(m_dir->path()) | QFile::ExeOther | QFile::ReadOther);
+
+        // start.glim open, Blue chosen, two strokes drawn, the second undone: undo and redo both have work.
+        WriteBytes(Path("start.glim"), PictureBytes(1));
+        QVERIFY(m_app->OpenDocumentFile(Path("start.glim").toStdString()));
+        const std::string opened = Bytes(Doc()->m_mapPegs);
+        CRecoveryKeeper* keeper = m_app->GetRecoveryKeeper();
+        QVERIFY(keeper);
+        keeper->SetIntervals(0ms, 0ms);
+        Send(ID_PEG_BLUE);
+        Doc()->EditCell(5, 5, EKeyForm::Click, 1);
+        Doc()->EndStroke();
+        Doc()->EditCell(6, 6, EKeyForm::Click, 2);
+        Doc()->EndStroke();
+        std::vector<std::pair<int, int>> touched;
+        QVERIFY(Doc()->Undo(touched));
+        View()->OnInitialUpdate();
+        QTRY_VERIFY(QFileInfo::exists(keeper->FilePath()));
+        const std::string pegs = Bytes(Doc()->m_mapPegs);
+        const QByteArray recovery = ReadBytes(keeper->FilePath());
+        QCOMPARE(recovery.toStdString(), pegs);
+        if (way == EWay::Recent)
+            m_app->AddToRecentFileList(Path(file).toStdString());
+        m_dialogs->m_shown.clear();
+        m_dialogs->m_answers = { EMsgResult::No };
+
+        {
+            const CAsNobody nobody;
+            if (!nobody.Works())
+                QSKIP("running as root, and the file-system identity cannot be changed to nobody's here");
+            switch (way) {
+            case EWay::Dialog:
+                m_dialogs->m_files = { Path(file) };
+                Send(ID_FILE_OPEN);
+                break;
+            case EWay::Recent:
+                Send(ID_FILE_MRU_FILE1);
+                break;
+            case EWay::Drop:
+                Drop({ Path(file) });
+                break;
+            }
+        }
+        m_app->OnIdle();
+
+        QCOMPARE(Texts(), (QStringList { "Save changes to start.glim?", message.arg(Path(file)) }));
+        QCOMPARE(m_dialogs->m_shown.back().icon, EMsgIcon::Exclamation);
+        QCOMPARE(Bytes(Doc()->m_mapPegs), pegs);
+        QCOMPARE(Doc()->m_nTool, 1);
+        QCOMPARE(DocPath(), Path("start.glim"));
+        QCOMPARE(Frame()->windowTitle(), QStringLiteral("start.glim - Glimmerix"));
+        QVERIFY(Doc()->IsModified());
+        QCOMPARE(ReadBytes(keeper->FilePath()), recovery);
+        VerifyBoardShowsDocument();
+        // The history is the one from before: redo brings the second stroke back, two undos the opened file.
+        QVERIFY(Doc()->Redo(touched));
+        QCOMPARE(Doc()->ShownKindAt(6 * 16, 6 * 16), 2);
+        QVERIFY(Doc()->Undo(touched) && Doc()->Undo(touched));
+        QVERIFY(!Doc()->CanUndo());
+        QCOMPARE(Bytes(Doc()->m_mapPegs), opened);
+        QVERIFY(!Doc()->IsModified());
+        QVERIFY(!QFileInfo::exists(keeper->FilePath())); // back at the file on disk: nothing to keep
+    }
+
+    // Each dialog starts where the user's pictures are, never in the folder the program was started from.
+    void fileDialogsStartInThePicturesFolder()
+    {
+        const QByteArray oldHome = qgetenv("HOME");
+        const QString home = Path("home");
+        QDir().mkpath(home);
+        qputenv("HOME", QFile::encodeName(home));
+        QDir(m_dir->path()).mkdir(QStringLiteral("work"));
+        QDir(m_dir->path()).mkdir(QStringLiteral("pics"));
+        const QString oldCwd = QDir::currentPath();
+        QDir::setCurrent(Path("work"));
+        const auto starts = [this](QStringList expected) {
+            m_dialogs->m_dialogs.clear();
+            Send(ID_FILE_OPEN);
+            Send(ID_FILE_SAVE_AS);
+            m_app->OnIdle();
+            Send(ID_FILE_SAVE_BITMAP);
+            QStringList seen;
+            for (const CScriptedDialogs::SDialog& dialog : m_dialogs->m_dialogs)
+                seen << dialog.title + u' ' + dialog.start;
+            QCOMPARE(seen, expected);
+        };
+        DrawPeg(0, 0); // Save Bitmap needs a peg
+
+        // Untitled, nothing used yet: Pictures when it exists, else home.
+        starts({ "Open " + home, "Save As " + home + "/Untitled.glim", "Save Bitmap " + home + "/Untitled" });
+        QDir(home).mkdir(QStringLiteral("Pictures"));
+        const QString pictures = home + QStringLiteral("/Pictures");
+        starts({ "Open " + pictures, "Save As " + pictures + "/Untitled.glim",
+            "Save Bitmap " + pictures + "/Untitled" });
+
+        // A choice in any of them, the bitmap's too, is the folder last used, and survives a restart.
+        m_dialogs->m_files = { Path("pics/lit.bmp") };
+        Send(ID_FILE_SAVE_BITMAP);
+        RestartApp();
+        DrawPeg(0, 0);
+        starts({ "Open " + Path("pics"), "Save As " + Path("pics/Untitled.glim"),
+            "Save Bitmap " + Path("pics/Untitled") });
+
+        // A picture with a file: its own folder, whatever was used last.
+        WriteBytes(Path("one.glim"), PictureBytes(1));
+        m_dialogs->m_answers = { EMsgResult::No };
+        QVERIFY(m_app->OpenDocumentFile(Path("one.glim").toStdString()));
+        starts({ "Open " + m_dir->path(), "Save As " + Path("one.glim"), "Save Bitmap " + Path("one") });
+
+        QDir::setCurrent(oldCwd);
+        qputenv("HOME", oldHome);
     }
 
     void savePromptComesFirstAndItsAnswerDecides_data()
@@ -406,7 +599,7 @@ private slots:
         QCOMPARE(m_dialogs->m_dialogs.size(), std::size_t { 1 });
         const CScriptedDialogs::SDialog& saveAs = m_dialogs->m_dialogs[0];
         QCOMPARE(saveAs.title, QStringLiteral("Save As"));
-        QCOMPARE(saveAs.start, QStringLiteral("Untitled.glim"));
+        QVERIFY2(saveAs.start.endsWith(QStringLiteral("/Untitled.glim")), qPrintable(saveAs.start));
         QCOMPARE(saveAs.filter, QStringLiteral("Glimmerix Files (*.glim);;All Files (*.*)"));
         QCOMPARE(saveAs.defaultSuffix, QStringLiteral("glim"));
         QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 1 });

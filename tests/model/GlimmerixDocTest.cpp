@@ -82,10 +82,10 @@ TEST_F(GlimmerixDocTest, EachEventLeavesTheStateTheTableNames)
             "prior.glim", "prior.glim", true, "%1 was not found.", "missing.glim" },
         { "Open: a folder", [](auto& d, auto& dir) { return d.DoOpen(dir / "folder.glim"); }, 2, 1,
             "prior.glim", "prior.glim", true, "Access to %1 was denied.", "folder.glim" },
-        { "Open: truncated file", [](auto& d, auto& dir) { return d.DoOpen(dir / "truncated.glim"); }, 0, 0,
-            "Untitled", "", false, "Unexpected file format." },
+        { "Open: truncated file", [](auto& d, auto& dir) { return d.DoOpen(dir / "truncated.glim"); }, 2, 1,
+            "prior.glim", "prior.glim", true, "Unexpected file format." },
         { "Open: class other than CPeg", [](auto& d, auto& dir) { return d.DoOpen(dir / "otherclass.glim"); },
-            0, 0, "Untitled", "", false, "Unexpected file format." },
+            2, 1, "prior.glim", "prior.glim", true, "Unexpected file format." },
         { "a tool command",
             [](auto& d, auto&) {
                 d.OnCmdMsg(ID_TOOL_DELETE, nullptr);
@@ -133,6 +133,30 @@ TEST_F(GlimmerixDocTest, EachEventLeavesTheStateTheTableNames)
             EXPECT_TRUE(reporter.messages.empty());
         }
     }
+}
+
+// The recovery file goes whenever the flag is cleared, so a failed open must not clear it even for a
+// moment, nor drop the undo steps of the picture it leaves in place.
+TEST_F(GlimmerixDocTest, OpenClearsTheFlagOnlyOnceThePictureIsReplaced)
+{
+    CGlimmerixDoc doc;
+    CFakeReporter reporter;
+    doc.SetReporter(&reporter);
+    ASSERT_TRUE(doc.DoOpen(m_dir / "prior.glim"));
+    int cleared = 0;
+    doc.m_onPictureClean = [&cleared] { ++cleared; };
+    doc.EditCell(3, 3, EKeyForm::Click, 2);
+    for (const char* bad : { "truncated.glim", "otherclass.glim", "missing.glim", "folder.glim" }) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(doc.DoOpen(m_dir / bad));
+        EXPECT_EQ(cleared, 0);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.CanUndo());
+    }
+    ASSERT_TRUE(doc.DoOpen(m_dir / "good.glim"));
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(WriteToBytes(doc.m_mapPegs), WriteToBytes(Picture(kFilePegs)));
+    EXPECT_FALSE(doc.CanUndo()); // the old picture's steps do not apply to this one
 }
 
 TEST_F(GlimmerixDocTest, StartsEmptyWithRedAndSavesTheSameBytesAsThePictureWriter)

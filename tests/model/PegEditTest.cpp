@@ -151,3 +151,61 @@ TEST(PegEditIndex, FollowsEveryChangeOfThePicture)
             << "the cell's records go, every other stays";
     }
 }
+
+// A stroke's stretch between two reported cells: the cells in between get pegs as a drag gives them,
+// follow the same rules as one cell and are repainted, and leave with one undo, or a fast line stays half
+// drawn.
+TEST(PegEditLine, FillsTheCellsBetweenAsADragAndUndoesInOneStep)
+{
+    using Cells = std::vector<std::pair<int, int>>;
+    struct LineCase {
+        const char* name;
+        std::vector<PegAt> before;
+        int fromCol, fromRow, toCol, toRow, kind;
+        std::vector<PegAt> after;
+        Cells changed;
+    };
+    const LineCase cases[] = {
+        // The first cell is where the stroke already is: it is not edited again.
+        { "a shallow line, drag keys", {}, 0, 0, 4, 1, 2,
+            { { "0,1", 2, 16, 0 }, { "1,2", 2, 32, 16 }, { "1,3", 2, 48, 16 }, { "1,4", 2, 64, 16 } },
+            { { 1, 0 }, { 2, 1 }, { 3, 1 }, { 4, 1 } } },
+        { "recolours every record of a cell, adds no key there",
+            { { "48,32", 0, 32, 48 }, { "3,2", 1, 32, 48 } }, 2, 0, 2, 3, 5,
+            { { "48,32", 5, 32, 48 }, { "3,2", 5, 32, 48 }, { "1,2", 5, 32, 16 }, { "2,2", 5, 32, 32 } },
+            { { 2, 1 }, { 2, 2 }, { 2, 3 } } },
+        { "delete pulls out both key forms, skips empty holes, leaves the rest",
+            { { "4,4", 0, 64, 64 }, { "5,5", 1, 80, 80 }, { "96,96", 2, 96, 96 }, { "6,6", 3, 96, 96 },
+                { "9,9", 4, 144, 144 } },
+            4, 4, 7, 7, kHole, { { "4,4", 0, 64, 64 }, { "9,9", 4, 144, 144 } }, { { 5, 5 }, { 6, 6 } } },
+        // The pointer left the board and came back: only the board's cells on the way are painted.
+        { "across the board's corner", {}, 37, -1, 41, 3, 6,
+            { { "0,38", 6, 608, 0 }, { "1,39", 6, 624, 16 } }, { { 38, 0 }, { 39, 1 } } },
+        { "select paints nothing", { { "0,1", 2, 16, 0 } }, 0, 0, 3, 0, -1, { { "0,1", 2, 16, 0 } }, {} },
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGlimmerixDoc doc;
+        Fill(doc, c.before);
+        doc.EditCell(20, 20, EKeyForm::Click, 0); // an earlier stroke, which the undo must leave alone
+        doc.EndStroke();
+        const std::vector<PegAt> beforeStroke = Sorted(Contents(doc.m_mapPegs));
+        Cells changed;
+        const bool any = doc.EditLine(
+            c.fromCol, c.fromRow, c.toCol, c.toRow, c.kind, [&](int col, int row, const CPegEdit& edit) {
+                changed.emplace_back(col, row);
+                EXPECT_EQ(edit.shownKind, c.kind);
+            });
+        std::vector<PegAt> after = c.after;
+        after.push_back({ "320,320", 0, 320, 320 });
+        EXPECT_EQ(Sorted(Contents(doc.m_mapPegs)), Sorted(after));
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(any, !c.changed.empty());
+
+        std::vector<std::pair<int, int>> touched;
+        ASSERT_TRUE(doc.Undo(touched));
+        if (!c.changed.empty()) {
+            EXPECT_EQ(Sorted(Contents(doc.m_mapPegs)), beforeStroke) << "one undo takes the whole stroke";
+        }
+    }
+}

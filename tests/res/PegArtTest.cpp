@@ -28,7 +28,8 @@ constexpr std::array<KindColours, 8> kKinds { {
     { "orange", 0xffc453, 0xae5700, 0x2f1400, 0xff9900, 0xdc6b00, 0xf1b016, 0xc76300, 0xff9900 },
     { "aqua", 0x53ffff, 0x00aeae, 0x002f2f, 0x00ffff, 0x00dcdc, 0x16f1f1, 0x00c7c7, 0x00ccff },
     { "purple", 0xff53ff, 0xae00ae, 0x2f002f, 0xff00ff, 0xdc00dc, 0xf116f1, 0xc700c7, 0x800080 },
-    { "clear", 0xcccccc, 0x424242, 0x1f1f1f, 0xdbdbdb, 0x7a7a7a, 0xd6d6d6, 0x666666, 0x808080 },
+    // Clear's unlit shades are light glass over the socket, not the design's dark ball; lit, it is as tabled.
+    { "clear", 0xf4f6f8, 0xb3b7bb, 0x868b90, 0xdbdbdb, 0x7a7a7a, 0xd6d6d6, 0x666666, 0x808080 },
 } };
 
 QRgb Rgb(const QImage& img, int x, int y)
@@ -222,9 +223,9 @@ void PegArtTest::selectAndUnknownToolsKeepTheArrow()
 
 void PegArtTest::everyToolbarCommandHasATransparentIcon()
 {
-    const unsigned commands[] { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, ID_PEG_RED,
-        ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW, ID_PEG_ORANGE, ID_PEG_AQUA, ID_PEG_PURPLE, ID_PEG_CLEAR,
-        ID_TOOL_DELETE, ID_VIEW_LIGHTS_ON };
+    const unsigned commands[] { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO,
+        ID_APP_ABOUT, ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW, ID_PEG_ORANGE, ID_PEG_AQUA,
+        ID_PEG_PURPLE, ID_PEG_CLEAR, ID_TOOL_DELETE, ID_VIEW_LIGHTS_ON };
     QList<QImage> drawn;
     for (unsigned id : commands) {
         const QIcon icon = PegArt::ToolbarIcon(id);

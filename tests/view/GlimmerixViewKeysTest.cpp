@@ -101,10 +101,9 @@ private:
             QTest::keyClick(View(), key);
     }
 
-private slots:
-    void init()
+    void Start()
     {
-        m_dialogs = std::make_unique<CScriptedDialogs>();
+        m_app.reset();
         m_app = std::make_unique<CGlimmerixApp>();
         QVERIFY(m_app->InitInstance());
         m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
@@ -112,6 +111,25 @@ private slots:
         m_frame->resize(900, 700);
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         CGlimmerixView::s_rectLastCell = QRect();
+    }
+    // The focus frame as the child sees it: white around the cell's corner pixel.
+    bool FrameShownAt(QPoint cell)
+    {
+        const QImage shown = Viewport()->grab().toImage();
+        return QColor(shown.pixel(cell * 16 - View()->GetScrollPosition())) == QColor(Qt::white);
+    }
+    void FocusTheBoard()
+    {
+        View()->setFocus(); // not from the keyboard: the focus cell stays hidden
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QVERIFY(View()->hasFocus());
+    }
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_unique<CScriptedDialogs>();
+        Start();
         // A saved picture of both key forms to start from.
         Click(2, 2);
         Drag(6, 0, 9);
@@ -132,6 +150,15 @@ private slots:
         using T = GlimmerixViewKeysTest;
         QTest::newRow("click on a hole") << 0 << std::function([](T& t) { t.Click(20, 20); });
         QTest::newRow("drag") << 2 << std::function([](T& t) { t.Drag(10, 3, 30); });
+        QTest::newRow("fast drag, the line between filled") << 3 << std::function([](T& t) {
+            t.Move(Centre(3, 12));
+            QTest::mousePress(t.Viewport(), Qt::LeftButton, {}, Centre(3, 12));
+            t.Move(Centre(20, 18), Qt::LeftButton);
+            t.Move(Centre(25, 3), Qt::LeftButton);
+            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, Centre(25, 3));
+            // The picture's 12, the press, then the 17 and the 15 cells along the two lines.
+            QCOMPARE(t.Doc()->m_mapPegs.GetCount(), std::size_t { 12 + 1 + 17 + 15 });
+        });
         QTest::newRow("click recolours a dragged peg") << 5 << std::function([](T& t) { t.Click(4, 6); });
         QTest::newRow("drag recolours a clicked peg") << 6 << std::function([](T& t) { t.Drag(2, 1, 3); });
         QTest::newRow("delete by dragging") << 9 << std::function([](T& t) { t.Drag(6, 0, 39); });
@@ -207,16 +234,15 @@ private slots:
     {
         Doc()->OnNewDocument();
         View()->OnInitialUpdate();
-        View()->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame));
-        Keys({ Qt::Key_3 }); // Green
+        FocusTheBoard();
+        Keys({ Qt::Key_3, Qt::Key_Left }); // Green; the first arrow only shows the focus cell
         QCOMPARE(Doc()->m_nTool, 2);
         struct Corner {
             std::initializer_list<Qt::Key> keys;
             int col, row;
         };
         const Corner corners[] = {
-            { { Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp }, 0, 0 }, // clamped at the edges
+            { { Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp }, 0, 0 }, // clamped at the edges
             { { Qt::Key_End }, 39, 0 },
             { { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Right }, 39, 29 },
             { { Qt::Key_Home, Qt::Key_Left }, 0, 29 },
@@ -248,6 +274,84 @@ private slots:
         QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 4 });
         Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 3 });
+    }
+
+    // Until the child sees the focus cell, a key that moves it or paints there would act somewhere unseen:
+    // the first one only shows it, where the child is looking.
+    void theFirstKeyOnlyShowsTheFocusCell_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("freshStart");
+        QTest::addColumn<QPoint>("pointer"); // viewport point of the last move; (-1, -1): none
+        QTest::addColumn<QPoint>("shownAt");
+        // The start-up picture's last edit was a click on column 5, row 1 (init).
+        QTest::newRow("arrow, pointer on the board")
+            << int(Qt::Key_Right) << false << Centre(12, 7) << QPoint(12, 7);
+        QTest::newRow("space, pointer on the board")
+            << int(Qt::Key_Space) << false << Centre(39, 29) << QPoint(39, 29);
+        QTest::newRow("enter, pointer beside the board: the cell last used")
+            << int(Qt::Key_Return) << false << QPoint(700, 100) << QPoint(5, 1);
+        QTest::newRow("keypad enter, pointer beside the board")
+            << int(Qt::Key_Enter) << false << QPoint(700, 300) << QPoint(5, 1);
+        QTest::newRow("page down, nothing used yet")
+            << int(Qt::Key_PageDown) << true << QPoint(-1, -1) << QPoint(0, 0);
+        QTest::newRow("space, nothing used yet, pointer beside the board")
+            << int(Qt::Key_Space) << true << QPoint(800, 600) << QPoint(0, 0);
+    }
+    void theFirstKeyOnlyShowsTheFocusCell()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, freshStart);
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, shownAt);
+        if (freshStart)
+            Start();
+        if (pointer != QPoint(-1, -1))
+            Move(pointer);
+        FocusTheBoard();
+        Doc()->m_nTool = 6; // the picture is red: a purple peg shows where a key painted
+        QVERIFY(!FrameShownAt(shownAt));
+        const std::string before = Bytes(Doc()->m_mapPegs);
+        const bool modified = Doc()->IsModified();
+
+        QTest::keyClick(View(), Qt::Key(key));
+        QCOMPARE(View()->FocusCell(), shownAt);
+        QVERIFY(FrameShownAt(shownAt));
+        QCOMPARE(MousePane(), QStringLiteral("%1, %2").arg(shownAt.x() + 1).arg(shownAt.y() + 1));
+        QCOMPARE(Bytes(Doc()->m_mapPegs), before);
+        QCOMPARE(Doc()->IsModified(), modified);
+
+        // Shown, the same key acts: Space and Enter paint the cell, the others move.
+        QTest::keyClick(View(), Qt::Key(key));
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+            QVERIFY(Bytes(Doc()->m_mapPegs) != before);
+        else
+            QVERIFY(View()->FocusCell() != shownAt);
+    }
+
+    // Shift for a Shift stroke, Ctrl or Alt on the way to a menu key: none of them is a step on the board.
+    void aModifierAloneShowsNothing()
+    {
+        Move(Centre(12, 7));
+        FocusTheBoard();
+        // A window system reports a modifier's own press with or without its flag: both are tried.
+        const std::pair<Qt::Key, Qt::KeyboardModifier> modifiers[]
+            = { { Qt::Key_Shift, Qt::ShiftModifier }, { Qt::Key_Control, Qt::ControlModifier },
+                  { Qt::Key_Alt, Qt::AltModifier }, { Qt::Key_Meta, Qt::MetaModifier },
+                  { Qt::Key_AltGr, Qt::GroupSwitchModifier }, { Qt::Key_CapsLock, Qt::NoModifier } };
+        for (const auto& [key, flag] : modifiers)
+            for (Qt::KeyboardModifiers keys : { Qt::KeyboardModifiers(), Qt::KeyboardModifiers(flag) }) {
+                FocusTheBoard(); // Alt alone hands the keys to the menu bar
+                QKeyEvent press(QEvent::KeyPress, key, keys);
+                QApplication::sendEvent(View(), &press);
+                QVERIFY2(View()->hasFocus() && !FrameShownAt(QPoint(12, 7)) && !FrameShownAt(QPoint(5, 1)),
+                    qPrintable(QKeySequence(key).toString()));
+                QKeyEvent release(QEvent::KeyRelease, key, keys);
+                QApplication::sendEvent(View(), &release);
+            }
+        FocusTheBoard();
+        QTest::keyClick(View(), Qt::Key_Down);
+        QVERIFY(FrameShownAt(QPoint(12, 7))); // and the board keys still work after them
     }
 
     // A move with Shift held paints until Shift is let go; the next Shift stroke is a step of its own.

@@ -22,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -253,9 +255,40 @@ private slots:
         QTest::newRow("click right of the board") << none << 0 << std::function([](T& t) {
             t.Click({ 700, 100 });
         }) << none << false;
-        QTest::newRow("drag below and beyond the board") << none << 0 << std::function([](T& t) {
-            t.Drag({ 100, 500 }, { { 100, 520 }, { -20, 100 } });
+        QTest::newRow("drag below and beside the board") << none << 0 << std::function([](T& t) {
+            t.Drag({ 100, 500 }, { { 100, 520 }, { 700, 520 }, { 700, 100 } });
         }) << none << false;
+        // The pointer is reported now and then: a fast stroke must still be one unbroken line of pegs.
+        QTest::newRow("fast drag fills the line between reported cells")
+            << none << 1 << std::function([](T& t) { t.Drag(Centre(0, 5), { Centre(6, 7) }); })
+            << Pegs { { "80,0", 1, 0, 80 }, { "5,1", 1, 16, 80 }, { "6,2", 1, 32, 96 }, { "6,3", 1, 48, 96 },
+                   { "6,4", 1, 64, 96 }, { "7,5", 1, 80, 112 }, { "7,6", 1, 96, 112 } }
+            << true;
+        QTest::newRow("fast drag out and back paints only the board's cells on its way")
+            << none << 2 << std::function([](T& t) {
+                   t.Drag(Centre(37, 3), { { 700, 56 }, Centre(38, 3) });
+               })
+            << Pegs { { "48,592", 2, 592, 48 }, { "3,38", 2, 608, 48 }, { "3,39", 2, 624, 48 } } << true;
+        QTest::newRow("fast delete drag pulls out both key forms along the line")
+            << Pegs { { "8,1", 0, 16, 128 }, { "128,48", 1, 48, 128 }, { "8,3", 2, 48, 128 },
+                   { "8,6", 3, 96, 128 } }
+            << 9 << std::function([](T& t) { t.Drag(Centre(0, 8), { Centre(5, 8) }); })
+            << Pegs { { "8,6", 3, 96, 128 } } << true;
+        QTest::newRow("fast shift move fills its line")
+            << none << 4 << std::function([](T& t) {
+                   t.Move(Centre(2, 10), Qt::NoButton, Qt::ShiftModifier);
+                   t.Move(Centre(2, 13), Qt::NoButton, Qt::ShiftModifier);
+               })
+            << Pegs { { "10,2", 4, 32, 160 }, { "11,2", 4, 32, 176 }, { "12,2", 4, 32, 192 },
+                   { "13,2", 4, 32, 208 } }
+            << true;
+        // Between strokes the pointer may go anywhere: the next stroke starts where it starts.
+        QTest::newRow("a new shift stroke does not join the last") << none << 4 << std::function([](T& t) {
+            t.Move(Centre(2, 10), Qt::NoButton, Qt::ShiftModifier);
+            t.Move(Centre(3, 10));
+            t.Move(Centre(6, 10), Qt::NoButton, Qt::ShiftModifier);
+        }) << Pegs { { "10,2", 4, 32, 160 }, { "10,6", 4, 96, 160 } }
+                                                                   << true;
         QTest::newRow("shift held, no button, paints")
             << none << 7 << std::function([](T& t) { t.Move(Centre(9, 9), Qt::NoButton, Qt::ShiftModifier); })
             << Pegs { { "9,9", 7, 144, 144 } } << true;
@@ -373,6 +406,46 @@ private slots:
         }
     }
 
+    // A board in the page's top-left corner looks misprinted, and one centred on the whole sheet rather
+    // than on what the printer can reach sits off centre by half the difference of the margins.
+    void printedBoardIsCentredOnThePrintableArea_data()
+    {
+        QTest::addColumn<QSize>("printable");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QRect>("board");
+        QTest::newRow("A4 less margins at 192 dpi") << QSize(1588, 2246) << 192 << QRect(154, 643, 1280, 960);
+        QTest::newRow("odd width at 96 dpi") << QSize(1001, 700) << 96 << QRect(180, 110, 640, 480);
+        QTest::newRow("300 dpi, a fractional scale")
+            << QSize(2400, 3150) << 300 << QRect(200, 825, 2000, 1500);
+        QTest::newRow("smaller than the board: its top-left corner stays")
+            << QSize(500, 300) << 96 << QRect(0, 0, 500, 300);
+    }
+    void printedBoardIsCentredOnThePrintableArea()
+    {
+        QFETCH(QSize, printable);
+        QFETCH(int, dpi);
+        QFETCH(QRect, board);
+        SetPegs({ { "0,0", 0, 0, 0 }, { "464,624", 5, 624, 464 } });
+        // A printer's painter starts at the printable area's top-left corner and spans that area alone.
+        QImage page(printable, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        View()->OnPrint(painter, dpi);
+        painter.end();
+        QRect inked;
+        for (int y = 0; y < page.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+            for (int x = 0; x < page.width(); ++x)
+                if ((line[x] & 0xffffff) != 0xffffff)
+                    inked |= QRect(x, y, 1, 1);
+        }
+        QCOMPARE(inked, board);
+        const QImage& canvas = View()->m_bmpCanvas;
+        QCOMPARE(page.pixel(board.topLeft()), canvas.pixel(0, 0));
+        if (board.size() != printable) // the whole board is on the page
+            QCOMPARE(page.pixel(board.bottomRight()), canvas.pixel(639, 479));
+    }
+
     void lightsAndSaveBitmapFollowTheFirstAndLastPeg()
     {
         QAction* lights = m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON);
@@ -472,7 +545,8 @@ private slots:
         Doc()->SetTitle(title.toStdString());
         Command(ID_FILE_SAVE_BITMAP); // cancelled: no file
         QCOMPARE(m_dialogs->m_saves.size(), std::size_t { 1 });
-        QCOMPARE(m_dialogs->m_saves[0].proposed, proposed);
+        // In the folder the file dialogs start in (their own test's subject); here the name is.
+        QCOMPARE(QFileInfo(m_dialogs->m_saves[0].proposed).fileName(), proposed);
         QCOMPARE(m_dialogs->m_saves[0].filter, QStringLiteral("Bitmap (*.bmp);;PNG image (*.png)"));
         QCOMPARE(m_dialogs->m_saves[0].suffix, QStringLiteral("bmp"));
         QVERIFY(QDir(m_dir->path()).isEmpty());
@@ -667,7 +741,7 @@ private slots:
             [&] { m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON)->trigger(); }));
         m_dialogs->m_files.push_back(Path("first.bmp"));
         m_frame->GetCommandAction(ID_FILE_SAVE_BITMAP)->trigger();
-        QCOMPARE(m_dialogs->m_saves.back().proposed, QStringLiteral("first"));
+        QCOMPARE(m_dialogs->m_saves.back().proposed, Path("first")); // beside the picture
         QVERIFY(m_dialogs->m_shown.empty());
 
         QImage expected(641, 481, QImage::Format_RGB32);

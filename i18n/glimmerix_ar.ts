@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>الاستخدام: glimmerix --export-bmp PICTURE.glim OUT.bmp
+           glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>يكتب الصورة المضيئة من PICTURE.glim إلى OUT.bmp دون فتح نافذة:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>الشيء نفسه كصورة PNG بالبكسلات نفسها 641x481:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: برنامج رسم بالأوتاد الملوّنة للأطفال.
+
+  glimmerix [picture]                  فتح صورة
+  glimmerix -p picture                 طباعتها ثم الخروج
+  glimmerix -pt picture printer driver port
+                                       طباعتها على الطابعة printer
+  glimmerix -Unregister                إزالة تسجيل نوع الملف والإعدادات</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>صورة (.glim) لفتحها.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>مساعدة Glimmerix</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>استمتع بوقتك!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>مرحبًا! Glimmerix سهل جدًا. كل ما تحتاجه هو خيالك! اختر لونًا من شريط الألوان وابدأ الرسم!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>بالـ X الأحمر تنزع الأوتاد. هل انتهيت؟ انقر على المصباح: ينطفئ الضوء وتضيء رسمتك!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>يمكنك حفظ رسمتك. انقر على قائمة ملف ثم على حفظ. وبعدها يمكنك فتحها من جديد.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>يمكنك أيضًا حفظ رسمتك كصورة. ويمكنك إرسالها إلى أصدقائك!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>الصورة تُظهر رسمتك وهي تضيء في الظلام. انقر على ملف ثم على حفظ كصورة نقطية.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>أهم شيء: استمتع! تخيّل رسومات جميلة!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;جديد	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;فتح...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;حفظ	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>حفظ &amp;باسم...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>حفظ كصورة &amp;نقطية	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>ملف حديث</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>شريط الأ&amp;دوات</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>شريط ال&amp;حالة</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>&amp;حول Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>ابدأ رسمة جديدة
+جديد</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>افتح رسمة محفوظة
+فتح</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>احفظ الرسمة
+حفظ</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>احفظ الرسمة باسم جديد
+حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>احفظ هذه الرسمة كصورة نقطية بأوتاد مضيئة.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>افتح هذه الرسمة</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>الخروج من البرنامج؛ يسأل عن الحفظ أولًا
+خروج</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>إظهار شريط الأدوات أو إخفاؤه
+شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>إظهار شريط الحالة أو إخفاؤه
+شريط الحالة</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>عرض معلومات البرنامج ورقم الإصدار وحقوق النشر
+حول</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>وتد أحمر
+أحمر</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>وتد أزرق
+أزرق</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>وتد أخضر
+أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>وتد أصفر
+أصفر</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>وتد برتقالي
+برتقالي</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>وتد فيروزي
+فيروزي</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>وتد بنفسجي
+بنفسجي</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>وتد شفاف
+شفاف</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>نزع الأوتاد
+حذف</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>تحديد الأوتاد
+تحديد</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>تشغيل Glimmerix
+تشغيل</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>طباعة الرسمة
+طباعة</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>تغيير الطابعة وخيارات الطباعة
+إعداد الطباعة</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>شريط الأدوات</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>الألوان</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>أُغلق Glimmerix فجأة. هل تريد استعادة الرسمة التي كنت ترسمها؟</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>أُزيلت إدخالات النظام وحُذف ملف INI (إن وُجد).</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>حدث خطأ أثناء حفظ الصورة النقطية!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>صورة نقطية (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>لم يحدث أي خطأ.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>حدث خطأ غير معروف أثناء الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>لم يُعثر على %1.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>يحتوي %1 على مسار غير صالح.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>تعذّر فتح %1 لأن عدد الملفات المفتوحة كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>رُفض الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>ارتبط مقبض ملف غير صالح بـ %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>تعذّرت إزالة %1 لأنه المجلد الحالي.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>تعذّر إنشاء %1 لأن المجلد ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>فشل الانتقال داخل %1</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>أُبلغ عن خطأ في العتاد أثناء الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>حدث انتهاك للمشاركة أثناء الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>حدث انتهاك للقفل أثناء الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>القرص ممتلئ أثناء الوصول إلى %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>جرت محاولة للوصول إلى %1 بعد نهايته.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>تنسيق ملف غير متوقع.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>تعذّر فتح المستند.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>تعذّر حفظ المستند.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>لا توجد طابعة مثبّتة، لذا لا يمكن طباعة الرسمة.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>لا توجد طابعة باسم &quot;%1&quot;، لذا لا يمكن طباعة الرسمة.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>لا شيء للطباعة: اكتب مسار رسمة بعد -p أو -pt.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>ملفات Glimmerix (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>موضع الفأرة</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>هل تريد حفظ التغييرات في %1؟</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>تعذّر إنشاء مستند فارغ.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>تعذّرت طباعة المستند.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>كل الملفات (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>حول Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix الإصدار 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>كتبه مطوّرو Glimmerix</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>برنامج حر بترخيص MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Aufruf: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>Schreibt das leuchtende Bild aus PICTURE.glim nach OUT.bmp, ohne ein Fenster zu öffnen:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>Dasselbe als PNG-Bild mit denselben 641x481 Pixeln:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: ein Steckbrett-Malprogramm für Kinder.
+
+  glimmerix [picture]                  ein Bild öffnen
+  glimmerix -p picture                 es drucken und beenden
+  glimmerix -pt picture printer driver port
+                                       es auf printer drucken
+  glimmerix -Unregister                die Dateityp-Anmeldung und die Einstellungen entfernen</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Ein Bild (.glim) zum Öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Glimmerix-Hilfe</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>Viel Spaß!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>Hallo! Glimmerix ist ganz leicht. Du brauchst nur deine Fantasie! Nimm eine Farbe aus der Farbleiste und fang an zu malen!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>Mit dem roten X ziehst du Stecker wieder heraus. Bist du fertig? Dann klick auf die Glühbirne. Das Licht geht aus und dein Bild leuchtet!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Du kannst dein Bild speichern. Klick auf das Menü Datei und dann auf Speichern. Später kannst du es wieder öffnen.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>Du kannst dein Bild auch als Foto speichern. Das kannst du deinen Freunden schicken!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>Das Foto zeigt dein Bild leuchtend im Dunkeln. Klick dazu auf Datei und dann auf Als Bitmap speichern.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>Das Wichtigste ist: Hab Spaß! Denk dir tolle Bilder aus!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>Ö&amp;ffnen...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>Als &amp;Bitmap speichern	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>Ü&amp;ber Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Ein neues Bild anfangen
+Neu</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Ein gespeichertes Bild öffnen
+Öffnen</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Das Bild speichern
+Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Das Bild unter einem neuen Namen speichern
+Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Das Bild mit leuchtenden Steckern als Bitmap speichern.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Das Programm beenden; fragt vorher nach dem Speichern
+Beenden</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Die Symbolleiste zeigen oder verstecken
+Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Die Statusleiste zeigen oder verstecken
+Statusleiste</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Programminfo, Versionsnummer und Copyright zeigen
+Über</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Roter Stecker
+Rot</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Blauer Stecker
+Blau</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Grüner Stecker
+Grün</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Gelber Stecker
+Gelb</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Oranger Stecker
+Orange</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Türkiser Stecker
+Türkis</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Lila Stecker
+Lila</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Durchsichtiger Stecker
+Durchsichtig</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Stecker herausziehen
+Löschen</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Stecker auswählen
+Auswählen</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Glimmerix einschalten
+An</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Das Bild drucken
+Drucken</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Drucker und Druckeinstellungen ändern
+Druckereinrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix wurde unerwartet beendet. Soll das Bild, an dem du gemalt hast, wiederhergestellt werden?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>Die Einträge im System wurden entfernt und die INI-Datei (falls vorhanden) wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>Beim Speichern der Bitmap ist ein Fehler passiert!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Es ist kein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien offen sind.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Mit %1 war ein ungültiges Datei-Handle verbunden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 konnte nicht entfernt werden, weil es der aktuelle Ordner ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>%1 konnte nicht angelegt werden, weil der Ordner voll ist.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Positionieren in %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 wurde ein Hardware-Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Unerwartetes Dateiformat.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>Es ist kein Drucker eingerichtet, darum kann das Bild nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>Es gibt keinen Drucker namens „%1“, darum kann das Bild nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Nichts zu drucken: Gib nach -p oder -pt den Pfad eines Bildes an.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Glimmerix-Dateien (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Mausposition</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Es konnte kein leeres Dokument angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>Das Dokument konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Über Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix Version 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Geschrieben von den Glimmerix-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

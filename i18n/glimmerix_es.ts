@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>Escribe la imagen encendida de PICTURE.glim en OUT.bmp sin abrir ninguna ventana:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>Lo mismo como imagen PNG, con los mismos 641x481 píxeles:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: un programa para dibujar con clavijas de colores, para niños.
+
+  glimmerix [picture]                  abrir un dibujo
+  glimmerix -p picture                 imprimirlo y salir
+  glimmerix -pt picture printer driver port
+                                       imprimirlo en printer
+  glimmerix -Unregister                quitar el registro del tipo de archivo y los ajustes</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Un dibujo (.glim) para abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Ayuda de Glimmerix</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>¡Que te diviertas!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>¡Hola! Glimmerix es muy fácil. ¡Solo necesitas tu imaginación! Elige un color en la barra de colores y empieza a dibujar.</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>Con la X roja quitas las clavijas. ¿Ya terminaste? Haz clic en la bombilla: ¡se apaga la luz y tu dibujo brilla!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Puedes guardar tu dibujo. Haz clic en el menú Archivo y luego en Guardar. Después podrás abrirlo otra vez.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>También puedes guardar tu dibujo como una foto. ¡Se la puedes mandar a tus amigos!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>La foto muestra tu dibujo brillando en la oscuridad. Haz clic en Archivo y luego en Guardar como mapa de bits.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>Lo más importante: ¡diviértete! ¡Inventa dibujos muy bonitos!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Guardar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>Guardar como &amp;mapa de bits	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Archivo reciente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>&amp;Acerca de Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Empezar un dibujo nuevo
+Nuevo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Abrir un dibujo guardado
+Abrir</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Guardar el dibujo
+Guardar</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Guardar el dibujo con otro nombre
+Guardar como</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Guardar este dibujo como mapa de bits, con las clavijas encendidas.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Abrir este dibujo</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Salir del programa; antes pregunta si quieres guardar
+Salir</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Mostrar u ocultar la barra de herramientas
+Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Mostrar u ocultar la barra de estado
+Barra de estado</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Mostrar información del programa, versión y copyright
+Acerca de</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Clavija roja
+Rojo</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Clavija azul
+Azul</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Clavija verde
+Verde</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Clavija amarilla
+Amarillo</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Clavija naranja
+Naranja</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Clavija turquesa
+Turquesa</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Clavija morada
+Morado</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Clavija transparente
+Transparente</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Quitar clavijas
+Borrar</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Elegir clavijas
+Elegir</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Encender Glimmerix
+Encender</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Imprimir el dibujo
+Imprimir</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Cambiar la impresora y las opciones de impresión
+Configurar impresión</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix se cerró de repente. ¿Quieres recuperar el dibujo que estabas haciendo?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>Se quitaron las entradas del sistema y se borró el archivo INI (si existía).</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>¡Hubo un error al guardar el mapa de bits!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Mapa de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>No se produjo ningún error.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Se produjo un error desconocido al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>No se encontró %1.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contiene una ruta no válida.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>No se pudo abrir %1 porque hay demasiados archivos abiertos.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Se denegó el acceso a %1.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Había un identificador de archivo no válido asociado a %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>No se pudo quitar %1 porque es la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>No se pudo crear %1 porque la carpeta está llena.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Falló el desplazamiento en %1</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Se informó de un error de hardware al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Se produjo una infracción de uso compartido al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Se produjo una infracción de bloqueo al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Disco lleno al acceder a %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Se intentó acceder a %1 más allá de su final.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Formato de archivo inesperado.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>No se pudo abrir el documento.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>No se pudo guardar el documento.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>No hay ninguna impresora instalada, así que no se puede imprimir el dibujo.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>No hay ninguna impresora llamada «%1», así que no se puede imprimir el dibujo.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Nada que imprimir: indica la ruta de un dibujo después de -p o -pt.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Archivos de Glimmerix (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Posición del ratón</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>No se pudo crear un documento vacío.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>No se pudo imprimir el documento.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Acerca de Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix versión 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Escrito por los desarrolladores de Glimmerix</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Software libre con licencia MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

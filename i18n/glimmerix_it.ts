@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>Scrive l&apos;immagine accesa di PICTURE.glim in OUT.bmp senza aprire finestre:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>Lo stesso come immagine PNG, con gli stessi 641x481 pixel:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: un programma per disegnare con i chiodini, per bambini.
+
+  glimmerix [picture]                  apre un disegno
+  glimmerix -p picture                 lo stampa ed esce
+  glimmerix -pt picture printer driver port
+                                       lo stampa su printer
+  glimmerix -Unregister                toglie la registrazione del tipo di file e le impostazioni</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Un disegno (.glim) da aprire.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Guida di Glimmerix</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>Buon divertimento!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>Ciao! Glimmerix è facilissimo. Ti serve solo la tua fantasia! Scegli un colore dalla barra dei colori e comincia a disegnare!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>Con la X rossa togli i chiodini. Hai finito? Fai clic sulla lampadina: la luce si spegne e il tuo disegno si accende!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Puoi salvare il tuo disegno. Fai clic sul menu File e poi su Salva. Dopo puoi aprirlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>Puoi anche salvare il disegno come una foto. Puoi mandarla ai tuoi amici!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>La foto mostra il tuo disegno che brilla al buio. Fai clic su File e poi su Salva come bitmap.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>La cosa più importante: divertiti! Inventa disegni bellissimi!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuovo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Apri...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Salva	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>Salva come &amp;bitmap	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>File recente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra di s&amp;tato</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>&amp;Informazioni su Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Comincia un disegno nuovo
+Nuovo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Apri un disegno salvato
+Apri</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Salva il disegno
+Salva</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Salva il disegno con un nuovo nome
+Salva con nome</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Salva questo disegno come bitmap, con i chiodini accesi.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Apri questo disegno</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Esci dal programma; prima chiede se salvare
+Esci</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Mostra o nascondi la barra degli strumenti
+Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Mostra o nascondi la barra di stato
+Barra di stato</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Mostra informazioni sul programma, versione e copyright
+Informazioni</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Chiodino rosso
+Rosso</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Chiodino blu
+Blu</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Chiodino verde
+Verde</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Chiodino giallo
+Giallo</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Chiodino arancione
+Arancione</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Chiodino turchese
+Turchese</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Chiodino viola
+Viola</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Chiodino trasparente
+Trasparente</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Togli chiodini
+Cancella</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Scegli chiodini
+Scegli</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Accendi Glimmerix
+Accendi</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Stampa il disegno
+Stampa</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Cambia la stampante e le opzioni di stampa
+Imposta stampa</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix si è chiuso all&apos;improvviso. Vuoi recuperare il disegno che stavi facendo?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>Le voci di sistema sono state tolte e il file INI (se c&apos;era) è stato cancellato.</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>C&apos;è stato un errore nel salvare la bitmap!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Non si è verificato alcun errore.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Si è verificato un errore sconosciuto durante l&apos;accesso a %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contiene un percorso non valido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Impossibile aprire %1: ci sono troppi file aperti.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>L&apos;accesso a %1 è stato negato.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>A %1 era associato un handle di file non valido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>Impossibile rimuovere %1 perché è la cartella corrente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>Impossibile creare %1 perché la cartella è piena.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Posizionamento in %1 non riuscito</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>È stato segnalato un errore hardware durante l&apos;accesso a %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Violazione di condivisione durante l&apos;accesso a %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Violazione di blocco durante l&apos;accesso a %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Disco pieno durante l&apos;accesso a %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Tentativo di accedere a %1 oltre la sua fine.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Formato di file inatteso.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Impossibile aprire il documento.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Impossibile salvare il documento.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>Non c&apos;è nessuna stampante installata, quindi il disegno non si può stampare.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>Non c&apos;è nessuna stampante chiamata «%1», quindi il disegno non si può stampare.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Niente da stampare: indica il percorso di un disegno dopo -p o -pt.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>File di Glimmerix (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Posizione del mouse</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Impossibile creare un documento vuoto.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>Impossibile stampare il documento.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Informazioni su Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix versione 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Scritto dagli sviluppatori di Glimmerix</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Software libero con licenza MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

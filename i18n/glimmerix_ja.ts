@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>使い方: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>ウィンドウを開かずに、PICTURE.glim の光る絵を OUT.bmp に書き出します:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>同じ 641x481 ピクセルを PNG 画像で書き出します:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: 子ども向けのペグボードお絵かきプログラム。
+
+  glimmerix [picture]                  絵を開く
+  glimmerix -p picture                 印刷して終わる
+  glimmerix -pt picture printer driver port
+                                       プリンター printer で印刷する
+  glimmerix -Unregister                ファイルの種類の登録と設定を消す</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>開く絵 (.glim)。</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Glimmerix のヘルプ</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>たのしんでね!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>こんにちは! Glimmerix はとてもかんたん。いるのは きみの そうぞうりょく だけ! いろのバーから いろを えらんで かきはじめよう!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>あかい X で ペグを ぬけるよ。できあがったら でんきゅうを クリック。あかりが きえて きみの えが ひかるよ!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>えは ほぞんできるよ。「ファイル」メニューの「上書き保存」を クリックしてね。あとで また ひらけるよ。</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>えを しゃしんとして ほぞんする こともできるよ。ともだちに おくれるね!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>しゃしんには くらやみで ひかる きみの えが うつるよ。「ファイル」の「ビットマップで保存」を クリックしてね。</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>いちばん だいじなのは たのしむこと! すてきな えを かんがえてね!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>新規(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>開く(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>上書き保存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>ビットマップで保存(&amp;B)	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>ステータスバー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>Glimmerix について(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>新しい絵をはじめます
+新規</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>保存した絵を開きます
+開く</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>絵を保存します
+上書き保存</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>絵に新しい名前を付けて保存します
+名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>ペグを光らせたこの絵をビットマップで保存します。</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>この絵を開きます</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>プログラムを終了します。先に保存するか聞きます
+終了</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>ツールバーを表示または非表示にします
+ツールバー</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>ステータスバーを表示または非表示にします
+ステータスバー</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>プログラムの情報、バージョン、著作権を表示します
+バージョン情報</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>赤いペグ
+赤</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>青いペグ
+青</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>緑のペグ
+緑</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>黄色いペグ
+黄色</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>オレンジのペグ
+オレンジ</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>水色のペグ
+水色</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>紫のペグ
+紫</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>透明なペグ
+透明</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>ペグをぬく
+削除</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>ペグを選ぶ
+選択</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Glimmerix をつける
+つける</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>絵を印刷します
+印刷</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>プリンターと印刷のオプションを変えます
+印刷設定</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix が突然終了しました。かいていた絵を元に戻しますか?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>システムの登録を取り除き、INI ファイル (あれば) を削除しました。</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>ビットマップの保存中にエラーが起きました!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>ビットマップ (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>エラーは起きていません。</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>%1 へのアクセス中に不明なエラーが起きました。</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 のパスが正しくありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>開いているファイルが多すぎるため、%1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>%1 へのアクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>%1 に無効なファイルハンドルが関連付けられていました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 は現在のフォルダーなので削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>フォルダーがいっぱいなので %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>%1 でのシークに失敗しました</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>%1 へのアクセス中にハードウェアのエラーが報告されました。</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 へのアクセス中に共有違反が起きました。</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>%1 へのアクセス中にロック違反が起きました。</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>%1 へのアクセス中にディスクがいっぱいになりました。</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>%1 の終わりを越えてアクセスしようとしました。</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>予期しないファイル形式です。</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>ドキュメントを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>ドキュメントを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>プリンターがインストールされていないため、絵を印刷できません。</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>「%1」という名前のプリンターがないため、絵を印刷できません。</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>印刷するものがありません: -p または -pt の後に絵のパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Glimmerix ファイル (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>マウスの位置</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>空のドキュメントを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>ドキュメントを印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Glimmerix について</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix バージョン 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Glimmerix の開発者が作りました</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>MIT ライセンスのフリーソフトウェア</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Gebruik: glimmerix --export-bmp PICTURE.glim OUT.bmp
+         glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>Schrijft de verlichte tekening uit PICTURE.glim naar OUT.bmp zonder een venster te openen:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>Hetzelfde als PNG-afbeelding met dezelfde 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: een tekenprogramma met gekleurde pinnetjes voor kinderen.
+
+  glimmerix [picture]                  een tekening openen
+  glimmerix -p picture                 hem afdrukken en stoppen
+  glimmerix -pt picture printer driver port
+                                       hem afdrukken op printer
+  glimmerix -Unregister                de registratie van het bestandstype en de instellingen verwijderen</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Een tekening (.glim) om te openen.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Glimmerix-hulp</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>Veel plezier!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>Hoi! Glimmerix is heel makkelijk. Je hebt alleen je fantasie nodig! Kies een kleur uit de kleurenbalk en begin te tekenen!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>Met de rode X haal je pinnetjes weg. Klaar? Klik dan op het lampje: het licht gaat uit en je tekening gaat aan!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Je kunt je tekening bewaren. Klik op het menu Bestand en dan op Opslaan. Later kun je hem weer openen.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>Je kunt je tekening ook als foto bewaren. Die kun je naar je vrienden sturen!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>De foto laat je tekening zien terwijl hij in het donker straalt. Klik op Bestand en dan op Opslaan als bitmap.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>Het allerbelangrijkste: heb plezier! Verzin de mooiste tekeningen!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nieuw	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Openen...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>Op&amp;slaan	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>Opslaan als &amp;bitmap	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkbalk</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusbalk</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>&amp;Over Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Een nieuwe tekening beginnen
+Nieuw</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Een bewaarde tekening openen
+Openen</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>De tekening opslaan
+Opslaan</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>De tekening onder een nieuwe naam opslaan
+Opslaan als</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Deze tekening als bitmap opslaan, met de pinnetjes aan.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Deze tekening openen</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Het programma afsluiten; vraagt eerst of je wilt opslaan
+Afsluiten</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>De werkbalk tonen of verbergen
+Werkbalk</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>De statusbalk tonen of verbergen
+Statusbalk</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Programma-informatie, versienummer en copyright tonen
+Over</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Rood pinnetje
+Rood</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Blauw pinnetje
+Blauw</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Groen pinnetje
+Groen</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Geel pinnetje
+Geel</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Oranje pinnetje
+Oranje</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Turquoise pinnetje
+Turquoise</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Paars pinnetje
+Paars</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Doorzichtig pinnetje
+Doorzichtig</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Pinnetjes weghalen
+Wissen</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Pinnetjes kiezen
+Kiezen</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Glimmerix aanzetten
+Aan</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>De tekening afdrukken
+Afdrukken</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Printer en afdrukopties wijzigen
+Afdrukinstellingen</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkbalk</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix is onverwacht gestopt. Wil je de tekening terug waar je mee bezig was?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>De systeemvermeldingen zijn verwijderd en het INI-bestand (als dat er was) is gewist.</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>Er ging iets mis bij het opslaan van de bitmap!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Er is geen fout opgetreden.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Er is een onbekende fout opgetreden bij het openen van %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 bevat een ongeldig pad.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 kon niet worden geopend omdat er te veel bestanden open zijn.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Toegang tot %1 is geweigerd.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Er was een ongeldige bestandsingang aan %1 gekoppeld.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 kon niet worden verwijderd omdat het de huidige map is.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>%1 kon niet worden gemaakt omdat de map vol is.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Zoeken in %1 is mislukt</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Er is een hardwarefout gemeld bij het openen van %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Er is een deelfout opgetreden bij het openen van %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Er is een vergrendelingsfout opgetreden bij het openen van %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Schijf vol bij het openen van %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Er is geprobeerd %1 voorbij het einde te lezen.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Onverwachte bestandsindeling.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Het document kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Het document kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>Er is geen printer geïnstalleerd, dus de tekening kan niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>Er is geen printer met de naam ‘%1’, dus de tekening kan niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Niets af te drukken: geef na -p of -pt het pad van een tekening op.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Glimmerix-bestanden (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Muispositie</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Wijzigingen in %1 opslaan?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Er kon geen leeg document worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>Het document kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Over Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix versie 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Geschreven door de ontwikkelaars van Glimmerix</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Vrije software onder de MIT-licentie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Użycie: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>Zapisuje świecący obrazek z PICTURE.glim do OUT.bmp bez otwierania okna:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>To samo jako obraz PNG o tych samych 641x481 pikselach:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: program do rysowania kolorowymi kołeczkami dla dzieci.
+
+  glimmerix [picture]                  otwiera obrazek
+  glimmerix -p picture                 drukuje go i kończy
+  glimmerix -pt picture printer driver port
+                                       drukuje go na drukarce printer
+  glimmerix -Unregister                usuwa rejestrację typu pliku i ustawienia</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Obrazek (.glim) do otwarcia.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Pomoc Glimmerix</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>Baw się dobrze!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>Cześć! Glimmerix jest bardzo łatwy. Potrzebujesz tylko wyobraźni! Wybierz kolor z paska kolorów i zacznij rysować!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>Czerwonym X wyjmujesz kołeczki. Gotowe? Kliknij żarówkę: światło gaśnie, a twój obrazek się świeci!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Możesz zapisać swój obrazek. Kliknij menu Plik, a potem Zapisz. Później możesz go znowu otworzyć.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>Możesz też zapisać obrazek jako zdjęcie. Możesz je wysłać kolegom i koleżankom!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>Zdjęcie pokazuje twój obrazek świecący w ciemności. Kliknij Plik, a potem Zapisz jako mapę bitową.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>Najważniejsze: baw się dobrze! Wymyślaj piękne obrazki!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nowy	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Otwórz...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Zapisz	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz j&amp;ako...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>Zapisz jako &amp;mapę bitową	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Ostatni plik</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Pasek &amp;narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Pasek &amp;stanu</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>&amp;O programie Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moc</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Zacznij nowy obrazek
+Nowy</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Otwórz zapisany obrazek
+Otwórz</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Zapisz obrazek
+Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Zapisz obrazek pod nową nazwą
+Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Zapisz ten obrazek jako mapę bitową, ze świecącymi kołeczkami.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Otwórz ten obrazek</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Zakończ program; najpierw zapyta o zapisanie
+Zakończ</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Pokaż lub ukryj pasek narzędzi
+Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Pokaż lub ukryj pasek stanu
+Pasek stanu</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Pokaż informacje o programie, wersję i prawa autorskie
+O programie</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Czerwony kołeczek
+Czerwony</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Niebieski kołeczek
+Niebieski</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Zielony kołeczek
+Zielony</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Żółty kołeczek
+Żółty</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Pomarańczowy kołeczek
+Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Turkusowy kołeczek
+Turkusowy</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Fioletowy kołeczek
+Fioletowy</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Przezroczysty kołeczek
+Przezroczysty</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Wyjmij kołeczki
+Usuń</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Zaznacz kołeczki
+Zaznacz</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Włącz Glimmerix
+Włącz</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Drukuj obrazek
+Drukuj</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Zmień drukarkę i opcje drukowania
+Ustawienia wydruku</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix nagle się zamknął. Czy przywrócić obrazek, który rysowałeś?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>Wpisy systemowe zostały usunięte, a plik INI (jeśli był) został skasowany.</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>Wystąpił błąd podczas zapisywania mapy bitowej!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Mapa bitowa (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Nie wystąpił żaden błąd.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Wystąpił nieznany błąd podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>Nie znaleziono %1.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 zawiera nieprawidłową ścieżkę.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Nie można otworzyć %1, ponieważ otwartych jest zbyt wiele plików.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Odmowa dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Z %1 był związany nieprawidłowy uchwyt pliku.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>Nie można usunąć %1, ponieważ jest to bieżący folder.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>Nie można utworzyć %1, ponieważ folder jest pełny.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Przesunięcie w %1 nie powiodło się</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Zgłoszono błąd sprzętowy podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Wystąpiło naruszenie udostępniania podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Wystąpiło naruszenie blokady podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Dysk jest pełny podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Próbowano sięgnąć do %1 za jego końcem.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Nieoczekiwany format pliku.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Nie można otworzyć dokumentu.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Nie można zapisać dokumentu.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>Nie zainstalowano żadnej drukarki, więc nie można wydrukować obrazka.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>Nie ma drukarki o nazwie „%1”, więc nie można wydrukować obrazka.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Nic do drukowania: podaj ścieżkę obrazka po -p lub -pt.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Pliki Glimmerix (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Pozycja myszy</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Zapisać zmiany w %1?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Nie można utworzyć pustego dokumentu.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>Nie można wydrukować dokumentu.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>O programie Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix wersja 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Napisany przez twórców Glimmerix</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Wolne oprogramowanie na licencji MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

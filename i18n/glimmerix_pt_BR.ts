@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>Grava a imagem acesa de PICTURE.glim em OUT.bmp sem abrir nenhuma janela:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>O mesmo como imagem PNG, com os mesmos 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: um programa de desenho com pinos coloridos para crianças.
+
+  glimmerix [picture]                  abrir um desenho
+  glimmerix -p picture                 imprimir e sair
+  glimmerix -pt picture printer driver port
+                                       imprimir na printer
+  glimmerix -Unregister                remover o registro do tipo de arquivo e as configurações</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Um desenho (.glim) para abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Ajuda do Glimmerix</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>Divirta-se!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>Oi! O Glimmerix é bem fácil. Você só precisa da sua imaginação! Escolha uma cor na barra de cores e comece a desenhar!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>O X vermelho tira os pinos. Terminou? Clique na lâmpada: a luz apaga e o seu desenho acende!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Você pode salvar o seu desenho. Clique no menu Arquivo e depois em Salvar. Depois dá para abrir de novo.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>Você também pode salvar o desenho como uma foto. Dá para mandar para os seus amigos!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>A foto mostra o seu desenho brilhando no escuro. Clique em Arquivo e depois em Salvar como bitmap.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>O mais importante de tudo: divirta-se! Invente desenhos lindos!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Novo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Salvar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>Salvar como &amp;bitmap	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Arquivo recente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;status</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>&amp;Sobre o Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Começar um desenho novo
+Novo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Abrir um desenho salvo
+Abrir</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Salvar o desenho
+Salvar</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Salvar o desenho com outro nome
+Salvar como</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Salvar este desenho como bitmap, com os pinos acesos.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Abrir este desenho</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Sair do programa; antes pergunta se quer salvar
+Sair</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Mostrar ou esconder a barra de ferramentas
+Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Mostrar ou esconder a barra de status
+Barra de status</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Mostrar informações do programa, versão e copyright
+Sobre</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Pino vermelho
+Vermelho</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Pino azul
+Azul</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Pino verde
+Verde</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Pino amarelo
+Amarelo</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Pino laranja
+Laranja</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Pino turquesa
+Turquesa</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Pino roxo
+Roxo</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Pino transparente
+Transparente</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Tirar pinos
+Apagar</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Escolher pinos
+Escolher</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Acender o Glimmerix
+Acender</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Imprimir o desenho
+Imprimir</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Trocar a impressora e as opções de impressão
+Configurar impressão</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>O Glimmerix fechou de repente. Quer recuperar o desenho que você estava fazendo?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>As entradas do sistema foram removidas e o arquivo INI (se havia um) foi apagado.</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>Aconteceu um erro ao salvar o bitmap!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Nenhum erro ocorreu.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Ocorreu um erro desconhecido ao acessar %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 contém um caminho inválido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Não foi possível abrir %1 porque há arquivos abertos demais.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>O acesso a %1 foi negado.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Um identificador de arquivo inválido estava associado a %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>Não foi possível remover %1 porque é a pasta atual.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>Não foi possível criar %1 porque a pasta está cheia.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Falha ao posicionar em %1</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Um erro de hardware foi informado ao acessar %1.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Ocorreu uma violação de compartilhamento ao acessar %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Ocorreu uma violação de bloqueio ao acessar %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Disco cheio ao acessar %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Houve uma tentativa de acessar %1 além do seu fim.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Formato de arquivo inesperado.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Não foi possível abrir o documento.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Não foi possível salvar o documento.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>Nenhuma impressora está instalada, então o desenho não pode ser impresso.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>Não há nenhuma impressora chamada &quot;%1&quot;, então o desenho não pode ser impresso.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Nada para imprimir: informe o caminho de um desenho depois de -p ou -pt.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Arquivos do Glimmerix (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Posição do mouse</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvar as alterações em %1?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Não foi possível criar um documento vazio.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>Não foi possível imprimir o documento.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Sobre o Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix versão 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Escrito pelos desenvolvedores do Glimmerix</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Software livre sob a licença MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Kullanım: glimmerix --export-bmp PICTURE.glim OUT.bmp
+          glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>PICTURE.glim içindeki ışıklı resmi pencere açmadan OUT.bmp dosyasına yazar:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>Aynısı, aynı 641x481 pikselle PNG resmi olarak:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: çocuklar için renkli çivilerle resim yapma programı.
+
+  glimmerix [picture]                  bir resim açar
+  glimmerix -p picture                 yazdırır ve kapanır
+  glimmerix -pt picture printer driver port
+                                       printer yazıcısında yazdırır
+  glimmerix -Unregister                dosya türü kaydını ve ayarları kaldırır</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Açılacak bir resim (.glim).</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Glimmerix Yardım</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>İyi eğlenceler!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>Merhaba! Glimmerix çok kolay. Sadece hayal gücün yeter! Renk çubuğundan bir renk seç ve çizmeye başla!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>Kırmızı X ile çivileri çıkarırsın. Bitti mi? Ampule tıkla: ışıklar söner, resmin parlar!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Resmini kaydedebilirsin. Dosya menüsüne, sonra Kaydet&apos;e tıkla. Sonra onu yeniden açabilirsin.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>Resmini bir fotoğraf olarak da kaydedebilirsin. Onu arkadaşlarına gönderebilirsin!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>Fotoğraf, resmini karanlıkta parlarken gösterir. Dosya&apos;ya, sonra Bitmap olarak kaydet&apos;e tıkla.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>En önemlisi: eğlen! Güzel resimler düşün!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Yeni	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Aç...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Kaydet	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>&amp;Farklı kaydet...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>&amp;Bitmap olarak kaydet	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Son dosya</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Çıkış</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Araç çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Durum çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>Glimmerix &amp;hakkında...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Görünüm</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Yeni bir resim başlat
+Yeni</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Kayıtlı bir resmi aç
+Aç</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Resmi kaydet
+Kaydet</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Resmi yeni bir adla kaydet
+Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Bu resmi ışıklı çivilerle bitmap olarak kaydet.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Bu resmi aç</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Programdan çık; önce kaydetmek isteyip istemediğini sorar
+Çıkış</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Araç çubuğunu göster ya da gizle
+Araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Durum çubuğunu göster ya da gizle
+Durum çubuğu</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Program bilgisini, sürüm numarasını ve telif hakkını göster
+Hakkında</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Kırmızı çivi
+Kırmızı</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Mavi çivi
+Mavi</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Yeşil çivi
+Yeşil</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Sarı çivi
+Sarı</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Turuncu çivi
+Turuncu</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Turkuaz çivi
+Turkuaz</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Mor çivi
+Mor</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Şeffaf çivi
+Şeffaf</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Çivileri çıkar
+Sil</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Çivileri seç
+Seç</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Glimmerix&apos;i yak
+Yak</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Resmi yazdır
+Yazdır</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Yazıcıyı ve yazdırma seçeneklerini değiştir
+Yazdırma ayarları</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix beklenmedik biçimde kapandı. Çizdiğin resmi geri getirelim mi?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>Sistem kayıtları kaldırıldı ve INI dosyası (varsa) silindi.</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>Bitmap kaydedilirken bir hata oluştu!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Hiçbir hata oluşmadı.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bilinmeyen bir hata oluştu.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 bulunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 geçersiz bir yol içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Çok fazla dosya açık olduğu için %1 açılamadı.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>%1 dosyasına erişim reddedildi.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>%1 ile geçersiz bir dosya tanıtıcısı ilişkilendirilmişti.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 geçerli klasör olduğu için kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>Klasör dolu olduğu için %1 oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>%1 içinde konumlandırma başarısız oldu</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bir donanım hatası bildirildi.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bir paylaşım ihlali oluştu.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bir kilitleme ihlali oluştu.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken disk doldu.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>%1 dosyasının sonundan öteye erişilmeye çalışıldı.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Beklenmeyen dosya biçimi.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Belge açılamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Belge kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>Kurulu bir yazıcı yok, bu yüzden resim yazdırılamıyor.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>&quot;%1&quot; adında bir yazıcı yok, bu yüzden resim yazdırılamıyor.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Yazdırılacak bir şey yok: -p ya da -pt&apos;den sonra bir resmin yolunu ver.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Glimmerix dosyaları (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Hazır</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Fare konumu</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>%1 üzerindeki değişiklikler kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Boş bir belge oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>Belge yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tüm dosyalar (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Glimmerix hakkında</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix Sürüm 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Glimmerix geliştiricileri tarafından yazıldı</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>MIT lisanslı özgür yazılım</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>Використання: glimmerix --export-bmp PICTURE.glim OUT.bmp
+              glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>Записує світлий малюнок із PICTURE.glim у OUT.bmp, не відкриваючи вікна:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>Те саме як зображення PNG з тими самими 641x481 пікселями:
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix: програма для малювання кольоровими кілочками для дітей.
+
+  glimmerix [picture]                  відкрити малюнок
+  glimmerix -p picture                 надрукувати його й завершити
+  glimmerix -pt picture printer driver port
+                                       надрукувати його на принтері printer
+  glimmerix -Unregister                прибрати реєстрацію типу файлів і налаштування</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>Малюнок (.glim), який треба відкрити.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Довідка Glimmerix</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>Гарної забави!</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>Привіт! Glimmerix дуже простий. Тобі потрібна лише уява! Вибери колір на панелі кольорів і починай малювати!</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>Червоним X виймаєш кілочки. Готово? Клацни на лампочку: світло згасне, а твій малюнок засяє!</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>Ти можеш зберегти свій малюнок. Клацни меню Файл, а потім Зберегти. Згодом його можна знову відкрити.</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>Малюнок можна зберегти і як фото. Його можна надіслати друзям!</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>На фото твій малюнок світиться в темряві. Клацни Файл, а потім Зберегти як растр.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>Найголовніше: веселися! Вигадуй гарні малюнки!</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Новий	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Відкрити...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Зберегти	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Зберегти &amp;як...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>Зберегти як &amp;растр	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Останній файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Панель &amp;інструментів</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Рядок &amp;стану</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>&amp;Про Glimmerix...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вигляд</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Почати новий малюнок
+Новий</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Відкрити збережений малюнок
+Відкрити</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Зберегти малюнок
+Зберегти</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Зберегти малюнок під новою назвою
+Зберегти як</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>Зберегти цей малюнок як растр зі світлими кілочками.</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Відкрити цей малюнок</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Вийти з програми; спершу запитає про збереження
+Вийти</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Показати або сховати панель інструментів
+Панель інструментів</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Показати або сховати рядок стану
+Рядок стану</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Показати відомості про програму, версію та авторські права
+Про програму</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>Червоний кілочок
+Червоний</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>Синій кілочок
+Синій</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>Зелений кілочок
+Зелений</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>Жовтий кілочок
+Жовтий</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>Помаранчевий кілочок
+Помаранчевий</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>Бірюзовий кілочок
+Бірюзовий</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>Фіолетовий кілочок
+Фіолетовий</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>Прозорий кілочок
+Прозорий</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>Вийняти кілочки
+Вилучити</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>Вибрати кілочки
+Вибрати</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>Увімкнути Glimmerix
+Увімкнути</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Надрукувати малюнок
+Друк</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Змінити принтер і параметри друку
+Налаштування друку</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель інструментів</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Кольори</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix несподівано закрився. Відновити малюнок, який ти малював?</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>Записи в системі прибрано, а файл INI (якщо був) вилучено.</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>Під час збереження растру сталася помилка!</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Растр (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без назви</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Помилок не сталося.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Під час доступу до %1 сталася невідома помилка.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 не знайдено.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 містить неправильний шлях.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Не вдалося відкрити %1, бо відкрито забагато файлів.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Доступ до %1 заборонено.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>З %1 був пов&apos;язаний неправильний дескриптор файлу.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>Не вдалося вилучити %1, бо це поточна тека.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>Не вдалося створити %1, бо тека заповнена.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Не вдалося перейти до позиції в %1</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Під час доступу до %1 повідомлено про апаратну помилку.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Під час доступу до %1 сталося порушення спільного доступу.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Під час доступу до %1 сталося порушення блокування.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Під час доступу до %1 диск заповнено.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Була спроба доступу до %1 за його кінцем.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Неочікуваний формат файлу.</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Не вдалося відкрити документ.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Не вдалося зберегти документ.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>Не встановлено жодного принтера, тому малюнок неможливо надрукувати.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>Немає принтера з назвою «%1», тому малюнок неможливо надрукувати.</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>Нічого друкувати: вкажи шлях до малюнка після -p або -pt.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Файли Glimmerix (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Позиція миші</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Зберегти зміни в %1?</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Не вдалося створити порожній документ.</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>Не вдалося надрукувати документ.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Усі файли (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>Про Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix, версія 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>Написали розробники Glimmerix</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Вільне програмне забезпечення за ліцензією MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,449 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+</source>
+        <translation>用法：glimmerix --export-bmp PICTURE.glim OUT.bmp
+      glimmerix --export-png PICTURE.glim OUT.png
+</translation>
+    </message>
+    <message>
+        <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
+glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
+        <translation>不打开窗口，把 PICTURE.glim 的发光图画写入 OUT.bmp：
+glimmerix --export-bmp PICTURE.glim OUT.bmp</translation>
+    </message>
+    <message>
+        <source>The same as a PNG image of the same 641x481 pixels:
+glimmerix --export-png PICTURE.glim OUT.png</source>
+        <translation>同样的 641x481 像素，保存为 PNG 图片：
+glimmerix --export-png PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Glimmerix: a peg-board drawing program for children.
+
+  glimmerix [picture]                  open a picture
+  glimmerix -p picture                 print it and end
+  glimmerix -pt picture printer driver port
+                                       print it on printer
+  glimmerix -Unregister                remove the file-type registration and the settings</source>
+        <translation>Glimmerix：给小朋友用的彩钉画板程序。
+
+  glimmerix [picture]                  打开一幅画
+  glimmerix -p picture                 打印后退出
+  glimmerix -pt picture printer driver port
+                                       在打印机 printer 上打印
+  glimmerix -Unregister                删除文件类型的注册和设置</translation>
+    </message>
+    <message>
+        <source>A picture (.glim) to open.</source>
+        <translation>要打开的图画（.glim）。</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Glimmerix Help</source>
+        <translation>Glimmerix 帮助</translation>
+    </message>
+    <message>
+        <source>Have a great time!</source>
+        <translation>玩得开心！</translation>
+    </message>
+    <message>
+        <source>Ok Kids... Glimmerix is really easy to use because all you need is your imagination!  Just pick a color from the color bar and begin drawing!</source>
+        <translation>你好！Glimmerix 非常简单。你只需要想象力！从颜色栏里选一种颜色，开始画吧！</translation>
+    </message>
+    <message>
+        <source>Use the red X to delete lights from the board.  When you&apos;re done, click the lightbulb to turn out the lights and turn on your drawing!!!</source>
+        <translation>用红色的 X 可以拔掉钉子。画好了吗？点一下灯泡：灯关了，你的画就亮起来啦！</translation>
+    </message>
+    <message>
+        <source>You can save your picture as a .glim file, which Glimmerix can open again.  Do this by clicking the File menu, then clicking Save or Save As.</source>
+        <translation>你可以保存你的画。点“文件”菜单，再点“保存”。以后还能再打开它。</translation>
+    </message>
+    <message>
+        <source>You can also save your drawing as a bitmap picture, which is a computer picture that you can send to your friends so that they can see your great work!</source>
+        <translation>你也可以把画存成一张照片，发给你的好朋友看！</translation>
+    </message>
+    <message>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <translation>照片上是你的画在黑暗里发光的样子。点“文件”，再点“另存为位图”。</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <translation>最重要的是：玩得开心！想出好多漂亮的画吧！</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>新建(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>打开(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>保存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Bitmap	Ctrl+B</source>
+        <translation>另存为位图(&amp;B)	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About Glimmerix...</source>
+        <translation>关于 Glimmerix(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>新建一幅画
+新建</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>打开保存过的画
+打开</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>保存这幅画
+保存</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>用新名字保存这幅画
+另存为</translation>
+    </message>
+    <message>
+        <source>Save this picture as a bitmap with lit pegs.</source>
+        <translation>把这幅画存成位图，钉子都亮着。</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>打开这幅画</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>退出程序；会先问你要不要保存
+退出</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>显示或隐藏工具栏
+工具栏</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>显示或隐藏状态栏
+状态栏</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>显示程序信息、版本号和版权
+关于</translation>
+    </message>
+    <message>
+        <source>Red Peg
+Red</source>
+        <translation>红色钉子
+红色</translation>
+    </message>
+    <message>
+        <source>Blue Peg
+Blue</source>
+        <translation>蓝色钉子
+蓝色</translation>
+    </message>
+    <message>
+        <source>Green Peg
+Green</source>
+        <translation>绿色钉子
+绿色</translation>
+    </message>
+    <message>
+        <source>Yellow Peg
+Yellow</source>
+        <translation>黄色钉子
+黄色</translation>
+    </message>
+    <message>
+        <source>Orange Peg
+Orange</source>
+        <translation>橙色钉子
+橙色</translation>
+    </message>
+    <message>
+        <source>Aqua Peg
+Aqua</source>
+        <translation>青色钉子
+青色</translation>
+    </message>
+    <message>
+        <source>Purple Peg
+Purple</source>
+        <translation>紫色钉子
+紫色</translation>
+    </message>
+    <message>
+        <source>Clear Peg
+Clear</source>
+        <translation>透明钉子
+透明</translation>
+    </message>
+    <message>
+        <source>Delete Pegs
+Delete</source>
+        <translation>拔掉钉子
+删除</translation>
+    </message>
+    <message>
+        <source>Select Pegs
+Select</source>
+        <translation>选择钉子
+选择</translation>
+    </message>
+    <message>
+        <source>Turn on Glimmerix
+On</source>
+        <translation>点亮 Glimmerix
+点亮</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>打印这幅画
+打印</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>更改打印机和打印选项
+打印设置</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
+        <translation>Glimmerix 意外关闭了。要找回你刚才在画的画吗？</translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>系统中的注册项已删除，INI 文件（如果有）也已删除。</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap!</source>
+        <translation>保存位图时出错了！</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>位图 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>没有发生错误。</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>访问 %1 时发生未知错误。</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>找不到 %1。</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 包含无效的路径。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>无法打开 %1，因为打开的文件太多。</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>拒绝访问 %1。</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>%1 关联了无效的文件句柄。</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>无法删除 %1，因为它是当前文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>无法创建 %1，因为文件夹已满。</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>在 %1 中定位失败</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>访问 %1 时报告了硬件错误。</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>访问 %1 时发生共享冲突。</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>访问 %1 时发生锁定冲突。</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>访问 %1 时磁盘已满。</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>试图越过 %1 的末尾进行访问。</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>意外的文件格式。</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>无法打开文档。</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>无法保存文档。</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so the picture cannot be printed.</source>
+        <translation>没有安装打印机，所以无法打印这幅画。</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;, so the picture cannot be printed.</source>
+        <translation>没有名为“%1”的打印机，所以无法打印这幅画。</translation>
+    </message>
+    <message>
+        <source>Nothing to print: give the path of a picture after -p or -pt.</source>
+        <translation>没有可打印的内容：请在 -p 或 -pt 后面写上图画的路径。</translation>
+    </message>
+    <message>
+        <source>Glimmerix Files (*.glim)</source>
+        <translation>Glimmerix 文件 (*.glim)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>鼠标位置</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>保存对 %1 的更改吗？</translation>
+    </message>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>无法创建空文档。</translation>
+    </message>
+    <message>
+        <source>Failed to print document.</source>
+        <translation>无法打印文档。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>About Glimmerix</source>
+        <translation>关于 Glimmerix</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version 1.0</source>
+        <translation>Glimmerix 版本 1.0</translation>
+    </message>
+    <message>
+        <source>Written by the Glimmerix developers</source>
+        <translation>由 Glimmerix 开发者编写</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>采用 MIT 许可证的自由软件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+</TS>

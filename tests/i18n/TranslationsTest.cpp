@@ -1,0 +1,241 @@
+// Every language Glimmerix ships: each entry keeps what its English fixes (placeholders, the key after a
+// tab, file patterns, the prompt/tooltip split), each menu's access keys stay unique, every command text
+// has a translation, and the window built in the language shows it, Arabic right to left around a board
+// that keeps column 1 at its left edge.
+#include "Translations.h"
+#include "CommandTable.h"
+#include "GlimmerixApp.h"
+#include "GlimmerixDoc.h"
+#include "GlimmerixView.h"
+#include "MainFrame.h"
+#include "Resource.h"
+#include "Strings.h"
+#include "TestHome.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QStringList kLanguages { "ar", "de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "tr", "uk", "zh_CN" };
+
+struct SMessage {
+    QString context;
+    QString source;
+    QString translation;
+};
+
+std::vector<SMessage> ReadTs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<SMessage> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            messages.push_back({ context, xml.readElementText(), {} });
+        else if (xml.name() == QLatin1String("translation") && !messages.empty())
+            messages.back().translation = xml.readElementText();
+        else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context")
+            && xml.name() != QLatin1String("message"))
+            xml.skipCurrentElement();
+    }
+    return messages;
+}
+
+QStringList Matches(const QString& text, const QString& pattern)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& m : QRegularExpression(pattern).globalMatch(text))
+        found << m.captured();
+    found.sort();
+    return found;
+}
+
+QString KeyText(const QString& menuText)
+{
+    const qsizetype tab = menuText.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QString() : menuText.mid(tab);
+}
+
+// The letter after a lone "&" ("&&" is a literal ampersand); null when there is none.
+QChar AccessKey(const QString& menuText)
+{
+    for (qsizetype i = 0; i + 1 < menuText.size(); ++i) {
+        if (menuText[i] != QLatin1Char('&'))
+            continue;
+        if (menuText[i + 1] != QLatin1Char('&'))
+            return menuText[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+QString FromRes(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shipsEveryLanguageEmbedded()
+    {
+        QStringList available = CTranslations::Available();
+        available.sort();
+        QCOMPARE(available, kLanguages);
+    }
+
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // A dropped %1 loses the file name in a message; a changed key text lies about the shortcut.
+    void entriesKeepWhatTheEnglishFixes_data() { languages_data(); }
+    void entriesKeepWhatTheEnglishFixes()
+    {
+        QFETCH(QString, language);
+        const std::vector<SMessage> messages
+            = ReadTs(QStringLiteral(GLIMMERIX_I18N_DIR "/glimmerix_%1.ts").arg(language));
+        QVERIFY(!messages.empty());
+        for (const SMessage& m : messages) {
+            const QByteArray where = (m.context + QLatin1String(": ") + m.source).toUtf8();
+            QVERIFY2(!m.translation.isEmpty(), where);
+            QVERIFY2(
+                Matches(m.translation, QStringLiteral("%\\d")) == Matches(m.source, QStringLiteral("%\\d")),
+                where);
+            QVERIFY2(KeyText(m.translation) == KeyText(m.source), where);
+            QVERIFY2(Matches(m.translation, QStringLiteral("\\(\\*\\.[^)]*\\)"))
+                    == Matches(m.source, QStringLiteral("\\(\\*\\.[^)]*\\)")),
+                where);
+            if (m.context == QLatin1String("Prompts")) // prompt, then the tooltip after the line feed
+                QVERIFY2(m.translation.count(QLatin1Char('\n')) == m.source.count(QLatin1Char('\n')), where);
+            if (m.context == QLatin1String("Menu"))
+                QVERIFY2(AccessKey(m.translation).isNull() == AccessKey(m.source).isNull(), where);
+        }
+    }
+
+    // A text added to the command tables without a marker would stay English in every language.
+    void everyCommandTextIsTranslated_data() { languages_data(); }
+    void everyCommandTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/glimmerix_%1.qm").arg(language)));
+        auto check = [&](const char* context, std::string_view text) {
+            if (!text.empty()) {
+                const QByteArray source = FromRes(text).toUtf8();
+                QVERIFY2(!translator.translate(context, source.constData()).isEmpty(), source.constData());
+            }
+        };
+        for (const Res::SCommand& command : Res::Commands()) {
+            check(Res::kMenuContext, command.menuText);
+            check(Res::kPromptsContext, command.prompt);
+        }
+        for (const Res::SMenu& menu : Res::MainMenu())
+            check(Res::kMenuContext, menu.title);
+    }
+
+    // Two items with one access key in a menu: the key picks the first, the second cannot be reached.
+    void accessKeysAreUniqueInEachMenu_data() { languages_data(); }
+    void accessKeysAreUniqueInEachMenu()
+    {
+        QFETCH(QString, language);
+        const CTranslations translations { QLocale(language) };
+        QCOMPARE(translations.Language(), language);
+        auto checkUnique = [](const QStringList& texts) {
+            QSet<QChar> seen;
+            for (const QString& text : texts) {
+                const QChar key = AccessKey(text);
+                if (key.isNull())
+                    continue;
+                QVERIFY2(!seen.contains(key), qPrintable(texts.join(QLatin1String(" | "))));
+                seen.insert(key);
+            }
+        };
+        QStringList titles;
+        for (const Res::SMenu& menu : Res::MainMenu()) {
+            titles << Res::Tr(Res::kMenuContext, menu.title);
+            QStringList items;
+            for (const unsigned nID : menu.items) {
+                if (const Res::SCommand* command = Res::FindCommand(nID))
+                    items << Res::Tr(Res::kMenuContext, command->menuText);
+            }
+            checkUnique(items);
+        }
+        checkUnique(titles);
+    }
+
+    void windowSpeaksTheLanguage_data()
+    {
+        languages_data();
+        QTest::newRow("ru: none shipped, English") << QStringLiteral("ru");
+    }
+    void windowSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        const bool shipped = kLanguages.contains(language);
+        const CTranslations translations { QLocale(language) };
+        QCOMPARE(translations.Language(), shipped ? language : QString());
+        const bool rtl = language == QLatin1String("ar");
+        QCOMPARE(QGuiApplication::layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+
+        CGlimmerixApp app;
+        QVERIFY(app.InitInstance());
+        auto* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        QVERIFY(frame);
+        app.OnIdle();
+
+        QStringList shownTitles;
+        QStringList expectedTitles;
+        for (const QAction* action : frame->menuBar()->actions())
+            shownTitles << action->text();
+        for (const Res::SMenu& menu : Res::MainMenu())
+            expectedTitles << Res::Tr(Res::kMenuContext, menu.title);
+        QCOMPARE(shownTitles, expectedTitles);
+        const QString save = frame->GetCommandAction(ID_FILE_SAVE)->text();
+        const QString untitled = Res::Tr(Res::kTextsContext, Res::Text::kUntitled);
+        QCOMPARE(save != QLatin1String("&Save\tCtrl+S"), shipped);
+        QCOMPARE(untitled != QLatin1String("Untitled"), shipped);
+        QVERIFY2(frame->windowTitle().startsWith(untitled), qPrintable(frame->windowTitle()));
+
+        QCOMPARE(frame->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* view = static_cast<CGlimmerixView*>(frame->GetActiveView());
+        QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
+        // The left edge of the board is column 1 in every language: its cell is keyed by pixel 0,0.
+        frame->resize(400, 300); // narrower than the board, so a mirrored scroll would show
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(view->GetDocument()->m_mapPegs.Lookup("0,0"));
+        QCOMPARE(view->GetDocument()->m_mapPegs.GetCount(), std::size_t { 1 });
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    int appArgc = 1; // test names must not reach the application as a picture to open
+    const CTestHome home;
+    QApplication app(appArgc, argv);
+    TranslationsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TranslationsTest.moc"
