@@ -4,11 +4,14 @@
 #include "DocumentFlows.h"
 #include "FileErrors.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -91,6 +94,22 @@ SClassroomSettings ReadClassroomSettings(std::vector<std::string>& args)
     return settings;
 }
 
+void AddClassroomOptions(QCommandLineParser& parser)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("classroom"),
+        QCoreApplication::translate("CommandLine",
+            "Classroom mode: pictures are saved in and opened from DIR only;\n"
+            "turns on --no-quit, --no-print and --fullscreen."),
+        QStringLiteral("DIR")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-quit"),
+        QCoreApplication::translate(
+            "CommandLine", "Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-print"),
+        QCoreApplication::translate("CommandLine", "The print commands are hidden.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("fullscreen"),
+        QCoreApplication::translate("CommandLine", "The window fills the screen.")));
+}
+
 QString ClassroomFolderProblem(const QString& folder)
 {
     const QFileInfo info(folder);
@@ -138,4 +157,73 @@ fs::path CreateNextPictureFile(const fs::path& folder)
             throw CFileIoError(CFileIoError::CauseFromErrno(errno), candidate.string());
     }
     throw CFileIoError(CFileIoError::ECause::DirectoryFull, folder.string());
+}
+
+CConfinedFileDialogs::CConfinedFileDialogs(QString folder, IFileDialogs* inner)
+    : m_strFolder(std::move(folder))
+    , m_pInner(inner)
+{
+}
+
+QString CConfinedFileDialogs::GetOpenFileName(
+    QWidget* parent, const QString& title, const QString& folder, const QString& filter)
+{
+    return Ask(parent, title, folder, filter, {}, false);
+}
+
+QString CConfinedFileDialogs::GetSaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+    const QString& filter, const QString& defaultSuffix)
+{
+    return Ask(parent, title, proposed, filter, defaultSuffix, true);
+}
+
+bool CConfinedFileDialogs::Admit(const QString& path) const
+{
+    if (IsInsideFolder(ToPath(path), ToPath(m_strFolder)))
+        return true;
+    AfxMessageBox(QCoreApplication::translate("Classroom", "Only the class folder %1 can be used.")
+                      .arg(QDir::toNativeSeparators(m_strFolder)),
+        EMsgIcon::Exclamation);
+    return false;
+}
+
+QString CConfinedFileDialogs::Ask(QWidget* parent, const QString& title, const QString& start,
+    const QString& filter, const QString& defaultSuffix, bool save)
+{
+    // Whatever folder the program would have started in, the dialog starts in the class folder.
+    const QString name = save ? QFileInfo(start).fileName() : QString();
+    const QString inFolder = name.isEmpty() ? m_strFolder : QDir(m_strFolder).filePath(name);
+    for (;;) {
+        QString chosen;
+        if (m_pInner) {
+            chosen = save ? m_pInner->GetSaveFileName(parent, title, inFolder, filter, defaultSuffix)
+                          : m_pInner->GetOpenFileName(parent, title, inFolder, filter);
+        } else {
+            QFileDialog dialog(parent, title, inFolder, filter);
+            // Qt's own dialog: the desktop's would offer its places and recent folders whatever we say.
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            dialog.setDefaultSuffix(defaultSuffix);
+            dialog.setSidebarUrls({ QUrl::fromLocalFile(m_strFolder) });
+            dialog.setHistory({});
+            if (save)
+                dialog.selectFile(name);
+            const QString home = m_strFolder;
+            QObject::connect(
+                &dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, home](const QString& dir) {
+                    // Going up or through a link lands back in the folder at once.
+                    if (QDir::cleanPath(QFileInfo(dir).canonicalFilePath())
+                            != QFileInfo(home).canonicalFilePath()
+                        && !IsInsideFolder(ToPath(dir), ToPath(home)))
+                        dialog.setDirectory(home);
+                });
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                chosen = dialog.selectedFiles().constFirst();
+        }
+        if (chosen.isEmpty() || Admit(chosen))
+            return chosen;
+        if (m_pInner == nullptr && !AfxHasDisplay())
+            return {}; // nothing to ask again with
+    }
 }

@@ -2,7 +2,11 @@
 // and the checks that keep every file the program touches inside it.
 #pragma once
 
+#include "MessageBox.h"
+
 #include <QString>
+
+class QCommandLineParser;
 
 #include <filesystem>
 #include <string>
@@ -29,6 +33,9 @@ QString ClassroomSystemFile();
 // off one by one (NoQuit=false, ...). A relative folder is taken from the current directory.
 SClassroomSettings ReadClassroomSettings(std::vector<std::string>& args);
 
+// The switches in --help.
+void AddClassroomOptions(QCommandLineParser& parser);
+
 // Empty when the folder exists and a file can be created in it (tried for real: the permission bits do
 // not bind root); otherwise the sentence to show the teacher.
 QString ClassroomFolderProblem(const QString& folder);
@@ -41,3 +48,28 @@ bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::pa
 // this caller's alone even when other processes do the same at the same moment (exclusive creation,
 // never check-then-create). Throws CFileIoError when no file can be created.
 std::filesystem::path CreateNextPictureFile(const std::filesystem::path& folder);
+
+// Every file dialog while a class folder is set: it starts in the folder and shows nothing else to go to;
+// a name typed or chosen outside it is refused with a message and the dialog asked again.
+class CConfinedFileDialogs : public IFileDialogs {
+public:
+    // inner: the dialogs to confine; nullptr for the program's own folder-bound dialog.
+    CConfinedFileDialogs(QString folder, IFileDialogs* inner);
+
+    QString GetOpenFileName(
+        QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+        const QString& filter, const QString& defaultSuffix) override;
+
+    // For a path the user typed, chose or dropped: true when inside the folder, else says so once.
+    bool Admit(const QString& path) const;
+    IFileDialogs* Inner() const { return m_pInner; }
+    const QString& Folder() const { return m_strFolder; }
+
+private:
+    QString Ask(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+        const QString& defaultSuffix, bool save);
+
+    QString m_strFolder;
+    IFileDialogs* m_pInner;
+};

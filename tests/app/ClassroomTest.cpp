@@ -2,23 +2,34 @@
 // under two saving processes at once, and the picture chooser.
 #include "Classroom.h"
 #include "FileErrors.h"
+#include "GlimmerixApp.h"
+#include "GlimmerixDoc.h"
+#include "GlimmerixView.h"
+#include "MainFrame.h"
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PictureChooser.h"
 #include "PictureFile.h"
+#include "Resource.h"
 #include "SafeSave.h"
+#include "ScriptedDialogs.h"
 #include "TestHome.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <fstream>
 #include <memory>
@@ -29,6 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kSaverMode[] = "--save-pictures";
+const CTestHome* g_pHome = nullptr;
 
 void WriteText(const QString& path, const QByteArray& text)
 {
@@ -135,6 +147,7 @@ private slots:
         WriteText(QStringLiteral("%1/glimmerix/glimmerix.conf").arg(qEnvironmentVariable("XDG_CONFIG_HOME")),
             "[Classroom]\nFolder=/home-of-the-user\nNoQuit=false\nNoPrint=false\nFullScreen=false\n");
         // The first folder holding the file counts; one without it is passed over.
+        const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_DIRS", (empty + QLatin1Char(':') + system).toLocal8Bit());
         const QString oldCurrent = QDir::currentPath();
         QDir::setCurrent(scratch.path());
@@ -144,7 +157,7 @@ private slots:
             argv.push_back(arg.toStdString());
         const SClassroomSettings settings = ReadClassroomSettings(argv);
         QDir::setCurrent(oldCurrent);
-        qunsetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", savedDirs);
 
         QCOMPARE(settings.m_strFolder, folder.isEmpty() ? QString() : QDir(scratch.path()).filePath(folder));
         QCOMPARE(settings.m_bNoQuit, locks.contains(QLatin1Char('q')));
@@ -163,9 +176,10 @@ private slots:
                       second = scratch.filePath(QStringLiteral("second"));
         WriteText(first + QStringLiteral("/glimmerix/glimmerix.conf"), "[Classroom]\nFolder=/a\n");
         WriteText(second + QStringLiteral("/glimmerix/glimmerix.conf"), "[Classroom]\nFolder=/b\n");
+        const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_DIRS", (first + QLatin1Char(':') + second).toLocal8Bit());
         QCOMPARE(ClassroomSystemFile(), first + QStringLiteral("/glimmerix/glimmerix.conf"));
-        qunsetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", savedDirs);
         QCOMPARE(
             ClassroomSystemFile().isEmpty() || ClassroomSystemFile().startsWith(QStringLiteral("/etc/xdg/")),
             true);
@@ -374,15 +388,253 @@ private slots:
     }
 };
 
+// The locks on the running window, with scripted dialogs standing in for the real ones.
+class ClassroomWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CScriptedDialogs> m_dialogs;
+    std::unique_ptr<CGlimmerixApp> m_app;
+
+    QString Room() const { return m_dir->filePath(QStringLiteral("room")); }
+    CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(m_app->m_pMainWnd); }
+    CGlimmerixDoc* Doc() const
+    {
+        return static_cast<CGlimmerixView*>(Frame()->GetActiveView())->GetDocument();
+    }
+    QString DocPath() const { return QString::fromStdString(Doc()->GetPathName().string()); }
+
+    bool Start(std::vector<std::string> args)
+    {
+        m_app = std::make_unique<CGlimmerixApp>();
+        m_app->m_lpCmdLine = std::move(args);
+        return m_app->InitInstance();
+    }
+    void StartClassroom() { QVERIFY(Start({ "--classroom", Room().toStdString() })); }
+    void Send(unsigned nID)
+    {
+        m_app->OnIdle();
+        Frame()->GetCommandAction(nID)->trigger();
+    }
+    void DrawPeg(int x)
+    {
+        Doc()->m_mapPegs.SetAt(QStringLiteral("%1,0").arg(x).toStdString(), std::make_unique<CPeg>(2, x, 0));
+        Doc()->SetModifiedFlag();
+    }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const CScriptedDialogs::SShown& shown : m_dialogs->m_shown)
+            texts << shown.text;
+        return texts;
+    }
+    QString Refusal() const { return QStringLiteral("Only the class folder %1 can be used.").arg(Room()); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(Room());
+        m_dialogs = std::make_unique<CScriptedDialogs>();
+    }
+    void cleanup()
+    {
+        if (m_app && m_app->m_pMainWnd)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_dialogs.reset();
+    }
+
+    // Nothing of the locks outside classroom mode: Exit and printing as before, closing closes.
+    void ordinaryWindowKeepsExitAndPrint()
+    {
+        QVERIFY(Start({}));
+        for (unsigned nID : { ID_APP_EXIT, ID_FILE_PRINT })
+            QVERIFY(Frame()->GetCommandAction(nID)->isVisible());
+        QVERIFY(!Frame()->isFullScreen());
+        QVERIFY(Frame()->close());
+    }
+
+    void noQuitIgnoresEveryWayOutButTheTeachersKeys()
+    {
+        StartClassroom();
+        CMainFrame* frame = Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(frame->isFullScreen());
+        QVERIFY(!frame->GetCommandAction(ID_APP_EXIT)->isVisible());
+        QVERIFY(!frame->close()); // the close button and Alt+F4
+        Send(ID_APP_EXIT); // File > Exit, should anything still send it
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(frame->isVisible());
+
+        // The teacher's keys ask to save as usual: Cancel keeps the room locked, No leaves.
+        DrawPeg(16);
+        m_dialogs->m_answers = { EMsgResult::Cancel };
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(m_dialogs->m_shown.size(), std::size_t { 1 });
+        QVERIFY(frame->isVisible());
+        QVERIFY(!frame->close());
+        m_dialogs->m_answers = { EMsgResult::No };
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QVERIFY(!frame->isVisible());
+    }
+
+    void noPrintHidesPrintingAndItsKeys()
+    {
+        StartClassroom();
+        for (unsigned nID : { ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW }) {
+            QAction* action = Frame()->GetCommandAction(nID);
+            QVERIFY(!action->isVisible());
+            QVERIFY(action->shortcuts().isEmpty());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        bool dialogShown = false;
+        QTimer::singleShot(200, Frame(), [&dialogShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                modal->close();
+            }
+        });
+        QTest::keyClick(Frame(), Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(300);
+        QVERIFY(!dialogShown);
+    }
+
+    // The file that decides the locks can lift one of them without leaving classroom mode.
+    void systemFileCanLeaveALockOff()
+    {
+        const QString etc = m_dir->filePath(QStringLiteral("etc"));
+        WriteText(etc + QStringLiteral("/glimmerix/glimmerix.conf"),
+            QStringLiteral("[Classroom]\nFolder=%1\nNoQuit=false\nFullScreen=false\n").arg(Room()).toUtf8());
+        const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", etc.toLocal8Bit());
+        const bool started = Start({});
+        qputenv("XDG_CONFIG_DIRS", savedDirs);
+        QVERIFY(started);
+        QVERIFY(m_app->Classroom().IsClassroom());
+        QVERIFY(!Frame()->GetCommandAction(ID_FILE_PRINT)->isVisible());
+        QVERIFY(Frame()->GetCommandAction(ID_APP_EXIT)->isVisible());
+        QVERIFY(!Frame()->isFullScreen());
+    }
+
+    void saveOfANewPictureNamesItInTheRoom()
+    {
+        StartClassroom();
+        DrawPeg(16);
+        Send(ID_FILE_SAVE);
+        QVERIFY(m_dialogs->m_dialogs.empty());
+        QCOMPARE(DocPath(), QDir(Room()).filePath(QStringLiteral("Picture 1.glim")));
+        QCOMPARE(PeggedColumn(DocPath()), 1);
+        DrawPeg(32);
+        Send(ID_FILE_SAVE); // a picture with its name keeps it
+        QCOMPARE(DocPath(), QDir(Room()).filePath(QStringLiteral("Picture 1.glim")));
+        Send(ID_FILE_NEW);
+        DrawPeg(48);
+        Send(ID_FILE_SAVE);
+        QCOMPARE(DocPath(), QDir(Room()).filePath(QStringLiteral("Picture 2.glim")));
+        QVERIFY(m_dialogs->m_shown.empty());
+    }
+
+    // A name typed in a dialog: outside the room it is refused and the dialog asked again.
+    void dialogsAreConfinedToTheRoom()
+    {
+        StartClassroom();
+        const QString outside = m_dir->filePath(QStringLiteral("escaped.glim"));
+        const QString sneaky = Room() + QStringLiteral("/../escaped.glim");
+        const QString inside = QDir(Room()).filePath(QStringLiteral("mine.glim"));
+        DrawPeg(16);
+        m_dialogs->m_files = { outside, sneaky, inside };
+        Send(ID_FILE_SAVE_AS);
+        QCOMPARE(m_dialogs->m_dialogs.size(), std::size_t { 3 });
+        for (const CScriptedDialogs::SDialog& dialog : m_dialogs->m_dialogs)
+            QVERIFY2(dialog.start.startsWith(Room() + QLatin1Char('/')), qPrintable(dialog.start));
+        QCOMPARE(Texts(), (QStringList { Refusal(), Refusal() }));
+        QVERIFY(!QFile::exists(outside));
+        QCOMPARE(DocPath(), inside);
+
+        m_dialogs->m_shown.clear();
+        m_dialogs->m_files = { outside };
+        Send(ID_FILE_SAVE_BITMAP);
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QVERIFY(!QFile::exists(outside));
+    }
+
+    void dropsFromOutsideTheRoomAreRefused()
+    {
+        StartClassroom();
+        const QString outside = m_dir->filePath(QStringLiteral("outside.glim"));
+        const QString inside = QDir(Room()).filePath(QStringLiteral("inside.glim"));
+        WritePeggedPicture(outside.toStdString(), 5);
+        WritePeggedPicture(inside.toStdString(), 6);
+        for (const QString& path : { outside, inside }) {
+            QMimeData data;
+            data.setUrls({ QUrl::fromLocalFile(path) });
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Frame(), &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            drop.setAccepted(false);
+            QApplication::sendEvent(Frame(), &drop);
+            QCoreApplication::processEvents();
+            QCOMPARE(drop.isAccepted(), path == inside);
+        }
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QCOMPARE(DocPath(), inside);
+    }
+
+    void openShowsTheChooserOnTheRoom()
+    {
+        StartClassroom();
+        const QString picture = QDir(Room()).filePath(QStringLiteral("Picture 1.glim"));
+        WritePeggedPicture(picture.toStdString(), 7);
+        QTimer::singleShot(0, Frame(), [] {
+            auto* chooser = qobject_cast<CPictureChooser*>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            QTest::keyClick(&chooser->Grid(), Qt::Key_Return);
+        });
+        Send(ID_FILE_OPEN);
+        QVERIFY(m_dialogs->m_dialogs.empty());
+        QCOMPARE(DocPath(), picture);
+    }
+
+    // Nothing about the room may reach the user's desktop or settings.
+    void classroomWritesNoRegistrationOrRecentFiles()
+    {
+        // An ordinary start earlier in this process registered; this one must not do it again.
+        QDir(g_pHome->DataHome()).removeRecursively();
+        QFile::remove(g_pHome->SettingsFile());
+        StartClassroom();
+        DrawPeg(16);
+        Send(ID_FILE_SAVE);
+        m_app->ExitInstance();
+        QVERIFY(!QFile::exists(
+            g_pHome->DataHome() + QStringLiteral("/applications/org.glimmerix.glimmerix.desktop")));
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope,
+            QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Glimmerix"));
+        QVERIFY(!user.contains(QStringLiteral("Recent File List/File1")));
+    }
+
+    void missingFolderStopsTheStartWithOneMessage()
+    {
+        const QString missing = m_dir->filePath(QStringLiteral("gone"));
+        QVERIFY(!Start({ "--classroom", missing.toStdString() }));
+        QCOMPARE(Texts(), QStringList { QStringLiteral("The class folder %1 cannot be used.").arg(missing) });
+        QVERIFY(!m_app->m_pMainWnd);
+        QCOMPARE(m_app->ExitInstance(), 1);
+    }
+};
+
 int main(int argc, char* argv[])
 {
     if (argc == 5 && qstrcmp(argv[1], kSaverMode) == 0)
         return RunSaver(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     int appArgc = 1;
     const CTestHome home;
+    g_pHome = &home;
     QApplication app(appArgc, argv);
-    ClassroomTest test;
-    return QTest::qExec(&test, argc, argv);
+    ClassroomTest pieces;
+    ClassroomWindowTest window;
+    return QTest::qExec(&pieces, argc, argv) | QTest::qExec(&window, argc, argv);
 }
 
 #include "ClassroomTest.moc"
