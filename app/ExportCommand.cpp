@@ -58,6 +58,10 @@ constexpr SLongOption kLongOptions[] = {
     { "--help", "--help" },
     { "--help-all", "" },
     { "--version", "--version" },
+    { "--classroom", "--classroom DIR [--no-quit] [--no-print] [--fullscreen] [PICTURE.glim]" },
+    { "--no-quit", "" },
+    { "--no-print", "" },
+    { "--fullscreen", "" },
 };
 
 // The start-up options Qt's application classes document, which Qt also takes with two dashes and removes
