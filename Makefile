@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-comic-neue desktop-file-utils appstream libxml2-utils xdg-utils shared-mime-info \
            libglib2.0-bin ccache groff-base weston qt6-wayland qt6-tools-dev qt6-l10n-tools \
-           qt6-translations-l10n
+           qt6-translations-l10n fonts-wqy-microhei
 # For `make package` and the test that checks its .deb (so `make test` installs them too).
 DEB_PACKAGES = debhelper dpkg-dev lintian
 # Only for `make fuzz`: the fuzzer needs clang and its runtime.

@@ -4,11 +4,14 @@
 #include "AboutDlg.h"
 #include "CommandLineInfo.h"
 #include "DocTemplate.h"
+#include "DocumentFlows.h"
+#include "FileErrors.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
+#include "PictureChooser.h"
 #include "Recovery.h"
 #include "Registration.h"
 #include "Resource.h"
@@ -24,13 +27,31 @@ CGlimmerixApp::~CGlimmerixApp()
         m_pRecoveryDoc->m_onPictureChanged = nullptr;
         m_pRecoveryDoc->m_onPictureClean = nullptr;
     }
+    if (m_pConfinedDialogs)
+        SetFileDialogs(m_pConfinedDialogs->Inner());
 }
 
 bool CGlimmerixApp::InitInstance()
 {
     // Qt's styles already give dialogs and controls their raised look: nothing to ask for first.
     SetRegistryKey(QString::fromLatin1(kSettingsOrganization));
-    LoadStdProfileSettings(4);
+    // First: the classroom switches are taken out of the command line the framework reads.
+    m_classroom = ReadClassroomSettings(m_lpCmdLine);
+    if (m_classroom.IsClassroom()) {
+        // Refused before anything is shown or written: a room half locked is worse than none.
+        if (const QString problem = ClassroomFolderProblem(m_classroom.m_strFolder); !problem.isEmpty()) {
+            AfxMessageBox(problem, EMsgIcon::Stop);
+            m_nExitCode = 1;
+            return false;
+        }
+        IFileDialogs* current = &FileDialogs();
+        SetFileDialogs(nullptr);
+        IFileDialogs* inner = current == &FileDialogs() ? nullptr : current;
+        m_pConfinedDialogs = std::make_unique<CConfinedFileDialogs>(m_classroom.m_strFolder, inner);
+        SetFileDialogs(m_pConfinedDialogs.get());
+    } else {
+        LoadStdProfileSettings(4);
+    }
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CGlimmerixDoc),
         RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CGlimmerixView)));
@@ -39,14 +60,19 @@ bool CGlimmerixApp::InitInstance()
 
     // Read before registering: unregistering must not write the very files it is about to remove.
     const CCommandLineInfo cmdInfo = ParseCommandLine(m_lpCmdLine);
-    m_bRegistrationDue = cmdInfo.m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister;
+    m_bRegistrationDue = cmdInfo.m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister
+        && !m_classroom.IsClassroom();
 
     if (!ProcessShellCommand(cmdInfo)) {
         if (m_bRegistrationDue)
             RegisterShellFileTypes();
         return false;
     }
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        frame->ApplyLocks(m_classroom, m_pConfinedDialogs.get());
     m_pMainWnd->ActivateFrame();
+    if (m_classroom.m_bFullScreen)
+        m_pMainWnd->showFullScreen(); // the platform's full screen: Wayland lets no program place itself
     m_pMainWnd->DragAcceptFiles();
     StartRecovery(cmdInfo);
     // The check reads the system's MIME packages, which takes a fresh process some milliseconds: the
@@ -117,6 +143,19 @@ bool CGlimmerixApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
     static constexpr TCmdEntry<CGlimmerixApp> map[] = {
         { ID_APP_ABOUT, &CGlimmerixApp::OnAppAbout },
     };
+    if (m_classroom.IsClassroom() && nID == ID_FILE_OPEN) {
+        if (pCmdUI)
+            pCmdUI->Enable(true);
+        else
+            OnClassroomOpen();
+        return true;
+    }
+    // Taken here so that no route, menu or key reaches the framework's exit.
+    if (m_classroom.m_bNoQuit && nID == ID_APP_EXIT) {
+        if (pCmdUI)
+            pCmdUI->Enable(false);
+        return true;
+    }
     return DispatchCmdMsg(*this, map, nID, pCmdUI) || CWinApp::OnCmdMsg(nID, pCmdUI);
 }
 
@@ -124,4 +163,36 @@ void CGlimmerixApp::OnAppAbout()
 {
     CAboutDlg dlg;
     dlg.DoModal();
+}
+
+void CGlimmerixApp::OnClassroomOpen()
+{
+    CPictureChooser chooser(m_classroom.m_strFolder, m_pMainWnd);
+    if (chooser.exec() == QDialog::Accepted && !chooser.SelectedPath().isEmpty())
+        OpenDocumentFile(ToPath(chooser.SelectedPath()));
+}
+
+void CGlimmerixApp::AddToRecentFileList(const std::filesystem::path& path)
+{
+    if (!m_classroom.IsClassroom())
+        CWinApp::AddToRecentFileList(path);
+}
+
+std::optional<bool> CGlimmerixApp::SaveUntitled(CDocument& doc)
+{
+    if (!m_classroom.IsClassroom())
+        return std::nullopt;
+    std::filesystem::path path;
+    try {
+        path = CreateNextPictureFile(ToPath(m_classroom.m_strFolder));
+    } catch (const CFileIoError& e) {
+        AfxMessageBox(QString::fromStdString(e.Text(e.FullPath())), EMsgIcon::Exclamation);
+        return false;
+    }
+    if (doc.DoSave(path))
+        return true;
+    // The empty file only held the name; a failed save must not leave a picture nobody can open.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return false;
 }

@@ -2,6 +2,7 @@
 // acts on the command line, keeps the unsaved picture for crash recovery and answers About.
 #pragma once
 
+#include "Classroom.h"
 #include "WinApp.h"
 
 #include <memory>
@@ -23,6 +24,16 @@ public:
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnAppAbout();
+    // Classroom mode's Open: the picture chooser on the class folder.
+    void OnClassroomOpen();
+
+    // As read at start from the system file and the switches.
+    const SClassroomSettings& Classroom() const { return m_classroom; }
+
+    // In classroom mode the list stays out of the user's settings: it would lead out of the folder.
+    void AddToRecentFileList(const std::filesystem::path& path) override;
+    // In classroom mode: "Picture N.glim" in the class folder, no dialog.
+    std::optional<bool> SaveUntitled(CDocument& doc) override;
 
     // Null until a windowed start has shown its picture, and for a print or unregister run.
     CRecoveryKeeper* GetRecoveryKeeper() const { return m_pRecovery.get(); }
@@ -36,7 +47,9 @@ private:
     // Keeps the shown picture from now on and, unless a picture was named, offers crashed runs' pictures.
     void StartRecovery(const CCommandLineInfo& cmdInfo);
 
-    bool m_bRegistrationDue = false; // every start registers, except one that unregisters
+    bool m_bRegistrationDue = false; // every start registers, except one that unregisters or a classroom
+    SClassroomSettings m_classroom;
+    std::unique_ptr<CConfinedFileDialogs> m_pConfinedDialogs;
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     CGlimmerixDoc* m_pRecoveryDoc = nullptr; // whose change hooks reach m_pRecovery
 };

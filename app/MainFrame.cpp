@@ -2,8 +2,15 @@
 #include "MainFrame.h"
 
 #include "CommandTable.h"
+#include "DocumentFlows.h"
 #include "HelpDlg.h"
 #include "Resource.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
 
 #include <QCoreApplication>
 
@@ -71,4 +78,65 @@ void CMainFrame::OnHelpGuide()
 void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(true);
+}
+
+void CMainFrame::ApplyLocks(const SClassroomSettings& settings, const CConfinedFileDialogs* pConfined)
+{
+    m_pConfined = pConfined;
+    const auto hide = [this](unsigned nID) {
+        if (QAction* action = GetCommandAction(nID)) {
+            // A hidden action's keys would still be typed into the window's shortcut map by a style or a
+            // later setShortcuts: without keys it cannot be reached at all.
+            action->setShortcuts({});
+            action->setVisible(false);
+        }
+    };
+    if (settings.m_bNoPrint) {
+        for (unsigned nID :
+            { ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT_DIRECT })
+            hide(nID);
+    }
+    if (settings.m_bNoQuit) {
+        m_bNoQuit = true;
+        hide(ID_APP_EXIT);
+        auto* teacher = new QAction(this); // owned by this frame
+        teacher->setObjectName(QStringLiteral("TeacherQuit"));
+        teacher->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Q));
+        teacher->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(teacher);
+        connect(teacher, &QAction::triggered, this, [this] {
+            m_bTeacherLeaving = true;
+            close(); // asks to save as usual; Cancel keeps the room locked
+            m_bTeacherLeaving = false;
+        });
+    }
+    // TODO: draw the board at the largest whole zoom that fits the full screen once the view can zoom;
+    // until then it is shown at its own size, which every screen holds.
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The window's close button, Alt+F4 and File > Exit all end here.
+    if (m_bNoQuit && !m_bTeacherLeaving) {
+        event->ignore();
+        return;
+    }
+    CFrameWnd::closeEvent(event);
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    if (m_pConfined && event->mimeData()) {
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile()
+                && !IsInsideFolder(ToPath(url.toLocalFile()), ToPath(m_pConfined->Folder()))) {
+                event->ignore();
+                // After the drop: a message inside it would keep the dragging program waiting.
+                const QString path = url.toLocalFile();
+                QTimer::singleShot(0, this, [this, path] { m_pConfined->Admit(path); });
+                return;
+            }
+        }
+    }
+    CFrameWnd::dropEvent(event);
 }

@@ -2,6 +2,7 @@
 // and a status bar with the message, program-name and pointer-cell panes.
 #pragma once
 
+#include "Classroom.h"
 #include "FrameWnd.h"
 #include "MousePositionPane.h"
 #include "StatusBar.h"
@@ -18,12 +19,19 @@ public:
     // Shows text (the board cell under the pointer) and sizes the pane to "OO, OO" in the bar's font.
     void SetMousePositionText(QString text) override;
 
+    // Classroom mode's locks on this window: Exit and printing hidden with their keys, closing ignored
+    // except by the teacher's Ctrl+Alt+Shift+Q, drops from outside the folder refused (pConfined: null
+    // outside classroom mode). Nothing changes for settings that lock nothing.
+    void ApplyLocks(const SClassroomSettings& settings, const CConfinedFileDialogs* pConfined);
+
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnHelpGuide();
     void OnUpdateIndicator(CCmdUI* pCmdUI);
 
 protected:
     bool OnCreate() override;
+    void closeEvent(QCloseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // Destroyed in reverse order, before the window they sit in.
     CStatusBar m_wndStatusBar;
@@ -31,6 +39,9 @@ protected:
     QToolBar m_wndColorBar;
 
 private:
+    bool m_bNoQuit = false;
+    bool m_bTeacherLeaving = false; // the one close no-quit lets through
+    const CConfinedFileDialogs* m_pConfined = nullptr;
     // The width of "OO, OO" in the font it was measured in: a drag names a new cell at every step, and
     // shaping the text each time cost more than the edit itself.
     QFont m_fontMousePane;

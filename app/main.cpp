@@ -1,5 +1,6 @@
 // Entry point: the headless export, --help and --version, then the application object with the framework's
 // command line.
+#include "Classroom.h"
 #include "ExportCommand.h"
 
 #include "CommandLineInfo.h"
@@ -67,6 +68,7 @@ void ShowHelpOrVersion(int argc, char* argv[])
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     AddExportOptions(parser);
+    AddClassroomOptions(parser);
     parser.addPositionalArgument(QStringLiteral("picture"),
         QCoreApplication::translate("CommandLine", "A picture (.glim) to open."),
         QStringLiteral("[picture]"));

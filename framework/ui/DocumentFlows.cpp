@@ -48,6 +48,12 @@ bool DoFileSave(CDocument& doc)
     const fs::path& path = doc.GetPathName();
     const QFileInfo info(FromPath(path));
     // A file that went away or was made read-only since it was opened needs a new name from the user.
+    if (path.empty()) {
+        if (CWinApp* app = AfxGetApp()) {
+            if (const std::optional<bool> saved = app->SaveUntitled(doc))
+                return *saved;
+        }
+    }
     if (path.empty() || !info.isFile() || !info.isWritable())
         return DoSaveAs(doc);
     return SaveTo(doc, path);

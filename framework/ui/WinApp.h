@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     void LoadStdProfileSettings(int nMaxMRU = 4);
     void SaveStdProfileSettings();
     virtual void AddToRecentFileList(const std::filesystem::path& path);
+    // Save of a picture that has no file yet, for a program that names such pictures itself: true or false
+    // as DoFileSave answers; nullopt to ask for a name with Save As.
+    virtual std::optional<bool> SaveUntitled(CDocument&) { return std::nullopt; }
     const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate);

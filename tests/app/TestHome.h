@@ -11,8 +11,8 @@ public:
     CTestHome()
     {
         const QProcessEnvironment env = Environment();
-        for (const char* name :
-            { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_STATE_HOME", "PATH" })
+        for (const char* name : { "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                 "XDG_STATE_HOME", "PATH" })
             qputenv(name, env.value(QLatin1String(name)).toLocal8Bit());
     }
     QString ConfigHome() const { return m_dir.filePath(QStringLiteral("config")); }
@@ -23,6 +23,7 @@ public:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir.filePath(QStringLiteral("no-system-config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), DataHome());
         env.insert(QStringLiteral("XDG_DATA_DIRS"), m_dir.filePath(QStringLiteral("no-system-data")));
         env.insert(QStringLiteral("XDG_STATE_HOME"), StateHome());

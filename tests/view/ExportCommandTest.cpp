@@ -173,9 +173,7 @@ const UnreadableCase kUnreadable[] = {
             return CFileIoError::Text(CFileIoError::ECause::FileNotFound, full.string());
         } },
     { "a directory", "folder.glim", [](const fs::path& dir) { fs::create_directory(dir / "folder.glim"); },
-        [](const fs::path& full) {
-            return CFileIoError::Text(CFileIoError::ECause::AccessDenied, full.string());
-        } },
+        [](const fs::path& full) { return full.string() + " is a folder, not a picture."; } },
     { "truncated", "cut.glim",
         [](const fs::path& dir) { WriteAll(dir / "cut.glim", kTwoPegs.substr(0, 30)); },
         [](const fs::path&) { return std::string("Unexpected file format."); } },
@@ -239,8 +237,8 @@ TEST_F(ExportCommand, AnUnreadablePictureFailsWithOneLineAndLeavesOutAlone)
                     user->Own(m_dir);
 
                 const RunResult r
-                    = RunGlimmerix(QStringList(option) << QString::fromLatin1(c.picture) << Q(out), m_dir, false,
-                        asUser ? &*user : nullptr);
+                    = RunGlimmerix(QStringList(option) << QString::fromLatin1(c.picture) << Q(out), m_dir,
+                        false, asUser ? &*user : nullptr);
                 EXPECT_EQ(r.exitCode, 1);
                 EXPECT_EQ(r.err, c.message(m_dir / c.picture) + "\n");
                 EXPECT_EQ(r.out, "");

@@ -1,0 +1,229 @@
+// The class folder and its locks, read once at start; the file checks are Qt-free below the settings.
+#include "Classroom.h"
+
+#include "DocumentFlows.h"
+#include "FileErrors.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMostPictures = 1000000; // a folder that full is a fault, not a class
+
+QString AbsoluteFolder(const QString& folder)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+}
+
+} // namespace
+
+QString ClassroomSystemFile()
+{
+    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/etc/xdg");
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString file = QDir(dir).filePath(QStringLiteral("glimmerix/glimmerix.conf"));
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return {};
+}
+
+SClassroomSettings ReadClassroomSettings(std::vector<std::string>& args)
+{
+    SClassroomSettings settings;
+    QString fileFolder;
+    // Unset keys stay unset: in classroom mode they default to on, outside it to off.
+    std::optional<bool> fileNoQuit, fileNoPrint, fileFullScreen;
+    if (const QString file = ClassroomSystemFile(); !file.isEmpty()) {
+        const QSettings system(file, QSettings::IniFormat);
+        fileFolder = system.value(QStringLiteral("Classroom/Folder")).toString();
+        const auto key = [&system](const char* name) -> std::optional<bool> {
+            const QString path = QStringLiteral("Classroom/") + QLatin1String(name);
+            if (!system.contains(path))
+                return std::nullopt;
+            return system.value(path).toBool();
+        };
+        fileNoQuit = key("NoQuit");
+        fileNoPrint = key("NoPrint");
+        fileFullScreen = key("FullScreen");
+    }
+
+    QString argFolder;
+    bool argNoQuit = false, argNoPrint = false, argFullScreen = false;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--classroom" && i + 1 < args.size())
+            argFolder = QFile::decodeName(QByteArray::fromStdString(args[++i]));
+        else if (arg.starts_with("--classroom="))
+            argFolder = QFile::decodeName(QByteArray::fromStdString(arg.substr(12)));
+        else if (arg == "--no-quit")
+            argNoQuit = true;
+        else if (arg == "--no-print")
+            argNoPrint = true;
+        else if (arg == "--fullscreen")
+            argFullScreen = true;
+        else
+            rest.push_back(arg);
+    }
+    args = std::move(rest);
+
+    const QString folder = !fileFolder.isEmpty() ? fileFolder : argFolder;
+    if (!folder.isEmpty())
+        settings.m_strFolder = AbsoluteFolder(folder);
+    const bool classroom = settings.IsClassroom();
+    settings.m_bNoQuit = argNoQuit || fileNoQuit.value_or(classroom);
+    settings.m_bNoPrint = argNoPrint || fileNoPrint.value_or(classroom);
+    settings.m_bFullScreen = argFullScreen || fileFullScreen.value_or(classroom);
+    return settings;
+}
+
+void AddClassroomOptions(QCommandLineParser& parser)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("classroom"),
+        QCoreApplication::translate("CommandLine",
+            "Classroom mode: pictures are saved in and opened from DIR only;\n"
+            "turns on --no-quit, --no-print and --fullscreen."),
+        QStringLiteral("DIR")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-quit"),
+        QCoreApplication::translate(
+            "CommandLine", "Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-print"),
+        QCoreApplication::translate("CommandLine", "The print commands are hidden.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("fullscreen"),
+        QCoreApplication::translate("CommandLine", "The window fills the screen.")));
+}
+
+QString ClassroomFolderProblem(const QString& folder)
+{
+    const QFileInfo info(folder);
+    bool usable = info.isDir();
+    if (usable) {
+        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".glimmerix-XXXXXX")));
+        usable = probe.open();
+    }
+    if (usable)
+        return {};
+    return QCoreApplication::translate("Classroom", "The class folder %1 cannot be used.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+bool IsInsideFolder(const fs::path& path, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path base = fs::canonical(folder, ec);
+    if (ec)
+        return false;
+    const fs::path full = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec)
+        return false;
+    auto it = full.begin();
+    for (const fs::path& part : base) {
+        if (it == full.end() || *it != part)
+            return false;
+        ++it;
+    }
+    // Something must follow the folder's own parts, and weakly_canonical has already taken out "..".
+    return it != full.end() && !it->empty();
+}
+
+fs::path CreateNextPictureFile(const fs::path& folder)
+{
+    for (int n = 1; n <= kMostPictures; ++n) {
+        fs::path candidate = folder / ("Picture " + std::to_string(n) + ".glim");
+        // O_EXCL makes the name ours or tells us another process got there first; nothing in between.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw CFileIoError(CFileIoError::CauseFromErrno(errno), candidate.string());
+    }
+    throw CFileIoError(CFileIoError::ECause::DirectoryFull, folder.string());
+}
+
+CConfinedFileDialogs::CConfinedFileDialogs(QString folder, IFileDialogs* inner)
+    : m_strFolder(std::move(folder))
+    , m_pInner(inner)
+{
+}
+
+QString CConfinedFileDialogs::GetOpenFileName(
+    QWidget* parent, const QString& title, const QString& folder, const QString& filter)
+{
+    return Ask(parent, title, folder, filter, {}, false);
+}
+
+QString CConfinedFileDialogs::GetSaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+    const QString& filter, const QString& defaultSuffix)
+{
+    return Ask(parent, title, proposed, filter, defaultSuffix, true);
+}
+
+bool CConfinedFileDialogs::Admit(const QString& path) const
+{
+    if (IsInsideFolder(ToPath(path), ToPath(m_strFolder)))
+        return true;
+    AfxMessageBox(QCoreApplication::translate("Classroom", "Only the class folder %1 can be used.")
+                      .arg(QDir::toNativeSeparators(m_strFolder)),
+        EMsgIcon::Exclamation);
+    return false;
+}
+
+QString CConfinedFileDialogs::Ask(QWidget* parent, const QString& title, const QString& start,
+    const QString& filter, const QString& defaultSuffix, bool save)
+{
+    // Whatever folder the program would have started in, the dialog starts in the class folder.
+    const QString name = save ? QFileInfo(start).fileName() : QString();
+    const QString inFolder = name.isEmpty() ? m_strFolder : QDir(m_strFolder).filePath(name);
+    for (;;) {
+        QString chosen;
+        if (m_pInner) {
+            chosen = save ? m_pInner->GetSaveFileName(parent, title, inFolder, filter, defaultSuffix)
+                          : m_pInner->GetOpenFileName(parent, title, inFolder, filter);
+        } else {
+            QFileDialog dialog(parent, title, inFolder, filter);
+            // Qt's own dialog: the desktop's would offer its places and recent folders whatever we say.
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            dialog.setDefaultSuffix(defaultSuffix);
+            dialog.setSidebarUrls({ QUrl::fromLocalFile(m_strFolder) });
+            dialog.setHistory({});
+            if (save)
+                dialog.selectFile(name);
+            const QString home = m_strFolder;
+            QObject::connect(
+                &dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, home](const QString& dir) {
+                    // Going up or through a link lands back in the folder at once.
+                    if (QDir::cleanPath(QFileInfo(dir).canonicalFilePath())
+                            != QFileInfo(home).canonicalFilePath()
+                        && !IsInsideFolder(ToPath(dir), ToPath(home)))
+                        dialog.setDirectory(home);
+                });
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                chosen = dialog.selectedFiles().constFirst();
+        }
+        if (chosen.isEmpty() || Admit(chosen))
+            return chosen;
+        if (m_pInner == nullptr && !AfxHasDisplay())
+            return {}; // nothing to ask again with
+    }
+}

@@ -1,0 +1,640 @@
+// Classroom mode: where its settings come from, the class folder's fence, the automatic picture names
+// under two saving processes at once, and the picture chooser.
+#include "Classroom.h"
+#include "FileErrors.h"
+#include "GlimmerixApp.h"
+#include "GlimmerixDoc.h"
+#include "GlimmerixView.h"
+#include "MainFrame.h"
+#include "MapStringToOb.h"
+#include "Peg.h"
+#include "PictureChooser.h"
+#include "PictureFile.h"
+#include "Resource.h"
+#include "SafeSave.h"
+#include "ScriptedDialogs.h"
+#include "TestHome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kSaverMode[] = "--save-pictures";
+const CTestHome* g_pHome = nullptr;
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A picture whose one peg sits in column, so each picture says who wrote it.
+void WritePeggedPicture(const fs::path& path, int column)
+{
+    CMapStringToOb pegs;
+    pegs.SetAt(std::to_string(16 * column) + ",0", std::make_unique<CPeg>(column % 8, 16 * column, 0));
+    WriteFileAtomically(path, [&pegs](std::ostream& out) { WritePicture(out, pegs); });
+}
+
+int PeggedColumn(const QString& path)
+{
+    CMapStringToOb pegs;
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    ReadPicture(in, pegs);
+    int column = -1;
+    pegs.ForEach([&column](std::string_view, const CObject& peg) {
+        column = static_cast<const CPeg&>(peg).m_nX / 16;
+    });
+    return pegs.GetCount() == 1 ? column : -1;
+}
+
+// The other side of the race: count pictures saved under automatic names, each marked with column.
+int RunSaver(const char* folder, int count, int column)
+{
+    for (int i = 0; i < count; ++i)
+        WritePeggedPicture(CreateNextPictureFile(folder), column);
+    return 0;
+}
+
+QString Chattr()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("chattr"),
+        { QStringLiteral("/usr/bin"), QStringLiteral("/bin"), QStringLiteral("/usr/sbin"),
+            QStringLiteral("/sbin") });
+}
+
+} // namespace
+
+class ClassroomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A lock that a user's own settings or a child's command line can lift is no lock.
+    void settingsComeFromTheSystemFileAndSwitches_data()
+    {
+        QTest::addColumn<QByteArray>("systemFile"); // empty: none
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("folder"); // relative to the scratch folder; empty: not a classroom
+        QTest::addColumn<QString>("locks"); // q, p, f: no-quit, no-print, full screen
+        QTest::addColumn<QStringList>("rest");
+
+        const QStringList picture { QStringLiteral("pic.glim") };
+        QTest::newRow("nothing set: an ordinary program")
+            << QByteArray() << picture << QString() << QString() << picture;
+        QTest::newRow("--classroom turns every lock on")
+            << QByteArray() << QStringList { "--classroom", "class", "pic.glim" } << "class"
+            << "qpf" << picture;
+        QTest::newRow("--classroom=DIR form")
+            << QByteArray() << QStringList { "--classroom=class" } << "class"
+            << "qpf" << QStringList();
+        QTest::newRow("the system file alone")
+            << QByteArray("[Classroom]\nFolder=room\n") << QStringList() << "room"
+            << "qpf" << QStringList();
+        QTest::newRow("the system folder wins over --classroom")
+            << QByteArray("[Classroom]\nFolder=room\n") << QStringList { "--classroom", "elsewhere" }
+            << "room"
+            << "qpf" << QStringList();
+        QTest::newRow("the file turns locks off one by one")
+            << QByteArray("[Classroom]\nFolder=room\nNoQuit=false\nFullScreen=false\n") << QStringList()
+            << "room"
+            << "p" << QStringList();
+        QTest::newRow("a switch turns a lock back on")
+            << QByteArray("[Classroom]\nFolder=room\nNoQuit=false\n") << QStringList { "--no-quit" } << "room"
+            << "qpf" << QStringList();
+        QTest::newRow("switches alone lock without a folder")
+            << QByteArray() << QStringList { "--no-print", "--fullscreen", "pic.glim" } << QString() << "pf"
+            << picture;
+        QTest::newRow("keys outside classroom mode") << QByteArray("[Classroom]\nNoPrint=true\n")
+                                                     << QStringList() << QString() << "p" << QStringList();
+    }
+    void settingsComeFromTheSystemFileAndSwitches()
+    {
+        QFETCH(QByteArray, systemFile);
+        QFETCH(QStringList, args);
+        QFETCH(QString, folder);
+        QFETCH(QString, locks);
+        QFETCH(QStringList, rest);
+
+        QTemporaryDir scratch;
+        const QString empty = scratch.filePath(QStringLiteral("xdg-empty"));
+        const QString system = scratch.filePath(QStringLiteral("xdg-system"));
+        QDir().mkpath(empty);
+        if (!systemFile.isEmpty())
+            WriteText(system + QStringLiteral("/glimmerix/glimmerix.conf"), systemFile);
+        // The user's own file says otherwise; it must not count.
+        WriteText(QStringLiteral("%1/glimmerix/glimmerix.conf").arg(qEnvironmentVariable("XDG_CONFIG_HOME")),
+            "[Classroom]\nFolder=/home-of-the-user\nNoQuit=false\nNoPrint=false\nFullScreen=false\n");
+        // The first folder holding the file counts; one without it is passed over.
+        const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", (empty + QLatin1Char(':') + system).toLocal8Bit());
+        const QString oldCurrent = QDir::currentPath();
+        QDir::setCurrent(scratch.path());
+
+        std::vector<std::string> argv;
+        for (const QString& arg : args)
+            argv.push_back(arg.toStdString());
+        const SClassroomSettings settings = ReadClassroomSettings(argv);
+        QDir::setCurrent(oldCurrent);
+        qputenv("XDG_CONFIG_DIRS", savedDirs);
+
+        QCOMPARE(settings.m_strFolder, folder.isEmpty() ? QString() : QDir(scratch.path()).filePath(folder));
+        QCOMPARE(settings.m_bNoQuit, locks.contains(QLatin1Char('q')));
+        QCOMPARE(settings.m_bNoPrint, locks.contains(QLatin1Char('p')));
+        QCOMPARE(settings.m_bFullScreen, locks.contains(QLatin1Char('f')));
+        QStringList left;
+        for (const std::string& arg : argv)
+            left.push_back(QString::fromStdString(arg));
+        QCOMPARE(left, rest);
+    }
+
+    void systemFileFollowsXdgConfigDirs()
+    {
+        QTemporaryDir scratch;
+        const QString first = scratch.filePath(QStringLiteral("first")),
+                      second = scratch.filePath(QStringLiteral("second"));
+        WriteText(first + QStringLiteral("/glimmerix/glimmerix.conf"), "[Classroom]\nFolder=/a\n");
+        WriteText(second + QStringLiteral("/glimmerix/glimmerix.conf"), "[Classroom]\nFolder=/b\n");
+        const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", (first + QLatin1Char(':') + second).toLocal8Bit());
+        QCOMPARE(ClassroomSystemFile(), first + QStringLiteral("/glimmerix/glimmerix.conf"));
+        qputenv("XDG_CONFIG_DIRS", savedDirs);
+        QCOMPARE(
+            ClassroomSystemFile().isEmpty() || ClassroomSystemFile().startsWith(QStringLiteral("/etc/xdg/")),
+            true);
+    }
+
+    // Every way out of the folder a typed or dropped path could take.
+    void fenceHoldsAgainstEveryWayOut()
+    {
+        QTemporaryDir scratch;
+        const fs::path root = scratch.path().toStdString();
+        const fs::path room = root / "room";
+        fs::create_directories(room / "sub");
+        fs::create_directories(root / "room2");
+        fs::create_directories(root / "outside");
+        fs::create_directory_symlink(root / "outside", room / "door");
+        fs::create_directory_symlink(room, root / "way-in");
+
+        const struct {
+            fs::path path;
+            bool inside;
+        } cases[] = {
+            { room / "Picture 1.glim", true }, // not there yet: a new name to save under
+            { room / "sub" / "deep.glim", true },
+            { room / "sub" / ".." / "x.glim", true },
+            { root / "way-in" / "x.glim", true }, // a link to the folder leads into it
+            { room / ".." / "outside" / "x.glim", false },
+            { room / "door" / "x.glim", false }, // a link inside that leads out
+            { root / "room2" / "x.glim", false }, // same leading letters, another folder
+            { room, false },
+            { room / ".", false },
+            { "/etc/passwd", false },
+        };
+        for (const auto& c : cases)
+            QVERIFY2(IsInsideFolder(c.path, room) == c.inside, c.path.c_str());
+        QVERIFY(!IsInsideFolder(room / "x.glim", root / "missing"));
+    }
+
+    void unusableFolderIsNamedInPlainWords()
+    {
+        QTemporaryDir scratch;
+        const QString file = scratch.filePath(QStringLiteral("a-file"));
+        WriteText(file, "x");
+        for (const QString& bad : { scratch.filePath(QStringLiteral("missing")), file })
+            QCOMPARE(
+                ClassroomFolderProblem(bad), QStringLiteral("The class folder %1 cannot be used.").arg(bad));
+        QCOMPARE(ClassroomFolderProblem(scratch.path()), QString());
+        QVERIFY2(QDir(scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size()
+                == 1,
+            "the writability probe must leave nothing behind");
+    }
+
+    void readOnlyFolderIsRefused()
+    {
+        QTemporaryDir scratch;
+        const QString room = scratch.filePath(QStringLiteral("room"));
+        QDir().mkpath(room);
+        QFile::setPermissions(room, QFile::ReadOwner | QFile::ExeOwner);
+        const bool immutable
+            = !Chattr().isEmpty() && QProcess::execute(Chattr(), { QStringLiteral("+i"), room }) == 0;
+        const bool fenced = !QFileInfo(room).isWritable() || immutable;
+        const QString problem = ClassroomFolderProblem(room);
+        if (immutable)
+            QProcess::execute(Chattr(), { QStringLiteral("-i"), room });
+        QFile::setPermissions(room, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!fenced)
+            QSKIP("running as root where chattr +i is not possible: no folder here is read-only");
+        QVERIFY(!problem.isEmpty());
+    }
+
+    // Two children saving new pictures in the same folder at the same moment: every picture keeps its
+    // own file, and the numbers run without gaps.
+    void automaticNamesSurviveTwoSavingProcesses()
+    {
+        QTemporaryDir room;
+        WriteText(room.filePath(QStringLiteral("Picture 2.glim")), "taken"); // a gap is filled first
+        constexpr int kEach = 40;
+        QProcess a, b;
+        for (auto [process, column] : { std::pair { &a, 1 }, std::pair { &b, 2 } })
+            process->start(QCoreApplication::applicationFilePath(),
+                { QString::fromLatin1(kSaverMode), room.path(), QString::number(kEach),
+                    QString::number(column) });
+        for (QProcess* process : { &a, &b }) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        int byColumn[3] = {};
+        for (int n = 1; n <= 2 * kEach + 1; ++n) {
+            if (n == 2)
+                continue;
+            const QString path = room.filePath(QStringLiteral("Picture %1.glim").arg(n));
+            const int column = PeggedColumn(path);
+            QVERIFY2(column == 1 || column == 2, qPrintable(path));
+            ++byColumn[column];
+        }
+        QCOMPARE(byColumn[1], kEach);
+        QCOMPARE(byColumn[2], kEach);
+        QCOMPARE(QDir(room.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(),
+            2 * kEach + 1);
+    }
+
+    void automaticNameFailsLoudlyInAFolderItCannotWrite()
+    {
+        QVERIFY_THROWS_EXCEPTION(CFileIoError, CreateNextPictureFile("/nonexistent-class-folder"));
+    }
+
+    // Newest first, whatever the names say; a damaged file still has its place and name.
+    void chooserListsNewestFirstWithNames()
+    {
+        QTemporaryDir room;
+        const QDateTime now = QDateTime::currentDateTime();
+        const struct {
+            const char* name;
+            int ageSeconds;
+        } files[] = { { "Picture 1", 300 }, { "Picture 2", 10 }, { "zebra", 100 }, { "broken", 200 } };
+        for (const auto& f : files) {
+            const QString path = room.filePath(QLatin1String(f.name) + QStringLiteral(".glim"));
+            if (QByteArray(f.name) == "broken")
+                WriteText(path, "not a picture");
+            else
+                WritePeggedPicture(path.toStdString(), 3);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(-f.ageSeconds), QFileDevice::FileModificationTime));
+        }
+        WriteText(room.filePath(QStringLiteral("notes.txt")), "not listed");
+
+        CPictureChooser chooser(room.path());
+        QStringList names;
+        for (int i = 0; i < chooser.Grid().count(); ++i)
+            names.push_back(chooser.Grid().item(i)->text());
+        QCOMPARE(names, (QStringList { "Picture 2", "zebra", "broken", "Picture 1" }));
+
+        QSignalSpy shown(&chooser, &CPictureChooser::ThumbnailShown);
+        QTRY_COMPARE(shown.size(), 4);
+        // The lit peg shows in the thumbnail of a good picture: not the grey placeholder.
+        const QImage good = chooser.Grid().item(0)->icon().pixmap(chooser.Grid().iconSize()).toImage();
+        QVERIFY(good.pixelColor(0, 0) != QColor(40, 40, 40));
+    }
+
+    void chooserOpensByKeyboardAndClick()
+    {
+        QTemporaryDir room;
+        for (int i = 0; i < 30; ++i)
+            WritePeggedPicture(
+                room.filePath(QStringLiteral("p%1.glim").arg(i, 2, 10, QLatin1Char('0'))).toStdString(), i);
+        {
+            CPictureChooser chooser(room.path());
+            chooser.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+            QListWidget& grid = chooser.Grid();
+            QCOMPARE(grid.currentRow(), 0);
+            QTest::keyClick(&grid, Qt::Key_Right);
+            QTest::keyClick(&grid, Qt::Key_End); // far down the grid: it scrolls there
+            QCOMPARE(grid.currentRow(), 29);
+            QVERIFY(grid.verticalScrollBar()->value() > 0);
+            QTest::keyClick(&grid, Qt::Key_Home);
+            QCOMPARE(grid.verticalScrollBar()->value(), 0);
+            QTest::keyClick(&grid, Qt::Key_Right);
+            QTest::keyClick(&grid, Qt::Key_Return);
+            QCOMPARE(chooser.result(), int(QDialog::Accepted));
+            QCOMPARE(chooser.SelectedPath(), chooser.Pictures().at(1));
+        }
+        {
+            CPictureChooser chooser(room.path());
+            chooser.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+            QListWidget& grid = chooser.Grid();
+            QWheelEvent wheel(QPointF(50, 50), grid.viewport()->mapToGlobal(QPointF(50, 50)), {}, { 0, -360 },
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid.viewport(), &wheel);
+            QVERIFY(grid.verticalScrollBar()->value() > 0);
+            grid.scrollToItem(grid.item(2));
+            QTest::mouseClick(
+                grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(2)).center());
+            QCOMPARE(chooser.result(), int(QDialog::Accepted));
+            QCOMPARE(chooser.SelectedPath(), chooser.Pictures().at(2));
+        }
+    }
+
+    // A folder of many pictures must not hold the window until the last thumbnail is drawn.
+    void chooserAnswersEventsWhileThumbnailsLoad()
+    {
+        QTemporaryDir room;
+        constexpr int kPictures = 120;
+        for (int i = 0; i < kPictures; ++i)
+            WritePeggedPicture(room.filePath(QStringLiteral("p%1.glim").arg(i)).toStdString(), i % 40);
+        CPictureChooser chooser(room.path());
+        QSignalSpy shown(&chooser, &CPictureChooser::ThumbnailShown);
+        int shownWhenAnswered = -1;
+        QTimer::singleShot(0, &chooser, [&] { shownWhenAnswered = int(shown.size()); });
+        QTRY_COMPARE(shown.size(), kPictures);
+        QVERIFY2(shownWhenAnswered >= 0 && shownWhenAnswered < kPictures,
+            qPrintable(QStringLiteral("an event waited for %1 thumbnails").arg(shownWhenAnswered)));
+        QCOMPARE(shown.first().first().toInt(), 0); // the first screen comes first
+    }
+
+    void chooserCancelledChoosesNothing()
+    {
+        QTemporaryDir room;
+        CPictureChooser chooser(room.path());
+        QCOMPARE(chooser.Grid().count(), 0);
+        chooser.show();
+        QTest::keyClick(&chooser, Qt::Key_Escape);
+        QCOMPARE(chooser.result(), int(QDialog::Rejected));
+        QVERIFY(chooser.SelectedPath().isEmpty());
+    }
+};
+
+// The locks on the running window, with scripted dialogs standing in for the real ones.
+class ClassroomWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CScriptedDialogs> m_dialogs;
+    std::unique_ptr<CGlimmerixApp> m_app;
+
+    QString Room() const { return m_dir->filePath(QStringLiteral("room")); }
+    CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(m_app->m_pMainWnd); }
+    CGlimmerixDoc* Doc() const
+    {
+        return static_cast<CGlimmerixView*>(Frame()->GetActiveView())->GetDocument();
+    }
+    QString DocPath() const { return QString::fromStdString(Doc()->GetPathName().string()); }
+
+    bool Start(std::vector<std::string> args)
+    {
+        m_app = std::make_unique<CGlimmerixApp>();
+        m_app->m_lpCmdLine = std::move(args);
+        return m_app->InitInstance();
+    }
+    void StartClassroom() { QVERIFY(Start({ "--classroom", Room().toStdString() })); }
+    void Send(unsigned nID)
+    {
+        m_app->OnIdle();
+        Frame()->GetCommandAction(nID)->trigger();
+    }
+    void DrawPeg(int x)
+    {
+        Doc()->m_mapPegs.SetAt(QStringLiteral("%1,0").arg(x).toStdString(), std::make_unique<CPeg>(2, x, 0));
+        Doc()->SetModifiedFlag();
+    }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const CScriptedDialogs::SShown& shown : m_dialogs->m_shown)
+            texts << shown.text;
+        return texts;
+    }
+    QString Refusal() const { return QStringLiteral("Only the class folder %1 can be used.").arg(Room()); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(Room());
+        m_dialogs = std::make_unique<CScriptedDialogs>();
+    }
+    void cleanup()
+    {
+        if (m_app && m_app->m_pMainWnd)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_dialogs.reset();
+    }
+
+    // Nothing of the locks outside classroom mode: Exit and printing as before, closing closes.
+    void ordinaryWindowKeepsExitAndPrint()
+    {
+        QVERIFY(Start({}));
+        for (unsigned nID : { ID_APP_EXIT, ID_FILE_PRINT })
+            QVERIFY(Frame()->GetCommandAction(nID)->isVisible());
+        QVERIFY(!Frame()->isFullScreen());
+        QVERIFY(Frame()->close());
+    }
+
+    void noQuitIgnoresEveryWayOutButTheTeachersKeys()
+    {
+        StartClassroom();
+        CMainFrame* frame = Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QVERIFY(frame->isFullScreen());
+        QVERIFY(!frame->GetCommandAction(ID_APP_EXIT)->isVisible());
+        QVERIFY(!frame->close()); // the close button and Alt+F4
+        Send(ID_APP_EXIT); // File > Exit, should anything still send it
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(frame->isVisible());
+
+        // The teacher's keys ask to save as usual: Cancel keeps the room locked, No leaves.
+        DrawPeg(16);
+        m_dialogs->m_answers = { EMsgResult::Cancel };
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(m_dialogs->m_shown.size(), std::size_t { 1 });
+        QVERIFY(frame->isVisible());
+        QVERIFY(!frame->close());
+        m_dialogs->m_answers = { EMsgResult::No };
+        QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QVERIFY(!frame->isVisible());
+    }
+
+    void noPrintHidesPrintingAndItsKeys()
+    {
+        StartClassroom();
+        for (unsigned nID : { ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW }) {
+            QAction* action = Frame()->GetCommandAction(nID);
+            QVERIFY(!action->isVisible());
+            QVERIFY(action->shortcuts().isEmpty());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        bool dialogShown = false;
+        QTimer::singleShot(200, Frame(), [&dialogShown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                modal->close();
+            }
+        });
+        QTest::keyClick(Frame(), Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(300);
+        QVERIFY(!dialogShown);
+    }
+
+    // The file that decides the locks can lift one of them without leaving classroom mode.
+    void systemFileCanLeaveALockOff()
+    {
+        const QString etc = m_dir->filePath(QStringLiteral("etc"));
+        WriteText(etc + QStringLiteral("/glimmerix/glimmerix.conf"),
+            QStringLiteral("[Classroom]\nFolder=%1\nNoQuit=false\nFullScreen=false\n").arg(Room()).toUtf8());
+        const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", etc.toLocal8Bit());
+        const bool started = Start({});
+        qputenv("XDG_CONFIG_DIRS", savedDirs);
+        QVERIFY(started);
+        QVERIFY(m_app->Classroom().IsClassroom());
+        QVERIFY(!Frame()->GetCommandAction(ID_FILE_PRINT)->isVisible());
+        QVERIFY(Frame()->GetCommandAction(ID_APP_EXIT)->isVisible());
+        QVERIFY(!Frame()->isFullScreen());
+    }
+
+    void saveOfANewPictureNamesItInTheRoom()
+    {
+        StartClassroom();
+        DrawPeg(16);
+        Send(ID_FILE_SAVE);
+        QVERIFY(m_dialogs->m_dialogs.empty());
+        QCOMPARE(DocPath(), QDir(Room()).filePath(QStringLiteral("Picture 1.glim")));
+        QCOMPARE(PeggedColumn(DocPath()), 1);
+        DrawPeg(32);
+        Send(ID_FILE_SAVE); // a picture with its name keeps it
+        QCOMPARE(DocPath(), QDir(Room()).filePath(QStringLiteral("Picture 1.glim")));
+        Send(ID_FILE_NEW);
+        DrawPeg(48);
+        Send(ID_FILE_SAVE);
+        QCOMPARE(DocPath(), QDir(Room()).filePath(QStringLiteral("Picture 2.glim")));
+        QVERIFY(m_dialogs->m_shown.empty());
+    }
+
+    // A name typed in a dialog: outside the room it is refused and the dialog asked again.
+    void dialogsAreConfinedToTheRoom()
+    {
+        StartClassroom();
+        const QString outside = m_dir->filePath(QStringLiteral("escaped.glim"));
+        const QString sneaky = Room() + QStringLiteral("/../escaped.glim");
+        const QString inside = QDir(Room()).filePath(QStringLiteral("mine.glim"));
+        DrawPeg(16);
+        m_dialogs->m_files = { outside, sneaky, inside };
+        Send(ID_FILE_SAVE_AS);
+        QCOMPARE(m_dialogs->m_dialogs.size(), std::size_t { 3 });
+        for (const CScriptedDialogs::SDialog& dialog : m_dialogs->m_dialogs)
+            QVERIFY2(dialog.start.startsWith(Room() + QLatin1Char('/')), qPrintable(dialog.start));
+        QCOMPARE(Texts(), (QStringList { Refusal(), Refusal() }));
+        QVERIFY(!QFile::exists(outside));
+        QCOMPARE(DocPath(), inside);
+
+        m_dialogs->m_shown.clear();
+        m_dialogs->m_files = { outside };
+        Send(ID_FILE_SAVE_BITMAP);
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QVERIFY(!QFile::exists(outside));
+    }
+
+    void dropsFromOutsideTheRoomAreRefused()
+    {
+        StartClassroom();
+        const QString outside = m_dir->filePath(QStringLiteral("outside.glim"));
+        const QString inside = QDir(Room()).filePath(QStringLiteral("inside.glim"));
+        WritePeggedPicture(outside.toStdString(), 5);
+        WritePeggedPicture(inside.toStdString(), 6);
+        for (const QString& path : { outside, inside }) {
+            QMimeData data;
+            data.setUrls({ QUrl::fromLocalFile(path) });
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Frame(), &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            drop.setAccepted(false);
+            QApplication::sendEvent(Frame(), &drop);
+            QCoreApplication::processEvents();
+            QCOMPARE(drop.isAccepted(), path == inside);
+        }
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QCOMPARE(DocPath(), inside);
+    }
+
+    void openShowsTheChooserOnTheRoom()
+    {
+        StartClassroom();
+        const QString picture = QDir(Room()).filePath(QStringLiteral("Picture 1.glim"));
+        WritePeggedPicture(picture.toStdString(), 7);
+        QTimer::singleShot(0, Frame(), [] {
+            auto* chooser = qobject_cast<CPictureChooser*>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            QTest::keyClick(&chooser->Grid(), Qt::Key_Return);
+        });
+        Send(ID_FILE_OPEN);
+        QVERIFY(m_dialogs->m_dialogs.empty());
+        QCOMPARE(DocPath(), picture);
+    }
+
+    // Nothing about the room may reach the user's desktop or settings.
+    void classroomWritesNoRegistrationOrRecentFiles()
+    {
+        // An ordinary start earlier in this process registered; this one must not do it again.
+        QDir(g_pHome->DataHome()).removeRecursively();
+        QFile::remove(g_pHome->SettingsFile());
+        StartClassroom();
+        DrawPeg(16);
+        Send(ID_FILE_SAVE);
+        m_app->ExitInstance();
+        QVERIFY(!QFile::exists(
+            g_pHome->DataHome() + QStringLiteral("/applications/org.glimmerix.glimmerix.desktop")));
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope,
+            QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Glimmerix"));
+        QVERIFY(!user.contains(QStringLiteral("Recent File List/File1")));
+    }
+
+    void missingFolderStopsTheStartWithOneMessage()
+    {
+        const QString missing = m_dir->filePath(QStringLiteral("gone"));
+        QVERIFY(!Start({ "--classroom", missing.toStdString() }));
+        QCOMPARE(Texts(), QStringList { QStringLiteral("The class folder %1 cannot be used.").arg(missing) });
+        QVERIFY(!m_app->m_pMainWnd);
+        QCOMPARE(m_app->ExitInstance(), 1);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], kSaverMode) == 0)
+        return RunSaver(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    int appArgc = 1;
+    const CTestHome home;
+    g_pHome = &home;
+    QApplication app(appArgc, argv);
+    ClassroomTest pieces;
+    ClassroomWindowTest window;
+    return QTest::qExec(&pieces, argc, argv) | QTest::qExec(&window, argc, argv);
+}
+
+#include "ClassroomTest.moc"
