@@ -102,8 +102,7 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
                 == EMsgResult::Yes) {
                 m_pRecovery->RestoreOrphan(path, *doc); // a failure is reported like a failed Open
                 doc->ClearHistory();
-                if (CView* view = m_pMainWnd->GetActiveView())
-                    view->OnInitialUpdate();
+                doc->UpdateAllViews(nullptr, kHintWholePicture);
                 break;
             }
             m_pRecovery->DeleteOrphan(path);

@@ -5,9 +5,9 @@
 #include "Board.h"
 #include "CellLine.h"
 #include "Peg.h"
-#include "PegKinds.h"
 #include "Resource.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,16 +22,12 @@ bool CGlimmerixDoc::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 {
     using D = CGlimmerixDoc;
     static constexpr TCmdEntry<D> kCommands[] = {
-        { ID_PEG_RED, &D::OnPegRed, &D::OnUpdatePegColour },
-        { ID_PEG_BLUE, &D::OnPegBlue, &D::OnUpdatePegColour },
-        { ID_PEG_GREEN, &D::OnPegGreen, &D::OnUpdatePegColour },
-        { ID_PEG_YELLOW, &D::OnPegYellow, &D::OnUpdatePegColour },
-        { ID_PEG_ORANGE, &D::OnPegOrange, &D::OnUpdatePegColour },
-        { ID_PEG_AQUA, &D::OnPegAqua, &D::OnUpdatePegColour },
-        { ID_PEG_PURPLE, &D::OnPegPurple, &D::OnUpdatePegColour },
-        { ID_PEG_CLEAR, &D::OnPegClear, &D::OnUpdatePegColour },
-        { ID_TOOL_SELECT, &D::OnToolSelect, &D::OnUpdateToolSelect },
-        { ID_TOOL_DELETE, &D::OnToolDelete, &D::OnUpdateToolDelete },
+        // Red to Purple, Clear among them: the colour commands are one block of ids out of kind order.
+        CmdRange<D>(ID_PEG_RED, ID_PEG_PURPLE, &D::OnToolCommand, &D::OnUpdateToolCommand),
+        CmdRange<D>(ID_TOOL_SELECT, ID_TOOL_SELECT, &D::OnToolCommand, &D::OnUpdateToolCommand),
+        CmdRange<D>(ID_TOOL_DELETE, ID_TOOL_DELETE, &D::OnToolCommand, &D::OnUpdateToolCommand),
+        { ID_EDIT_UNDO, &D::OnEditUndo, &D::OnUpdateEditUndo },
+        { ID_EDIT_REDO, &D::OnEditRedo, &D::OnUpdateEditRedo },
         // Handled by the view; only their enabling lives here.
         { ID_FILE_SAVE_BITMAP, nullptr, &D::OnUpdateNeedsPegs },
         { ID_VIEW_LIGHTS_ON, nullptr, &D::OnUpdateNeedsPegs },
@@ -39,63 +35,44 @@ bool CGlimmerixDoc::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
     return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CDocument::OnCmdMsg(nID, pCmdUI);
 }
 
-void CGlimmerixDoc::OnPegRed()
+void CGlimmerixDoc::OnToolCommand(unsigned nID)
 {
-    m_nTool = 0;
-}
-void CGlimmerixDoc::OnPegBlue()
-{
-    m_nTool = 1;
-}
-void CGlimmerixDoc::OnPegGreen()
-{
-    m_nTool = 2;
-}
-void CGlimmerixDoc::OnPegYellow()
-{
-    m_nTool = 3;
-}
-void CGlimmerixDoc::OnPegOrange()
-{
-    m_nTool = 4;
-}
-void CGlimmerixDoc::OnPegAqua()
-{
-    m_nTool = 5;
-}
-void CGlimmerixDoc::OnPegPurple()
-{
-    m_nTool = 6;
-}
-void CGlimmerixDoc::OnPegClear()
-{
-    m_nTool = 7;
-}
-void CGlimmerixDoc::OnToolSelect()
-{
-    m_nTool = kToolSelect;
-}
-void CGlimmerixDoc::OnToolDelete()
-{
-    m_nTool = kToolDelete;
+    if (const CToolRow* row = FindToolForCommand(nID))
+        m_nTool = row->tool;
 }
 
-void CGlimmerixDoc::OnUpdatePegColour(CCmdUI* pCmdUI)
+void CGlimmerixDoc::OnUpdateToolCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(true);
-    pCmdUI->SetRadio(m_nTool == CommandToTool(pCmdUI->m_nID));
+    const CToolRow* row = FindToolForCommand(pCmdUI->m_nID);
+    if (!row)
+        return;
+    // Select and Delete have nothing to act on in an empty picture; a colour always has.
+    pCmdUI->Enable(row->kind && IsColour(*row->kind) ? true : !m_mapPegs.IsEmpty());
+    pCmdUI->SetRadio(m_nTool == row->tool);
 }
 
-void CGlimmerixDoc::OnUpdateToolSelect(CCmdUI* pCmdUI)
+void CGlimmerixDoc::OnEditUndo()
 {
-    pCmdUI->Enable(!m_mapPegs.IsEmpty());
-    pCmdUI->SetRadio(m_nTool == kToolSelect);
+    CCellsHint hint;
+    if (Undo(hint.m_cells))
+        UpdateAllViews(nullptr, kHintCells, &hint);
 }
 
-void CGlimmerixDoc::OnUpdateToolDelete(CCmdUI* pCmdUI)
+void CGlimmerixDoc::OnEditRedo()
 {
-    pCmdUI->Enable(!m_mapPegs.IsEmpty());
-    pCmdUI->SetRadio(m_nTool == kToolDelete);
+    CCellsHint hint;
+    if (Redo(hint.m_cells))
+        UpdateAllViews(nullptr, kHintCells, &hint);
+}
+
+void CGlimmerixDoc::OnUpdateEditUndo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CanUndo());
+}
+
+void CGlimmerixDoc::OnUpdateEditRedo(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CanRedo());
 }
 
 void CGlimmerixDoc::OnUpdateNeedsPegs(CCmdUI* pCmdUI)
@@ -164,7 +141,7 @@ bool CGlimmerixDoc::Redo(std::vector<std::pair<int, int>>& touched)
     return true;
 }
 
-int CGlimmerixDoc::ShownKindAt(int x, int y)
+EPegKind CGlimmerixDoc::ShownKindAt(int x, int y)
 {
     // Later in the enumeration is drawn later: a later bucket, or further along the same chain.
     const auto before = [this](std::string_view a, std::string_view b) {
@@ -178,22 +155,22 @@ int CGlimmerixDoc::ShownKindAt(int x, int y)
         }
         return false;
     };
-    int kind = kKindHole;
+    std::optional<EPegKind> kind;
     std::string last;
     m_mapPegs.ForEachAt(x, y, [&](std::string_view key, CPeg& peg) {
-        if (kind == kKindHole || before(last, key)) {
+        if (!kind || before(last, key)) {
             last = key;
-            kind = peg.m_nType;
+            kind = peg.GetKind();
         }
     });
-    return kind;
+    return kind.value_or(EPegKind::Hole);
 }
 
 bool CGlimmerixDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
-    m_nTool = 0;
+    m_nTool = ETool::Red;
     return true;
 }
 
@@ -206,9 +183,10 @@ std::string CellKey(int first, int second)
 
 } // namespace
 
-CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
+CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
 {
-    if (col < 0 || col >= kBoardColumns || row < 0 || row >= kBoardRows || kind < 0 || kind > kKindHole)
+    if (col < 0 || col >= kBoardColumns || row < 0 || row >= kBoardRows
+        || !(IsColour(kind) || kind == EPegKind::Hole))
         return {};
     const int left = col * kCellSize;
     const int top = row * kCellSize;
@@ -217,12 +195,12 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
     std::vector<std::string> doomed; // removed once the visit is over: it must not change the map
     m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
         found = true;
-        if (kind == kKindHole)
+        if (kind == EPegKind::Hole)
             doomed.emplace_back(key);
         else {
             m_history.Record({ std::string(key), CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
-                CPegState { kind, peg.m_nX, peg.m_nY }, std::nullopt });
-            peg.m_nType = kind;
+                CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY }, std::nullopt });
+            peg.SetKind(kind);
         }
     });
     for (const std::string& key : doomed) {
@@ -239,7 +217,7 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
             m_onPictureChanged();
         return { true, kind };
     }
-    if (kind == kKindHole)
+    if (kind == EPegKind::Hole)
         return {};
 
     // Each form's key of one cell can be the other form's key of another cell (the click key 0,16 is
@@ -253,15 +231,17 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, int kind)
         if (m_mapPegs.Lookup(*key))
             return {};
     }
-    m_mapPegs.SetAt(*key, std::make_unique<CPeg>(kind, left, top));
-    m_history.Record({ *key, std::nullopt, CPegState { kind, left, top }, std::nullopt });
+    auto peg = std::make_unique<CPeg>(0, left, top);
+    peg->SetKind(kind);
+    m_history.Record({ *key, std::nullopt, CPegState { peg->m_nType, left, top }, std::nullopt });
+    m_mapPegs.SetAt(*key, std::move(peg));
     SetModifiedFlag(true);
     if (m_onPictureChanged)
         m_onPictureChanged();
     return { true, kind };
 }
 
-bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, int kind,
+bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
     const std::function<void(int col, int row, const CPegEdit& edit)>& changed)
 {
     bool any = false;

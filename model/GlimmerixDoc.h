@@ -2,11 +2,13 @@
 #pragma once
 
 #include "Document.h"
+#include "PegKinds.h"
 #include "PegMap.h"
 #include "UndoHistory.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,13 +21,25 @@ enum class EKeyForm : std::int32_t {
 // What one cell edit did.
 struct CPegEdit {
     bool changed = false; // the picture changed (the modified flag is set); the cell needs repainting
-    int shownKind = -1; // what the cell shows now: a colour 0-7, or 8 for the empty hole
+    std::optional<EPegKind> shownKind; // when changed: what the cell shows now, a colour or the hole
+};
+
+// What the picture document tells its views through UpdateAllViews (lHint), and what pHint is then.
+enum EPictureHint : long {
+    kHintWholePicture = 0, // anything may have changed: the board is redrawn; pHint is null
+    kHintCells = 1, // only the cells a CCellsHint names changed: those are repainted, nothing else
+};
+
+// The cells of a kHintCells update, each by its top-left board pixel (x, y).
+class CCellsHint : public CObject {
+public:
+    std::vector<std::pair<int, int>> m_cells;
 };
 
 class CGlimmerixDoc : public CDocument {
     GLIM_DECLARE_RUNTIME_CLASS(CGlimmerixDoc)
 public:
-    std::int32_t m_nTool = 0; // 0..7 colour, 8 Select, 9 Delete
+    ETool m_nTool = ETool::Red;
     CPegMap m_mapPegs; // values are CPeg; never null
     // Told after each change to the picture (an edit that changed something, an undo, a redo) that left it
     // modified, and whenever the modified flag is cleared. Either may be empty.
@@ -43,17 +57,17 @@ public:
     bool OnNewDocument() override; // empties the picture, tool back to Red
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
 
-    // Puts a peg of kind (0-7) into the cell at column col, row row, or with kind 8 pulls its pegs out.
+    // Puts a peg of a colour kind into the cell at column col, row row, or with Hole pulls its pegs out.
     // Acts on every record standing in that cell whatever its key: a colour recolours them all (even to
-    // the colour they have) or adds one under form's key; 8 removes them all. Nothing changes for a
-    // cell off the 40x30 board, for any other kind, or for 8 on an empty hole. O(1) in the picture.
+    // the colour they have) or adds one under form's key; Hole removes them all. Nothing changes for a
+    // cell off the 40x30 board, for any other kind, or for Hole on an empty hole. O(1) in the picture.
     // Each change is recorded in the undo history's open stroke.
-    CPegEdit EditCell(int col, int row, EKeyForm form, int kind);
+    CPegEdit EditCell(int col, int row, EKeyForm form, EPegKind kind);
     // The next stretch of a stroke: each cell of the straight line from (fromCol, fromRow) to (toCol, toRow)
     // but the first, which the stroke has edited already, edited in order as EditCell(col, row,
     // EKeyForm::Drag, kind) edits it, into the same open stroke. Cells off the board are passed over.
     // Calls changed with each cell that changed. True when any did.
-    bool EditLine(int fromCol, int fromRow, int toCol, int toRow, int kind,
+    bool EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
         const std::function<void(int col, int row, const CPegEdit& edit)>& changed);
 
     // Strokes: the edits since the last EndStroke are one step. Undo and Redo end the open stroke, then
@@ -66,26 +80,21 @@ public:
     bool Redo(std::vector<std::pair<int, int>>& touched);
     void ClearHistory() { m_history.Clear(); }
     // What a redraw of the board shows in the cell at pixel (x, y): the kind of the record enumerated last
-    // there, or 8 for an empty hole.
-    int ShownKindAt(int x, int y);
+    // there (which may be a file's kind without images), or Hole for an empty hole.
+    EPegKind ShownKindAt(int x, int y);
 
-    // Command handlers: each only sets m_nTool.
-    void OnPegRed();
-    void OnPegBlue();
-    void OnPegGreen();
-    void OnPegYellow();
-    void OnPegOrange();
-    void OnPegAqua();
-    void OnPegPurple();
-    void OnPegClear();
-    void OnToolSelect();
-    void OnToolDelete();
+    // The colour and tool commands: each only sets m_nTool to the tool of the command nID.
+    void OnToolCommand(unsigned nID);
+    // Undo and Redo: the cells they change are repainted in every view (kHintCells).
+    void OnEditUndo();
+    void OnEditRedo();
 
     // Update handlers.
-    void OnUpdatePegColour(CCmdUI* pCmdUI); // enabled; radio while m_nTool is the command's kind
-    void OnUpdateToolSelect(CCmdUI* pCmdUI); // enabled with pegs; radio while m_nTool is 8
-    void OnUpdateToolDelete(CCmdUI* pCmdUI); // enabled with pegs; radio while m_nTool is 9
+    // Colours enabled; Select and Delete enabled with pegs; radio while m_nTool is the command's tool.
+    void OnUpdateToolCommand(CCmdUI* pCmdUI);
     void OnUpdateNeedsPegs(CCmdUI* pCmdUI); // Save Bitmap, Turn on: enabled with pegs
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
 
 private:
     // A clear modified flag says the picture is the one on disk: the history learns it at its next step.

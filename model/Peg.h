@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Object.h"
+#include "PegKinds.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,7 @@
 class CPeg : public CObject {
     GLIM_DECLARE_RUNTIME_CLASS(CPeg)
 public:
-    std::int32_t m_nType = 0;
+    std::int32_t m_nType = 0; // an EPegKind as files store it; any value a file holds is kept
     std::int32_t m_nX = 0;
     std::int32_t m_nY = 0;
 
@@ -21,6 +22,9 @@ public:
     {
     }
     ~CPeg() override = default;
+
+    EPegKind GetKind() const { return static_cast<EPegKind>(m_nType); }
+    void SetKind(EPegKind kind) { m_nType = static_cast<std::int32_t>(kind); }
 
     void Serialize(CArchive& ar) override;
 

@@ -1,21 +1,63 @@
-// Peg kinds, tools, and the identifiers that belong to each; integers only where files and tables fix them.
+// Peg kinds and tools: one row per tool holds everything that belongs to it. Integers appear only where
+// files and the identifier table fix them.
 #pragma once
 
+#include "Resource.h"
+
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
+// What a cell holds. A file may carry any signed 32-bit number, which loading keeps as it is: a value
+// outside Red..Hole is a kind too, one without images, and drawing skips it.
 enum class EPegKind : std::int32_t { Red, Blue, Green, Yellow, Orange, Aqua, Purple, Clear, Hole };
 
-inline constexpr int kPegColourCount = 8; // kinds and tools 0..7
-inline constexpr int kKindHole = 8;
-inline constexpr int kToolSelect = 8;
-inline constexpr int kToolDelete = 9;
-inline constexpr int kToolCount = 10;
+// What a click on the board does. The colour tools share their kind's number.
+enum class ETool : std::int32_t { Red, Blue, Green, Yellow, Orange, Aqua, Purple, Clear, Select, Delete };
 
-int ToolToKind(int tool); // 0..7 itself, Delete the hole (8), Select and anything else -1
-int ToolToCursorId(int tool); // IDC_PEG_* in kind order, IDC_DELETE; 0: the standard arrow
-unsigned KindToUnlitImageId(int kind); // IDB_PEG_*, IDB_HOLE for 8; 0 for other values
-unsigned KindToLitImageId(int kind); // IDB_LIT_*; 0 for the hole and other values
-int CommandToTool(unsigned id); // ID_PEG_*, ID_TOOL_SELECT, ID_TOOL_DELETE; -1 for other commands
-unsigned ToolToCommand(int tool); // 0 for values outside 0..9
-std::string_view KindColourWord(int kind); // "Red" .. "Clear"; empty for the hole and other values
+struct CToolRow {
+    ETool tool;
+    std::optional<EPegKind> kind; // what the tool puts into a cell (Hole: pulls pegs out); empty: nothing
+    unsigned command; // the command that picks the tool
+    std::string_view art; // the kind's images are named "peg_" and "lit_" plus this; empty: none
+    std::string_view cursor; // its cursor and its colour-bar button; empty: the standard arrow, no button
+    std::string_view colour; // the English colour word of a colour tool's kind; empty for the others
+};
+
+// Colour-bar order, which is kind order and the order of the keys 1 to 9: Purple comes before Clear
+// although its command number is higher. Select has no button and comes last.
+inline constexpr std::array<CToolRow, 10> kToolTable { {
+    { ETool::Red, EPegKind::Red, ID_PEG_RED, "red", "peg_red", "Red" },
+    { ETool::Blue, EPegKind::Blue, ID_PEG_BLUE, "blue", "peg_blue", "Blue" },
+    { ETool::Green, EPegKind::Green, ID_PEG_GREEN, "green", "peg_green", "Green" },
+    { ETool::Yellow, EPegKind::Yellow, ID_PEG_YELLOW, "yellow", "peg_yellow", "Yellow" },
+    { ETool::Orange, EPegKind::Orange, ID_PEG_ORANGE, "orange", "peg_orange", "Orange" },
+    { ETool::Aqua, EPegKind::Aqua, ID_PEG_AQUA, "aqua", "peg_aqua", "Aqua" },
+    { ETool::Purple, EPegKind::Purple, ID_PEG_PURPLE, "purple", "peg_purple", "Purple" },
+    { ETool::Clear, EPegKind::Clear, ID_PEG_CLEAR, "clear", "peg_clear", "Clear" },
+    { ETool::Delete, EPegKind::Hole, ID_TOOL_DELETE, "", "delete", "" },
+    { ETool::Select, std::nullopt, ID_TOOL_SELECT, "", "", "" },
+} };
+
+inline constexpr std::size_t kColourCount = 8; // the first rows of kToolTable: Red .. Clear
+
+// The tools that have a button on the colour bar, in its order.
+constexpr std::span<const CToolRow> ColourBarTools()
+{
+    return std::span<const CToolRow>(kToolTable).first(9);
+}
+
+constexpr bool IsColour(EPegKind kind)
+{
+    return kind >= EPegKind::Red && kind <= EPegKind::Clear;
+}
+
+// nullptr for a value outside the enumeration.
+const CToolRow* FindTool(ETool tool);
+// nullptr for a command that picks no tool.
+const CToolRow* FindToolForCommand(unsigned nID);
+// The row of the colour tool that puts kind in; nullptr for the hole and for kinds from files without
+// images.
+const CToolRow* FindColour(EPegKind kind);

@@ -3,6 +3,7 @@
 // needs its translations done again.
 #include "CommandTable.h"
 
+#include "PegKinds.h"
 #include "Resource.h"
 
 #include <QtGlobal>
@@ -124,10 +125,16 @@ constexpr std::array kKeys {
 constexpr std::array<unsigned, 8> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
     ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_APP_ABOUT };
 
-// Purple stands before Clear here, unlike the order of the command values.
-constexpr std::array<unsigned, 11> kColorToolbar { ID_PEG_RED, ID_PEG_BLUE, ID_PEG_GREEN, ID_PEG_YELLOW,
-    ID_PEG_ORANGE, ID_PEG_AQUA, ID_PEG_PURPLE, ID_PEG_CLEAR, ID_TOOL_DELETE, ID_SEPARATOR,
-    ID_VIEW_LIGHTS_ON };
+// The tools' buttons in the tool table's order, then the lightbulb.
+constexpr auto kColorToolbar = [] {
+    std::array<unsigned, ColourBarTools().size() + 2> ids {};
+    std::size_t i = 0;
+    for (const CToolRow& row : ColourBarTools())
+        ids[i++] = row.command;
+    ids[i++] = ID_SEPARATOR;
+    ids[i] = ID_VIEW_LIGHTS_ON;
+    return ids;
+}();
 
 constexpr std::array<unsigned, 3> kIndicators { ID_SEPARATOR, ID_INDICATOR_APPNAME, ID_INDICATOR_MOUSEPOS };
 

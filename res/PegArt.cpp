@@ -11,9 +11,6 @@
 namespace PegArt {
 namespace {
 
-const std::array<const char*, 8> kKindNames { "red", "blue", "green", "yellow", "orange", "aqua", "purple",
-    "clear" };
-
 // Opaque RGB32 lets QPainter copy a cell without blending.
 QImage LoadCell(const QString& path)
 {
@@ -22,9 +19,15 @@ QImage LoadCell(const QString& path)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QString Latin1(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 struct Cells {
-    std::array<QImage, 9> unlit; // 8 is the hole
-    std::array<QImage, 8> lit;
+    std::array<QImage, kColourCount> unlit; // by kind
+    std::array<QImage, kColourCount> lit;
+    QImage hole;
 };
 
 const Cells& LoadedCells()
@@ -32,18 +35,19 @@ const Cells& LoadedCells()
     // Function-local: decoded on first use, after the resources are registered, and thread-safe.
     static const Cells cells = [] {
         Cells c;
-        for (std::size_t k = 0; k < kKindNames.size(); ++k) {
-            c.unlit[k] = LoadCell(QStringLiteral(":/images/peg_%1.png").arg(kKindNames[k]));
-            c.lit[k] = LoadCell(QStringLiteral(":/images/lit_%1.png").arg(kKindNames[k]));
+        for (std::size_t k = 0; k < kColourCount; ++k) {
+            const QString art = Latin1(FindColour(static_cast<EPegKind>(k))->art);
+            c.unlit[k] = LoadCell(QStringLiteral(":/images/peg_%1.png").arg(art));
+            c.lit[k] = LoadCell(QStringLiteral(":/images/lit_%1.png").arg(art));
         }
-        c.unlit[8] = LoadCell(QStringLiteral(":/images/hole.png"));
+        c.hole = LoadCell(QStringLiteral(":/images/hole.png"));
         return c;
     }();
     return cells;
 }
 
 // QIcon picks the 32-pixel drawing for high-density screens and large toolbars alike.
-QIcon ButtonIcon(const char* name)
+QIcon ButtonIcon(const QString& name)
 {
     QIcon icon;
     for (int size : { 16, 32 })
@@ -61,40 +65,37 @@ QIcon SizedIcon(const char* name)
 
 } // namespace
 
-const QImage* UnlitImage(int kind)
+const QImage* UnlitImage(EPegKind kind)
 {
-    if (kind < 0 || kind > 8)
-        return nullptr;
-    return &LoadedCells().unlit[static_cast<std::size_t>(kind)];
+    if (kind == EPegKind::Hole)
+        return &LoadedCells().hole;
+    return IsColour(kind) ? &LoadedCells().unlit[static_cast<std::size_t>(kind)] : nullptr;
 }
 
-const QImage* LitImage(int kind)
+const QImage* LitImage(EPegKind kind)
 {
-    if (kind < 0 || kind > 7)
-        return nullptr;
-    return &LoadedCells().lit[static_cast<std::size_t>(kind)];
+    return IsColour(kind) ? &LoadedCells().lit[static_cast<std::size_t>(kind)] : nullptr;
 }
 
 const QImage& HoleImage()
 {
-    return LoadedCells().unlit[8];
+    return LoadedCells().hole;
 }
 
-std::optional<QCursor> ToolCursor(int tool)
+std::optional<QCursor> ToolCursor(ETool tool)
 {
-    QString name;
-    if (tool >= 0 && tool < 8)
-        name = QStringLiteral("peg_%1").arg(kKindNames[static_cast<std::size_t>(tool)]);
-    else if (tool == 9)
-        name = QStringLiteral("delete");
-    else
+    const CToolRow* row = FindTool(tool);
+    if (!row || row->cursor.empty())
         return std::nullopt;
     // Built per call rather than kept: a QPixmap must not outlive the application object.
-    return QCursor(QPixmap(QStringLiteral(":/cursors/%1.png").arg(name)), 1, 1);
+    return QCursor(QPixmap(QStringLiteral(":/cursors/%1.png").arg(Latin1(row->cursor))), 1, 1);
 }
 
 QIcon ToolbarIcon(unsigned commandId)
 {
+    // The tools' buttons show their cursors' pictures, named alike.
+    if (const CToolRow* row = FindToolForCommand(commandId))
+        return row->cursor.empty() ? QIcon() : ButtonIcon(Latin1(row->cursor));
     static constexpr std::pair<unsigned, const char*> kButtons[] {
         { ID_FILE_NEW, "new" },
         { ID_FILE_OPEN, "open" },
@@ -102,20 +103,11 @@ QIcon ToolbarIcon(unsigned commandId)
         { ID_APP_ABOUT, "about" },
         { ID_EDIT_UNDO, "undo" },
         { ID_EDIT_REDO, "redo" },
-        { ID_PEG_RED, "peg_red" },
-        { ID_PEG_BLUE, "peg_blue" },
-        { ID_PEG_GREEN, "peg_green" },
-        { ID_PEG_YELLOW, "peg_yellow" },
-        { ID_PEG_ORANGE, "peg_orange" },
-        { ID_PEG_AQUA, "peg_aqua" },
-        { ID_PEG_PURPLE, "peg_purple" },
-        { ID_PEG_CLEAR, "peg_clear" },
-        { ID_TOOL_DELETE, "delete" },
         { ID_VIEW_LIGHTS_ON, "lights_on" },
     };
     for (const auto& [id, name] : kButtons)
         if (id == commandId)
-            return ButtonIcon(name);
+            return ButtonIcon(QLatin1String(name));
     return {};
 }
 

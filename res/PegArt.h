@@ -1,6 +1,8 @@
 // The peg images, cursors, toolbar pictures and icons, decoded from the embedded art once and kept.
 #pragma once
 
+#include "PegKinds.h"
+
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -9,22 +11,22 @@
 
 namespace PegArt {
 
-// Kinds 0-7 are the unlit pegs, 8 the empty hole; nullptr for any other kind (a file may carry one).
+// The colours' unlit pegs and the empty hole; nullptr for any other kind (a file may carry one).
 // 16x16 QImage::Format_RGB32, decoded on first use and kept for the run, so drawing a cell never decodes.
-const QImage* UnlitImage(int kind);
+const QImage* UnlitImage(EPegKind kind);
 
-// Kinds 0-7; nullptr otherwise. Same format and lifetime as UnlitImage.
-const QImage* LitImage(int kind);
+// The colours; nullptr for the hole and any other kind. Same format and lifetime as UnlitImage.
+const QImage* LitImage(EPegKind kind);
 
-// The empty hole, the same image as UnlitImage(8).
+// The empty hole, the same image as UnlitImage(EPegKind::Hole).
 const QImage& HoleImage();
 
-// Tools 0-7 are the colour cursors, 9 Delete; std::nullopt for 8 (Select) and any other tool, which
-// keep the standard arrow. Hot spot (1,1), the pointer's tip.
-std::optional<QCursor> ToolCursor(int tool);
+// The cursor the tool table names; std::nullopt for Select and any value outside the table, which keep
+// the standard arrow. Hot spot (1,1), the pointer's tip.
+std::optional<QCursor> ToolCursor(ETool tool);
 
 // The toolbar button for ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO, ID_APP_ABOUT,
-// the eight ID_PEG_*, ID_TOOL_DELETE and ID_VIEW_LIGHTS_ON, on a transparent background; a null QIcon for
+// each tool with a colour-bar button and ID_VIEW_LIGHTS_ON, on a transparent background; a null QIcon for
 // any other id.
 QIcon ToolbarIcon(unsigned commandId);
 

@@ -21,7 +21,7 @@ namespace {
 constexpr char kBoardContext[] = "Board";
 
 // Indexed by peg kind, the hole last.
-constexpr std::array<const char*, kKindHole + 1> kCellNames {
+constexpr std::array<const char*, static_cast<std::size_t>(EPegKind::Hole) + 1> kCellNames {
     QT_TRANSLATE_NOOP("Board", "Red peg"),
     QT_TRANSLATE_NOOP("Board", "Blue peg"),
     QT_TRANSLATE_NOOP("Board", "Green peg"),
@@ -180,9 +180,10 @@ CBoardAccessible::EventSink CBoardAccessible::SetEventSink(EventSink sink)
     return std::exchange(g_sink, sink);
 }
 
-QString CBoardAccessible::CellName(int kind)
+QString CBoardAccessible::CellName(EPegKind kind)
 {
-    return Tr(kCellNames.at(kind >= 0 && kind < kKindHole ? kind : kKindHole));
+    // A kind from a file that has no images shows the hole, so it reads as one.
+    return Tr(kCellNames.at(static_cast<std::size_t>(IsColour(kind) ? kind : EPegKind::Hole)));
 }
 
 QString CBoardAccessible::CellPlace(int col, int row)

@@ -2,6 +2,8 @@
 // stands in them ("Red peg", "Empty hole") and placed by column and row.
 #pragma once
 
+#include "PegKinds.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -18,7 +20,7 @@ public:
     static void Install();
 
     // The cell's text: "Red peg" .. "Clear peg", "Empty hole", in the user's language.
-    static QString CellName(int kind);
+    static QString CellName(EPegKind kind);
     static QString CellPlace(int col, int row); // "column 3, row 5", counted from 1
 
     // What the view tells screen readers; each costs nothing while none listens.

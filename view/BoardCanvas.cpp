@@ -5,6 +5,7 @@
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PegArt.h"
+#include "PegKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -18,10 +19,19 @@ constexpr int kCell = kCellSize;
 constexpr std::uint32_t kBlack = 0xff000000u;
 constexpr std::size_t kCellRowBytes = kCell * 4;
 
-bool HasPegImages(int kind)
-{
-    return kind >= 0 && kind <= 7;
-}
+// The art of each colour, looked up once per drawing rather than per peg; null for any other kind.
+template <const QImage* (*Art)(EPegKind)> struct CKindArt {
+    std::array<const QImage*, kColourCount> images {};
+    CKindArt()
+    {
+        for (std::size_t k = 0; k < kColourCount; ++k)
+            images[k] = Art(static_cast<EPegKind>(k));
+    }
+    const QImage* operator[](EPegKind kind) const
+    {
+        return IsColour(kind) ? images[static_cast<std::size_t>(kind)] : nullptr;
+    }
+};
 
 // The canvas's pixels, taken once per drawing: bits() checks for sharing on every call.
 struct CCanvasBits {
@@ -119,12 +129,10 @@ void DrawUnlitBoard(QImage& canvas, const CMapStringToOb& pegs)
     for (int y = kCell; y < kBoardHeight; ++y)
         std::memcpy(bits.bits + y * bits.stride, bits.bits + (y % kCell) * bits.stride, boardRowBytes);
 
-    std::array<const QImage*, 8> unlit {};
-    for (int kind = 0; kind < 8; ++kind)
-        unlit[static_cast<std::size_t>(kind)] = PegArt::UnlitImage(kind);
+    const CKindArt<&PegArt::UnlitImage> unlit;
     ForEachPeg(pegs, [&bits, &unlit](const CPeg& peg) {
-        if (HasPegImages(peg.m_nType))
-            CopyCell(bits, peg.m_nX, peg.m_nY, *unlit[static_cast<std::size_t>(peg.m_nType)]);
+        if (const QImage* art = unlit[peg.GetKind()])
+            CopyCell(bits, peg.m_nX, peg.m_nY, *art);
     });
 }
 
@@ -134,13 +142,11 @@ bool DrawLitPicture(QImage& canvas, const CMapStringToOb& pegs)
     canvas.fill(kBlack);
     const CCanvasBits bits(canvas);
 
-    std::array<const QImage*, 8> lit {};
-    for (int kind = 0; kind < 8; ++kind)
-        lit[static_cast<std::size_t>(kind)] = PegArt::LitImage(kind);
+    const CKindArt<&PegArt::LitImage> lit;
     bool everyPegDrawn = true;
     ForEachPeg(pegs, [&bits, &lit, &everyPegDrawn](const CPeg& peg) {
-        if (HasPegImages(peg.m_nType))
-            CopyCell(bits, peg.m_nX, peg.m_nY, *lit[static_cast<std::size_t>(peg.m_nType)]);
+        if (const QImage* art = lit[peg.GetKind()])
+            CopyCell(bits, peg.m_nX, peg.m_nY, *art);
         else
             everyPegDrawn = false;
     });

@@ -12,13 +12,13 @@ constexpr int kCanvasWidth = 641, kCanvasHeight = 481;
 QImage CreateCanvas();
 
 // Tiles the 40x30 board with holes, then copies each peg's unlit image to its own (m_nX, m_nY) in the
-// map's enumeration order, clipped to the canvas. A peg whose kind is outside 0-7 is skipped and the rest
+// map's enumeration order, clipped to the canvas. A peg whose kind is no colour is skipped and the rest
 // are still drawn. Never touches the spare column (x = 640) or row (y = 480) except for a peg placed there.
 // The canvas must come from CreateCanvas.
 void DrawUnlitBoard(QImage& canvas, const CMapStringToOb& pegs);
 
 // Fills the whole canvas black, spare column and row included, then copies each peg's lit image to its
-// position in map order, clipped. Returns false when some peg had a kind outside 0-7: that peg is skipped,
+// position in map order, clipped. Returns false when some peg had a kind that is no colour: it is skipped,
 // every other peg is drawn, so the picture is still worth showing or exporting.
 bool DrawLitPicture(QImage& canvas, const CMapStringToOb& pegs);
 

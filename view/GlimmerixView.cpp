@@ -94,10 +94,19 @@ void CGlimmerixView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
     SetScrollSizes(kBoardRect.size());
+    m_ptStrokeCell.reset();
+    OnUpdate(nullptr, kHintWholePicture, nullptr);
+}
+
+void CGlimmerixView::OnUpdate(CView*, long lHint, CObject* pHint)
+{
+    if (lHint == kHintCells && pHint) {
+        RepaintCells(static_cast<const CCellsHint*>(pHint)->m_cells);
+        return;
+    }
     if (m_bmpCanvas.isNull())
         m_bmpCanvas = CreateCanvas();
     DrawUnlitBoard(m_bmpCanvas, GetDocument()->m_mapPegs);
-    m_ptStrokeCell.reset();
     viewport()->update();
     CBoardAccessible::NotifyBoardReset(this);
 }
@@ -138,13 +147,13 @@ std::optional<QPoint> CGlimmerixView::CellAt(const QPoint& point) const
     return QPoint(CellIndex(onBoard.x()), CellIndex(onBoard.y()));
 }
 
-int CGlimmerixView::PrepareToolPeg()
+std::optional<EPegKind> CGlimmerixView::PrepareToolPeg()
 {
-    const int kind = ToolToKind(GetDocument()->m_nTool);
-    if (kind < 0)
-        return -1;
-    m_bmpPeg = *PegArt::UnlitImage(kind); // shared, not copied: the art is decoded once per run
-    return kind;
+    const CToolRow* row = FindTool(GetDocument()->m_nTool);
+    if (!row || !row->kind)
+        return std::nullopt;
+    m_bmpPeg = *PegArt::UnlitImage(*row->kind); // shared, not copied: the art is decoded once per run
+    return row->kind;
 }
 
 bool CGlimmerixView::OnLButtonDown(const QPointF& point)
@@ -156,13 +165,13 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
     const int row = CellIndex(onBoard.y());
     // The drag that may follow fills its line from here, even from a press beside the board.
     m_ptStrokeCell = QPoint(col, row);
-    const int kind = PrepareToolPeg();
-    if (kind < 0)
+    const std::optional<EPegKind> kind = PrepareToolPeg();
+    if (!kind)
         return false;
     // Beyond the board a peg would be saved with the picture yet never be seen.
     if (!kBoardRect.contains(onBoard))
         return false;
-    if (!GetDocument()->EditCell(col, row, EKeyForm::Click, kind).changed)
+    if (!GetDocument()->EditCell(col, row, EKeyForm::Click, *kind).changed)
         return false;
     m_ptLastUsedCell = QPoint(col, row);
     PaintCell(col * kCellSize, row * kCellSize);
@@ -195,21 +204,21 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     }
 
     const std::optional<QPoint> from = std::exchange(m_ptStrokeCell, QPoint(col, row));
-    const int kind = PrepareToolPeg();
-    if (kind < 0)
+    const std::optional<EPegKind> kind = PrepareToolPeg();
+    if (!kind)
         return false;
     CGlimmerixDoc* doc = GetDocument();
     if (!from) {
         // The first cell of a stroke begun by moving with Shift or Ctrl, or with a button other than the
         // left.
-        if (!doc->EditCell(col, row, EKeyForm::Drag, kind).changed)
+        if (!doc->EditCell(col, row, EKeyForm::Drag, *kind).changed)
             return false;
         m_ptLastUsedCell = QPoint(col, row);
         PaintCell(cell.left(), cell.top());
         return true;
     }
     // The pointer is reported only now and then: a fast stroke jumps cells, and the line fills them.
-    return doc->EditLine(from->x(), from->y(), col, row, kind, [this](int c, int r, const CPegEdit&) {
+    return doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
         m_ptLastUsedCell = QPoint(c, r);
         PaintCell(c * kCellSize, r * kCellSize);
     });
@@ -217,7 +226,7 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
 
 bool CGlimmerixView::OnSetCursor()
 {
-    const int tool = GetDocument() ? GetDocument()->m_nTool : kToolSelect;
+    const ETool tool = GetDocument() ? GetDocument()->m_nTool : ETool::Select;
     // Loading a cursor decodes its picture: only a change of tool pays for that, not every move.
     if (tool != m_nCursorTool) {
         m_nCursorTool = tool;
@@ -226,7 +235,8 @@ bool CGlimmerixView::OnSetCursor()
         else
             unsetCursor();
     }
-    return ToolToCursorId(tool) != 0;
+    const CToolRow* row = FindTool(tool);
+    return row && !row->cursor.empty();
 }
 
 void CGlimmerixView::mousePressEvent(QMouseEvent* event)
@@ -389,7 +399,9 @@ void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
     if (m_bmpCanvas.isNull())
         return;
     for (const auto& [x, y] : cells) {
-        m_bmpPeg = *PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
+        // A file's kind without images leaves the empty hole, as a redraw of the board shows it.
+        const QImage* image = PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
+        m_bmpPeg = image ? *image : PegArt::HoleImage();
         PaintCell(x, y);
     }
 }

@@ -1,8 +1,9 @@
 // The board view: shows the document's 640x480 board from the off-screen canvas, grey around it; edits
-// pegs with the mouse and the keyboard, undoes and redoes strokes, runs the lights-on show and saves or
-// copies the lit picture.
+// pegs with the mouse and the keyboard, repaints what the document says changed, runs the lights-on show
+// and saves or copies the lit picture.
 #pragma once
 
+#include "PegKinds.h"
 #include "ScrollView.h"
 
 #include <QEvent>
@@ -33,6 +34,9 @@ public:
 
     // Redraws the unlit board from the document into the canvas (made on the first run) and repaints.
     void OnInitialUpdate() override;
+    // kHintCells repaints the cells its CCellsHint names from the document; any other hint redraws the
+    // whole board as OnInitialUpdate does.
+    void OnUpdate(CView* pSender, long lHint, CObject* pHint) override;
     void OnDraw(QPainter& painter) override; // copies the board part of the canvas
     void OnEraseBkgnd(QPainter& painter, const QRect& rect) override; // grey around the board
 
@@ -40,9 +44,9 @@ public:
     // only. Any x and y: what falls outside the canvas is clipped.
     void PaintCell(int x, int y);
 
-    // The current tool's peg kind with its unlit image (the hole for Delete) put in m_bmpPeg; -1 and
+    // The current tool's peg kind with its unlit image (the hole for Delete) put in m_bmpPeg; empty and
     // m_bmpPeg untouched for Select.
-    int PrepareToolPeg();
+    std::optional<EPegKind> PrepareToolPeg();
     // Points are in viewport pixels, at any zoom. Each returns true when it changed the picture or, for
     // a move, when it had nothing to edit; false when it stopped short.
     bool OnLButtonDown(const QPointF& point);
@@ -64,11 +68,7 @@ public:
     void OnViewLightsOn();
     void OnFileSaveBitmap();
     void OnEditCopy(); // the lit picture, as Save Bitmap writes it, onto the clipboard
-    void OnEditUndo();
-    void OnEditRedo();
     void OnUpdateEditCopy(CCmdUI* pCmdUI); // enabled with pegs
-    void OnUpdateEditUndo(CCmdUI* pCmdUI);
-    void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnViewZoomIn();
     void OnViewZoomOut();
     void OnViewActualSize();
@@ -117,7 +117,7 @@ private:
     void RevealFocusCell();
     QRect FocusCellRect() const; // in viewport pixels
 
-    int m_nCursorTool = -1; // the tool whose cursor is set; -1: none set yet
+    std::optional<ETool> m_nCursorTool; // the tool whose cursor is set; empty: none set yet
     QPoint m_ptFocusCell; // column, row; always on the board
     bool m_bShowFocusCell = false; // since the keyboard came to the board, until the next press of a button
     QPoint m_ptLastUsedCell; // column, row: the last cell the mouse painted or the keyboard focused

@@ -1,4 +1,4 @@
-// The commands the view answers: printing, undo and redo, copy, the lights-on show and Save Bitmap.
+// The commands the view answers: printing, copy, the lights-on show and Save Bitmap.
 #include "GlimmerixView.h"
 
 #include "BitmapExport.h"
@@ -44,30 +44,6 @@ void CGlimmerixView::OnPrint(QPainter& painter, int dpi)
     painter.restore();
 }
 
-void CGlimmerixView::OnEditUndo()
-{
-    std::vector<std::pair<int, int>> touched;
-    if (GetDocument()->Undo(touched))
-        RepaintCells(touched);
-}
-
-void CGlimmerixView::OnEditRedo()
-{
-    std::vector<std::pair<int, int>> touched;
-    if (GetDocument()->Redo(touched))
-        RepaintCells(touched);
-}
-
-void CGlimmerixView::OnUpdateEditUndo(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(GetDocument()->CanUndo());
-}
-
-void CGlimmerixView::OnUpdateEditRedo(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(GetDocument()->CanRedo());
-}
-
 void CGlimmerixView::OnEditCopy()
 {
     if (GetDocument()->m_mapPegs.IsEmpty())
@@ -91,8 +67,6 @@ bool CGlimmerixView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
         { ID_FILE_SAVE_BITMAP, &V::OnFileSaveBitmap },
         { ID_VIEW_LIGHTS_ON, &V::OnViewLightsOn },
         { ID_EDIT_COPY, &V::OnEditCopy, &V::OnUpdateEditCopy },
-        { ID_EDIT_UNDO, &V::OnEditUndo, &V::OnUpdateEditUndo },
-        { ID_EDIT_REDO, &V::OnEditRedo, &V::OnUpdateEditRedo },
         { ID_VIEW_ZOOM_IN, &V::OnViewZoomIn, &V::OnUpdateViewZoomIn },
         { ID_VIEW_ZOOM_OUT, &V::OnViewZoomOut, &V::OnUpdateViewZoomOut },
         { ID_VIEW_ACTUAL_SIZE, &V::OnViewActualSize, &V::OnUpdateViewActualSize },

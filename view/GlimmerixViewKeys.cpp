@@ -11,6 +11,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace {
 constexpr int kPageRows = 10;
@@ -74,8 +76,8 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
     case Qt::Key_Enter: {
         CGlimmerixDoc* doc = GetDocument();
         doc->EndStroke();
-        const int kind = PrepareToolPeg();
-        if (kind >= 0 && doc->EditCell(col, row, EKeyForm::Click, kind).changed)
+        const std::optional<EPegKind> kind = PrepareToolPeg();
+        if (kind && doc->EditCell(col, row, EKeyForm::Click, *kind).changed)
             PaintCell(col * kCellSize, row * kCellSize);
         m_ptLastUsedCell = m_ptFocusCell;
         doc->EndStroke();
@@ -84,9 +86,10 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
     default:
         break;
     }
-    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        // The colour bar's order, Delete last; the tool commands only set the tool as well.
-        GetDocument()->m_nTool = key == Qt::Key_9 ? kToolDelete : key - Qt::Key_1;
+    const std::span<const CToolRow> bar = ColourBarTools();
+    if (key >= Qt::Key_1 && key < Qt::Key_1 + static_cast<int>(bar.size())) {
+        // The colour bar's buttons in order; the tool commands only set the tool as well.
+        GetDocument()->m_nTool = bar[static_cast<std::size_t>(key - Qt::Key_1)].tool;
         OnSetCursor();
         return true;
     }

@@ -14,7 +14,7 @@ constexpr int kColumns = 40;
 
 enum EStroke { kPaint, kRecolour, kDelete };
 
-void Stroke(CGlimmerixDoc& doc, int kind)
+void Stroke(CGlimmerixDoc& doc, EPegKind kind)
 {
     for (int n = 0; n < kCells; ++n)
         doc.EditCell(n % kColumns, n / kColumns, EKeyForm::Drag, kind);
@@ -27,22 +27,22 @@ void Prepare(CGlimmerixDoc& doc, EStroke stroke)
 {
     for (int row = 0; row < 30; ++row) {
         for (int col = 0; col < kColumns; ++col) {
-            doc.EditCell(col, row, EKeyForm::Click, (row + col) % 7);
+            doc.EditCell(col, row, EKeyForm::Click, static_cast<EPegKind>((row + col) % 7));
             if (stroke != kPaint || row * kColumns + col >= kCells)
-                doc.EditCell(col, row, EKeyForm::Drag, (row + col) % 7);
+                doc.EditCell(col, row, EKeyForm::Drag, static_cast<EPegKind>((row + col) % 7));
         }
     }
     if (stroke == kPaint) {
         // The click pegs would be recoloured; a paint onto empty holes needs them gone.
         for (int n = 0; n < kCells; ++n)
-            doc.EditCell(n % kColumns, n / kColumns, EKeyForm::Click, 8);
+            doc.EditCell(n % kColumns, n / kColumns, EKeyForm::Click, EPegKind::Hole);
     }
     doc.ClearHistory();
 }
 
-int KindOf(EStroke stroke)
+EPegKind KindOf(EStroke stroke)
 {
-    return stroke == kDelete ? 8 : 5;
+    return stroke == kDelete ? EPegKind::Hole : EPegKind::Aqua;
 }
 
 void BM_Edit(benchmark::State& state)

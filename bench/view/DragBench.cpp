@@ -109,7 +109,7 @@ template <bool kThroughQt> void DragOneCell(benchmark::State& state)
             i = 0;
             tool = (tool + 1) % 8; // the next pass recolours every cell
             board.SetPictureSize(static_cast<std::size_t>(state.range(0)), true);
-            board.view->GetDocument()->m_nTool = tool;
+            board.view->GetDocument()->m_nTool = static_cast<ETool>(tool);
             QCoreApplication::processEvents(); // the repaints the last pass asked for
             state.ResumeTiming();
         }
@@ -176,7 +176,7 @@ void BM_PaintCell(benchmark::State& state)
 {
     CBoard& board = Board();
     board.SetPictureSize(CBoard::kBoardPegs);
-    board.view->m_bmpPeg = *PegArt::UnlitImage(1);
+    board.view->m_bmpPeg = *PegArt::UnlitImage(EPegKind::Blue);
     std::size_t i = 0;
     for (auto _ : state) {
         const QPoint at = board.path[i];
@@ -211,7 +211,7 @@ void BM_DragCellOverPaintCell(benchmark::State& state)
             board.view->OnMouseMove(Qt::LeftButton, Qt::NoModifier, board.path[i + k]);
         const Clock::time_point dragEnd = Clock::now();
         QCoreApplication::processEvents();
-        board.view->m_bmpPeg = *PegArt::UnlitImage(tool);
+        board.view->m_bmpPeg = *PegArt::UnlitImage(static_cast<EPegKind>(tool));
         const Clock::time_point paintStart = Clock::now();
         for (std::size_t k = 0; k < kBlock; ++k) {
             const QPoint at = board.path[i + k];
@@ -226,7 +226,7 @@ void BM_DragCellOverPaintCell(benchmark::State& state)
             i = 0;
             tool = (tool + 1) % 8;
             board.SetPictureSize(CBoard::kBoardPegs, true);
-            board.view->GetDocument()->m_nTool = tool;
+            board.view->GetDocument()->m_nTool = static_cast<ETool>(tool);
         }
     }
     state.counters["ratio"]
@@ -256,8 +256,8 @@ bool OneCellDragMove(CBoard& board, const QPoint& point)
         return false;
     CGlimmerixView::s_rectLastCell = cell;
     board.frame->SetMousePositionText(kNames[row * 40 + col]);
-    const int kind = view.PrepareToolPeg();
-    if (kind < 0 || !view.GetDocument()->EditCell(col, row, EKeyForm::Drag, kind).changed)
+    const std::optional<EPegKind> kind = view.PrepareToolPeg();
+    if (!kind || !view.GetDocument()->EditCell(col, row, EKeyForm::Drag, *kind).changed)
         return false;
     view.PaintCell(cell.left(), cell.top());
     return true;
@@ -297,7 +297,7 @@ void BM_DragCellLineOverOneCell(benchmark::State& state)
             i = 0;
             tool = (tool + 1) % 8;
             board.SetPictureSize(CBoard::kBoardPegs, true);
-            board.view->GetDocument()->m_nTool = tool;
+            board.view->GetDocument()->m_nTool = static_cast<ETool>(tool);
         }
     }
     state.counters["ratio"]

@@ -29,12 +29,27 @@ public:
 
 class CCmdTarget;
 
-// One row of a class's handler table. Either handler may be null.
+// One row of a class's handler table. Either handler may be null. A range row (made by CmdRange) answers
+// every id from nID to nLastID with one handler that is told which id came; its update handler reads
+// the id from the CCmdUI.
 template <class T> struct TCmdEntry {
     unsigned nID;
     void (T::*pfnCmd)() = nullptr;
     void (T::*pfnUpdate)(CCmdUI*) = nullptr;
+    unsigned nLastID = 0; // 0: the row answers nID alone
+    void (T::*pfnCmdRange)(unsigned nID) = nullptr;
+
+    constexpr bool Covers(unsigned id) const { return nLastID ? id >= nID && id <= nLastID : id == nID; }
+    constexpr bool HasCommand() const { return pfnCmd || pfnCmdRange; }
 };
+
+// The row for the ids nFirstID..nLastID, both included.
+template <class T>
+constexpr TCmdEntry<T> CmdRange(unsigned nFirstID, unsigned nLastID, void (T::*pfnCmd)(unsigned nID),
+    void (T::*pfnUpdate)(CCmdUI*) = nullptr)
+{
+    return TCmdEntry<T> { nFirstID, nullptr, pfnUpdate, nLastID, pfnCmd };
+}
 
 class CCmdTarget : public CObject {
     GLIM_DECLARE_RUNTIME_CLASS(CCmdTarget)
@@ -43,7 +58,8 @@ public:
     // when the class has only a command handler for nID. Returns false when nothing here handles nID;
     // the window layer disables items that no target handles.
     // A derived class overrides it as
-    //     static constexpr TCmdEntry<CMyDoc> map[] = { {ID_X, &CMyDoc::OnX, &CMyDoc::OnUpdateX}, ... };
+    //     static constexpr TCmdEntry<CMyDoc> map[] = { {ID_X, &CMyDoc::OnX, &CMyDoc::OnUpdateX},
+    //         CmdRange(ID_FIRST, ID_LAST, &CMyDoc::OnOneOf, &CMyDoc::OnUpdateOneOf), ... };
     //     return DispatchCmdMsg(*this, map, nID, pCmdUI) || CBase::OnCmdMsg(nID, pCmdUI);
     virtual bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI);
 };
@@ -53,17 +69,20 @@ template <class T>
 bool DispatchCmdMsg(T& target, std::span<const TCmdEntry<T>> table, unsigned nID, CCmdUI* pCmdUI)
 {
     for (const TCmdEntry<T>& entry : table) {
-        if (entry.nID != nID)
+        if (!entry.Covers(nID))
             continue;
         if (!pCmdUI) {
-            if (!entry.pfnCmd)
+            if (entry.pfnCmdRange)
+                (target.*entry.pfnCmdRange)(nID);
+            else if (entry.pfnCmd)
+                (target.*entry.pfnCmd)();
+            else
                 continue;
-            (target.*entry.pfnCmd)();
             return true;
         }
         if (entry.pfnUpdate)
             (target.*entry.pfnUpdate)(pCmdUI);
-        else if (entry.pfnCmd && !pCmdUI->m_bUpdateHandlersOnly)
+        else if (entry.HasCommand() && !pCmdUI->m_bUpdateHandlersOnly)
             pCmdUI->Enable(true);
         else
             continue;

@@ -5,6 +5,7 @@
 #include "FileErrors.h"
 #include "SafeSave.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <fstream>
@@ -28,6 +29,23 @@ std::string FullPath(const fs::path& path)
 CDocument::CDocument() = default;
 
 CDocument::~CDocument() = default;
+
+void CDocument::AddView(IDocumentView* pView)
+{
+    if (std::find(m_viewList.begin(), m_viewList.end(), pView) == m_viewList.end())
+        m_viewList.push_back(pView);
+}
+
+void CDocument::RemoveView(IDocumentView* pView)
+{
+    std::erase(m_viewList, pView);
+}
+
+void CDocument::UpdateAllViews(CView* pSender, long lHint, CObject* pHint)
+{
+    for (IDocumentView* view : m_viewList)
+        view->OnDocumentUpdate(pSender, lHint, pHint);
+}
 
 void CDocument::SetTitle(const std::string& title)
 {

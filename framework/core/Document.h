@@ -6,8 +6,20 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CArchive;
+class CView; // the window layer's; the document only hands it back to its views
+
+// A document's side of a view; the window layer's CView implements it.
+class IDocumentView {
+public:
+    // pSender is the view that made the change and shows it already (it ignores the call), or null.
+    virtual void OnDocumentUpdate(CView* pSender, long lHint, CObject* pHint) = 0;
+
+protected:
+    ~IDocumentView() = default;
+};
 
 // Implemented by the window layer to show a failure (message box with the exclamation icon).
 class IDocumentReporter {
@@ -60,6 +72,14 @@ public:
     // The Save As dialog's proposal: the path name, else the title cut at " #%;/\" plus ".glim".
     std::string ProposedSaveAsName() const;
 
+    // Views register for as long as they show this document; a view removes itself before it goes.
+    void AddView(IDocumentView* pView);
+    void RemoveView(IDocumentView* pView);
+    // Tells each view but pSender that the document changed. lHint 0 means anything may have changed;
+    // a derived document declares its other hints and the pHint object each one comes with. No view may
+    // be added or removed while they are told.
+    void UpdateAllViews(CView* pSender, long lHint = 0, CObject* pHint = nullptr);
+
     void SetReporter(IDocumentReporter* pReporter) { m_pReporter = pReporter; }
     const std::string& LastError() const { return m_strLastError; } // last reported text
 
@@ -72,4 +92,5 @@ private:
     bool m_bModified = false;
     IDocumentReporter* m_pReporter = nullptr;
     std::string m_strLastError;
+    std::vector<IDocumentView*> m_viewList;
 };

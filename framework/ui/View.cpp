@@ -24,11 +24,26 @@ CView::CView()
     setFrameShape(QFrame::NoFrame);
 }
 
-CView::~CView() = default;
+CView::~CView()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
 
 void CView::OnInitialUpdate()
 {
     viewport()->update();
+}
+
+void CView::OnUpdate(CView*, long, CObject*)
+{
+    viewport()->update();
+}
+
+void CView::OnDocumentUpdate(CView* pSender, long lHint, CObject* pHint)
+{
+    if (pSender != this)
+        OnUpdate(pSender, lHint, pHint);
 }
 
 void CView::OnEraseBkgnd(QPainter& painter, const QRect& rect)

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "CmdTarget.h"
+#include "Document.h"
 
 #include <QAbstractScrollArea>
 
-class CDocument;
 class QPainter;
 class QPrinter;
 
-class CView : public QAbstractScrollArea, public CCmdTarget {
+class CView : public QAbstractScrollArea, public CCmdTarget, public IDocumentView {
     GLIM_DECLARE_RUNTIME_CLASS(CView)
 public:
     // What one logical pixel is on paper: the size it has on a common screen.
@@ -23,6 +23,10 @@ public:
 
     // Run after every New and Open. The base repaints the whole view.
     virtual void OnInitialUpdate();
+    // The document changed (CDocument::UpdateAllViews); lHint and pHint say what, as the document
+    // declares them. Never called on the view that sent the update. The base repaints the whole view.
+    virtual void OnUpdate(CView* pSender, long lHint, CObject* pHint);
+    void OnDocumentUpdate(CView* pSender, long lHint, CObject* pHint) final;
     // Paints the document in logical pixels; on screen the painter is already moved by the scroll
     // position and clipped to what needs painting.
     virtual void OnDraw(QPainter& painter) = 0;

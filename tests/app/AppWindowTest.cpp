@@ -245,10 +245,10 @@ private slots:
     {
         for (unsigned nID : { ID_EDIT_CUT, ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE })
             QVERIFY2(!Command(nID)->isEnabled(), qPrintable(QString::number(nID)));
-        Doc()->m_nTool = 3;
+        Doc()->m_nTool = ETool::Yellow;
         QTest::keyClick(m_frame, Qt::Key_X, Qt::ControlModifier);
         QTest::keyClick(m_frame, Qt::Key_F6);
-        QCOMPARE(Doc()->m_nTool, 3);
+        QCOMPARE(Doc()->m_nTool, ETool::Yellow);
         QVERIFY(!Doc()->IsModified());
     }
 
@@ -548,7 +548,7 @@ private slots:
 
         Command(ID_PEG_PURPLE)->trigger();
         m_app->OnIdle();
-        QCOMPARE(Doc()->m_nTool, 6);
+        QCOMPARE(Doc()->m_nTool, ETool::Purple);
         QVERIFY(Command(ID_PEG_PURPLE)->isChecked());
         QVERIFY(!Command(ID_PEG_RED)->isChecked());
 
@@ -557,7 +557,7 @@ private slots:
         QVERIFY(Command(ID_TOOL_DELETE)->isEnabled());
         Command(ID_TOOL_DELETE)->trigger();
         m_app->OnIdle();
-        QCOMPARE(Doc()->m_nTool, 9);
+        QCOMPARE(Doc()->m_nTool, ETool::Delete);
         QVERIFY(Command(ID_TOOL_DELETE)->isChecked());
         QVERIFY(!Command(ID_PEG_PURPLE)->isChecked());
         QVERIFY(!Doc()->IsModified()); // choosing a tool is no change to the picture
@@ -697,11 +697,11 @@ private slots:
         QTest::qWait(10);
         CPaintSpy spy;
         View()->viewport()->installEventFilter(&spy);
-        View()->m_bmpPeg = *PegArt::UnlitImage(2);
+        View()->m_bmpPeg = *PegArt::UnlitImage(EPegKind::Green);
         View()->PaintCell(48, 64);
         QTRY_VERIFY(!spy.m_painted.isEmpty());
         QCOMPARE(spy.m_painted, QRegion(48 - 30, 64 - 20, 16, 16));
-        QCOMPARE(View()->m_bmpCanvas.copy(48, 64, 16, 16), PegArt::UnlitImage(2)->copy());
+        QCOMPARE(View()->m_bmpCanvas.copy(48, 64, 16, 16), PegArt::UnlitImage(EPegKind::Green)->copy());
     }
 
     void printedBoardHasItsScreenSizeCentredAndStaysCrisp()

@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(View(), view);
         QCOMPARE(Doc(), doc);
         QCOMPARE(static_cast<int>(Doc()->m_mapPegs.GetCount()), pegs);
-        QCOMPARE(Doc()->m_nTool, tool);
+        QCOMPARE(Doc()->m_nTool, static_cast<ETool>(tool));
         QCOMPARE(QString::fromStdString(Doc()->GetTitle()), title);
         QCOMPARE(DocPath(), file.isEmpty() ? QString() : Path(file));
         QCOMPARE(Doc()->IsModified(), modified);
@@ -421,9 +421,9 @@ private slots:
         QVERIFY(keeper);
         keeper->SetIntervals(0ms, 0ms);
         Send(ID_PEG_BLUE);
-        Doc()->EditCell(5, 5, EKeyForm::Click, 1);
+        Doc()->EditCell(5, 5, EKeyForm::Click, EPegKind::Blue);
         Doc()->EndStroke();
-        Doc()->EditCell(6, 6, EKeyForm::Click, 2);
+        Doc()->EditCell(6, 6, EKeyForm::Click, EPegKind::Green);
         Doc()->EndStroke();
         std::vector<std::pair<int, int>> touched;
         QVERIFY(Doc()->Undo(touched));
@@ -459,7 +459,7 @@ private slots:
         QCOMPARE(Texts(), (QStringList { "Save changes to start.glim?", message.arg(Path(file)) }));
         QCOMPARE(m_dialogs->m_shown.back().icon, EMsgIcon::Exclamation);
         QCOMPARE(Bytes(Doc()->m_mapPegs), pegs);
-        QCOMPARE(Doc()->m_nTool, 1);
+        QCOMPARE(Doc()->m_nTool, ETool::Blue);
         QCOMPARE(DocPath(), Path("start.glim"));
         // The title as the window shows it, still marked unsaved.
         QCOMPARE(Frame()->windowHandle()->title(), QStringLiteral("start.glim* - Glimmerix"));
@@ -468,7 +468,7 @@ private slots:
         VerifyBoardShowsDocument();
         // The history is the one from before: redo brings the second stroke back, two undos the opened file.
         QVERIFY(Doc()->Redo(touched));
-        QCOMPARE(Doc()->ShownKindAt(6 * 16, 6 * 16), 2);
+        QCOMPARE(Doc()->ShownKindAt(6 * 16, 6 * 16), EPegKind::Green);
         QVERIFY(Doc()->Undo(touched) && Doc()->Undo(touched));
         QVERIFY(!Doc()->CanUndo());
         QCOMPARE(Bytes(Doc()->m_mapPegs), opened);

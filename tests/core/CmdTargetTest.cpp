@@ -87,3 +87,52 @@ TEST(CmdTargetRoute, StopsAtTheFirstTargetThatHandlesAndSkipsNull)
     EXPECT_EQ(second.log, "");
     EXPECT_FALSE(RouteCommand({ &nothing, &first }, 12, nullptr));
 }
+
+namespace {
+
+class CRangeTarget : public CCmdTarget {
+public:
+    std::string log;
+    void OnOneOf(unsigned nID) { log += "cmd" + std::to_string(nID) + ";"; }
+    void OnUpdateOneOf(CCmdUI* p) { p->SetCheck(static_cast<int>(p->m_nID % 10)); }
+    void OnMiddle() { log += "middle;"; }
+    bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override
+    {
+        using T = CRangeTarget;
+        static constexpr TCmdEntry<T> kMap[] = {
+            { 22, &T::OnMiddle }, // a single row before the range wins inside it
+            CmdRange<T>(20, 24, &T::OnOneOf, &T::OnUpdateOneOf),
+            CmdRange<T>(30, 30, &T::OnOneOf),
+        };
+        return DispatchCmdMsg(*this, kMap, nID, pCmdUI) || CCmdTarget::OnCmdMsg(nID, pCmdUI);
+    }
+};
+
+} // namespace
+
+// A range that is one short at either end, or a handler told the first id of its range, leaves a
+// button dead or picks the wrong tool.
+TEST(CmdTargetDispatch, RangeRowsAnswerEachIdOfTheirRangeWithThatId)
+{
+    const DispatchCase cases[] = {
+        { 19, false, false, "", "" },
+        { 20, false, true, "cmd20;", "" },
+        { 22, false, true, "middle;", "" },
+        { 24, false, true, "cmd24;", "" },
+        { 25, false, false, "", "" },
+        { 30, false, true, "cmd30;", "" },
+        { 31, false, false, "", "" },
+        { 21, true, true, "", "check1;" }, // the update handler reads the id from the CCmdUI
+        { 24, true, true, "", "check4;" },
+        { 30, true, true, "", "enable;" }, // no update handler: enabled like a single row
+        { 25, true, false, "", "" },
+    };
+    for (const DispatchCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.nID << (c.update ? " update" : " command"));
+        CRangeTarget target;
+        CRecordingUI ui(c.nID);
+        EXPECT_EQ(target.OnCmdMsg(c.nID, c.update ? &ui : nullptr), c.handled);
+        EXPECT_EQ(target.log, c.commandLog);
+        EXPECT_EQ(ui.log, c.updateLog);
+    }
+}

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <new>
 #include <unistd.h>
+#include <vector>
 
 struct ProposalCase {
     const char* title;
@@ -66,4 +67,29 @@ TEST(DocumentFailures, FailuresBelowTheFormatGetTheFrameworksGenericTexts)
     EXPECT_EQ(doc.LastError(), "Failed to save document.");
     EXPECT_FALSE(std::filesystem::exists(dir / "other.glim"));
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+class CRecordingView : public IDocumentView {
+public:
+    std::vector<long> hints;
+    void OnDocumentUpdate(CView*, long lHint, CObject*) override { hints.push_back(lHint); }
+};
+
+} // namespace
+
+// A view left off the list shows a stale picture; one left on after it went is called when gone.
+TEST(DocumentViews, UpdateAllViewsTellsEachRegisteredViewOnce)
+{
+    CDocument doc;
+    CRecordingView first, second;
+    doc.AddView(&first);
+    doc.AddView(&second);
+    doc.AddView(&first); // registering again must not tell it twice
+    doc.UpdateAllViews(nullptr, 7);
+    doc.RemoveView(&second);
+    doc.UpdateAllViews(nullptr);
+    EXPECT_EQ(first.hints, (std::vector<long> { 7, 0 }));
+    EXPECT_EQ(second.hints, (std::vector<long> { 7 }));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -60,7 +61,7 @@ struct StateRow {
     std::function<bool(CGlimmerixDoc&, const fs::path& dir)>
         run; // on a drawn document opened from prior.glim
     std::size_t pegs;
-    int tool;
+    ETool tool;
     const char* title;
     const char* path; // relative to the folder; "" for none
     bool modified;
@@ -73,39 +74,39 @@ struct StateRow {
 TEST_F(GlimmerixDocTest, EachEventLeavesTheStateTheTableNames)
 {
     const StateRow rows[] = {
-        { "New", [](auto& d, auto&) { return d.DoFileNew(); }, 0, 0, "Untitled", "", false, "" },
-        { "Open succeeds", [](auto& d, auto& dir) { return d.DoOpen(dir / "good.glim"); }, 2, 1, "good.glim",
-            "good.glim", false, "" },
-        { "Open a zero-byte file", [](auto& d, auto& dir) { return d.DoOpen(dir / "empty.glim"); }, 0, 1,
-            "empty.glim", "empty.glim", false, "" },
-        { "Open: file not found", [](auto& d, auto& dir) { return d.DoOpen(dir / "missing.glim"); }, 2, 1,
-            "prior.glim", "prior.glim", true, "%1 was not found.", "missing.glim" },
-        { "Open: a folder", [](auto& d, auto& dir) { return d.DoOpen(dir / "folder.glim"); }, 2, 1,
+        { "New", [](auto& d, auto&) { return d.DoFileNew(); }, 0, ETool::Red, "Untitled", "", false, "" },
+        { "Open succeeds", [](auto& d, auto& dir) { return d.DoOpen(dir / "good.glim"); }, 2, ETool::Blue,
+            "good.glim", "good.glim", false, "" },
+        { "Open a zero-byte file", [](auto& d, auto& dir) { return d.DoOpen(dir / "empty.glim"); }, 0,
+            ETool::Blue, "empty.glim", "empty.glim", false, "" },
+        { "Open: file not found", [](auto& d, auto& dir) { return d.DoOpen(dir / "missing.glim"); }, 2,
+            ETool::Blue, "prior.glim", "prior.glim", true, "%1 was not found.", "missing.glim" },
+        { "Open: a folder", [](auto& d, auto& dir) { return d.DoOpen(dir / "folder.glim"); }, 2, ETool::Blue,
             "prior.glim", "prior.glim", true, "Access to %1 was denied.", "folder.glim" },
-        { "Open: truncated file", [](auto& d, auto& dir) { return d.DoOpen(dir / "truncated.glim"); }, 2, 1,
-            "prior.glim", "prior.glim", true, "Unexpected file format." },
+        { "Open: truncated file", [](auto& d, auto& dir) { return d.DoOpen(dir / "truncated.glim"); }, 2,
+            ETool::Blue, "prior.glim", "prior.glim", true, "Unexpected file format." },
         { "Open: class other than CPeg", [](auto& d, auto& dir) { return d.DoOpen(dir / "otherclass.glim"); },
-            2, 1, "prior.glim", "prior.glim", true, "Unexpected file format." },
+            2, ETool::Blue, "prior.glim", "prior.glim", true, "Unexpected file format." },
         { "a tool command",
             [](auto& d, auto&) {
                 d.OnCmdMsg(ID_TOOL_DELETE, nullptr);
                 return true;
             },
-            2, 9, "prior.glim", "prior.glim", true, "" },
-        { "Save As succeeds", [](auto& d, auto& dir) { return d.DoSave(dir / "saved.glim"); }, 2, 1,
+            2, ETool::Delete, "prior.glim", "prior.glim", true, "" },
+        { "Save As succeeds", [](auto& d, auto& dir) { return d.DoSave(dir / "saved.glim"); }, 2, ETool::Blue,
             "saved.glim", "saved.glim", false, "" },
         { "Save As fails: no such folder",
-            [](auto& d, auto& dir) { return d.DoSave(dir / "nowhere" / "x.glim"); }, 2, 1, "prior.glim",
-            "prior.glim", true, "%1 contains an invalid path.", "nowhere/x.glim" },
+            [](auto& d, auto& dir) { return d.DoSave(dir / "nowhere" / "x.glim"); }, 2, ETool::Blue,
+            "prior.glim", "prior.glim", true, "%1 contains an invalid path.", "nowhere/x.glim" },
         { "Save As fails: a folder is in the way",
-            [](auto& d, auto& dir) { return d.DoSave(dir / "folder.glim"); }, 2, 1, "prior.glim",
+            [](auto& d, auto& dir) { return d.DoSave(dir / "folder.glim"); }, 2, ETool::Blue, "prior.glim",
             "prior.glim", true, "Access to %1 was denied.", "folder.glim" },
         { "program closes",
             [](auto& d, auto&) {
                 d.OnCloseDocument();
                 return true;
             },
-            0, 1, "prior.glim", "prior.glim", true, "" },
+            0, ETool::Blue, "prior.glim", "prior.glim", true, "" },
     };
     for (const StateRow& r : rows) {
         SCOPED_TRACE(r.event);
@@ -145,7 +146,7 @@ TEST_F(GlimmerixDocTest, OpenClearsTheFlagOnlyOnceThePictureIsReplaced)
     ASSERT_TRUE(doc.DoOpen(m_dir / "prior.glim"));
     int cleared = 0;
     doc.m_onPictureClean = [&cleared] { ++cleared; };
-    doc.EditCell(3, 3, EKeyForm::Click, 2);
+    doc.EditCell(3, 3, EKeyForm::Click, EPegKind::Green);
     for (const char* bad : { "truncated.glim", "otherclass.glim", "missing.glim", "folder.glim" }) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(doc.DoOpen(m_dir / bad));
@@ -164,7 +165,7 @@ TEST_F(GlimmerixDocTest, StartsEmptyWithRedAndSavesTheSameBytesAsThePictureWrite
     CGlimmerixDoc doc;
     EXPECT_TRUE(doc.DoFileNew());
     EXPECT_EQ(doc.GetTitle(), "Untitled");
-    EXPECT_EQ(doc.m_nTool, 0);
+    EXPECT_EQ(doc.m_nTool, ETool::Red);
     EXPECT_TRUE(doc.m_mapPegs.IsEmpty());
     EXPECT_FALSE(doc.IsModified());
 
@@ -179,30 +180,30 @@ TEST_F(GlimmerixDocTest, StartsEmptyWithRedAndSavesTheSameBytesAsThePictureWrite
 struct CommandRow {
     unsigned id;
     bool handled;
-    int tool; // after the command, from tool 3
+    ETool tool; // after the command, from Yellow
 };
 
 TEST(GlimmerixDocCommands, EachToolCommandSetsItsToolAndNothingElse)
 {
     const CommandRow rows[] = {
-        { ID_PEG_RED, true, 0 },
-        { ID_PEG_BLUE, true, 1 },
-        { ID_PEG_GREEN, true, 2 },
-        { ID_PEG_YELLOW, true, 3 },
-        { ID_PEG_ORANGE, true, 4 },
-        { ID_PEG_AQUA, true, 5 },
-        { ID_PEG_PURPLE, true, 6 },
-        { ID_PEG_CLEAR, true, 7 },
-        { ID_TOOL_SELECT, true, 8 },
-        { ID_TOOL_DELETE, true, 9 },
-        { ID_VIEW_LIGHTS_ON, false, 3 }, // the view's command; the document only enables it
-        { ID_FILE_SAVE_BITMAP, false, 3 },
-        { ID_FILE_SAVE, false, 3 },
+        { ID_PEG_RED, true, ETool::Red },
+        { ID_PEG_BLUE, true, ETool::Blue },
+        { ID_PEG_GREEN, true, ETool::Green },
+        { ID_PEG_YELLOW, true, ETool::Yellow },
+        { ID_PEG_ORANGE, true, ETool::Orange },
+        { ID_PEG_AQUA, true, ETool::Aqua },
+        { ID_PEG_PURPLE, true, ETool::Purple },
+        { ID_PEG_CLEAR, true, ETool::Clear },
+        { ID_TOOL_SELECT, true, ETool::Select },
+        { ID_TOOL_DELETE, true, ETool::Delete },
+        { ID_VIEW_LIGHTS_ON, false, ETool::Yellow }, // the view's command; the document only enables it
+        { ID_FILE_SAVE_BITMAP, false, ETool::Yellow },
+        { ID_FILE_SAVE, false, ETool::Yellow },
     };
     for (const CommandRow& r : rows) {
         SCOPED_TRACE(r.id);
         CGlimmerixDoc doc;
-        doc.m_nTool = 3;
+        doc.m_nTool = ETool::Yellow;
         EXPECT_EQ(doc.OnCmdMsg(r.id, nullptr), r.handled);
         EXPECT_EQ(doc.m_nTool, r.tool);
         EXPECT_FALSE(doc.IsModified()); // choosing a tool never asks to save
@@ -212,7 +213,7 @@ TEST(GlimmerixDocCommands, EachToolCommandSetsItsToolAndNothingElse)
 struct UpdateRow {
     unsigned id;
     bool pegs;
-    int tool;
+    ETool tool;
     std::optional<bool> enabled; // nullopt: the document has no update handler
     std::optional<bool> radio; // nullopt: not set
 };
@@ -220,24 +221,25 @@ struct UpdateRow {
 TEST(GlimmerixDocCommands, UpdateHandlersEnableAndPressAsTheDocumentDecides)
 {
     const UpdateRow rows[] = {
-        { ID_PEG_RED, false, 0, true, true }, // start-up: Red pressed
-        { ID_PEG_BLUE, false, 0, true, false },
-        { ID_PEG_PURPLE, false, 6, true, true }, // kind 6 despite the higher command number
-        { ID_PEG_CLEAR, true, 6, true, false },
-        { ID_PEG_CLEAR, true, 7, true, true },
-        { ID_TOOL_DELETE, false, 0, false, false },
-        { ID_TOOL_DELETE, true, 0, true, false },
-        { ID_TOOL_DELETE, false, 9, false, true }, // last peg gone: disabled but still pressed
-        { ID_TOOL_SELECT, false, 8, false, true },
-        { ID_TOOL_SELECT, true, 8, true, true },
-        { ID_FILE_SAVE_BITMAP, false, 0, false, std::nullopt },
-        { ID_FILE_SAVE_BITMAP, true, 0, true, std::nullopt },
-        { ID_VIEW_LIGHTS_ON, false, 0, false, std::nullopt },
-        { ID_VIEW_LIGHTS_ON, true, 9, true, std::nullopt },
-        { ID_FILE_SAVE, true, 0, std::nullopt, std::nullopt },
+        { ID_PEG_RED, false, ETool::Red, true, true }, // start-up: Red pressed
+        { ID_PEG_BLUE, false, ETool::Red, true, false },
+        { ID_PEG_PURPLE, false, ETool::Purple, true, true }, // kind 6 despite the higher command number
+        { ID_PEG_CLEAR, true, ETool::Purple, true, false },
+        { ID_PEG_CLEAR, true, ETool::Clear, true, true },
+        { ID_TOOL_DELETE, false, ETool::Red, false, false },
+        { ID_TOOL_DELETE, true, ETool::Red, true, false },
+        { ID_TOOL_DELETE, false, ETool::Delete, false, true }, // last peg gone: disabled but still pressed
+        { ID_TOOL_SELECT, false, ETool::Select, false, true },
+        { ID_TOOL_SELECT, true, ETool::Select, true, true },
+        { ID_FILE_SAVE_BITMAP, false, ETool::Red, false, std::nullopt },
+        { ID_FILE_SAVE_BITMAP, true, ETool::Red, true, std::nullopt },
+        { ID_VIEW_LIGHTS_ON, false, ETool::Red, false, std::nullopt },
+        { ID_VIEW_LIGHTS_ON, true, ETool::Delete, true, std::nullopt },
+        { ID_FILE_SAVE, true, ETool::Red, std::nullopt, std::nullopt },
     };
     for (const UpdateRow& r : rows) {
-        SCOPED_TRACE(::testing::Message() << r.id << " pegs " << r.pegs << " tool " << r.tool);
+        SCOPED_TRACE(
+            ::testing::Message() << r.id << " pegs " << r.pegs << " tool " << static_cast<int>(r.tool));
         CGlimmerixDoc doc;
         if (r.pegs)
             doc.m_mapPegs.SetAt("0,0", std::make_unique<CPeg>(0, 0, 0));
@@ -247,4 +249,61 @@ TEST(GlimmerixDocCommands, UpdateHandlersEnableAndPressAsTheDocumentDecides)
         EXPECT_EQ(ui.enabled, r.enabled);
         EXPECT_EQ(ui.radio, r.radio);
     }
+}
+
+namespace {
+
+class CHintRecorder : public IDocumentView {
+public:
+    struct Call {
+        long hint;
+        std::vector<std::pair<int, int>> cells;
+    };
+    std::vector<Call> calls;
+    void OnDocumentUpdate(CView*, long lHint, CObject* pHint) override
+    {
+        calls.push_back(
+            { lHint, pHint ? static_cast<CCellsHint*>(pHint)->m_cells : decltype(Call::cells) {} });
+    }
+};
+
+std::optional<bool> EnabledState(CGlimmerixDoc& doc, unsigned id)
+{
+    CRecordingUI ui(id);
+    doc.OnCmdMsg(id, &ui);
+    return ui.enabled;
+}
+
+} // namespace
+
+// Undo and Redo live in the document; a view that is not told, or told to redraw the whole board,
+// shows a stale picture or repaints far more than the step touched.
+TEST(GlimmerixDocCommands, UndoAndRedoTellTheViewsTheCellsOfTheStep)
+{
+    CGlimmerixDoc doc;
+    CHintRecorder view;
+    doc.AddView(&view);
+    EXPECT_EQ(EnabledState(doc, ID_EDIT_UNDO), false);
+    doc.EditCell(2, 1, EKeyForm::Click, EPegKind::Red);
+    doc.EditCell(3, 1, EKeyForm::Drag, EPegKind::Red);
+    doc.EndStroke();
+    EXPECT_EQ(EnabledState(doc, ID_EDIT_UNDO), true);
+    EXPECT_EQ(EnabledState(doc, ID_EDIT_REDO), false);
+    EXPECT_TRUE(view.calls.empty()) << "an edit is shown by the view that made it";
+
+    ASSERT_TRUE(doc.OnCmdMsg(ID_EDIT_UNDO, nullptr));
+    EXPECT_TRUE(doc.m_mapPegs.IsEmpty());
+    EXPECT_EQ(EnabledState(doc, ID_EDIT_REDO), true);
+    ASSERT_TRUE(doc.OnCmdMsg(ID_EDIT_REDO, nullptr));
+    EXPECT_EQ(doc.m_mapPegs.GetCount(), 2u);
+    doc.OnCmdMsg(ID_EDIT_REDO, nullptr); // nothing left to redo: no one is told
+
+    ASSERT_EQ(view.calls.size(), 2u);
+    for (const CHintRecorder::Call& call : view.calls) {
+        EXPECT_EQ(call.hint, kHintCells);
+        std::vector<std::pair<int, int>> cells = call.cells;
+        std::sort(cells.begin(), cells.end());
+        EXPECT_EQ(cells, (std::vector<std::pair<int, int>> { { 32, 16 }, { 48, 16 } }));
+    }
+    doc.RemoveView(&view);
 }

@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kHole = 8;
 
+// The tables hold kinds as files store them, so a record's kind and an edit's read alike.
+constexpr EPegKind Kind(int stored)
+{
+    return static_cast<EPegKind>(stored);
+}
+
 std::vector<PegAt> Sorted(std::vector<PegAt> pegs)
 {
     std::sort(pegs.begin(), pegs.end(), [](const PegAt& a, const PegAt& b) { return a.key < b.key; });
@@ -53,11 +59,11 @@ TEST_P(PegEditTest, ChangesExactlyTheRecordsOfTheCell)
     const EditCase& c = GetParam();
     CGlimmerixDoc doc;
     Fill(doc, c.before);
-    const CPegEdit edit = doc.EditCell(c.col, c.row, c.form, c.kind);
+    const CPegEdit edit = doc.EditCell(c.col, c.row, c.form, Kind(c.kind));
     EXPECT_EQ(Sorted(Contents(doc.m_mapPegs)), Sorted(c.after));
     EXPECT_EQ(edit.changed, c.changed);
     EXPECT_EQ(doc.IsModified(), c.changed);
-    EXPECT_EQ(edit.shownKind, c.changed ? c.kind : -1);
+    EXPECT_EQ(edit.shownKind, c.changed ? std::optional(Kind(c.kind)) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, PegEditTest,
@@ -128,26 +134,26 @@ TEST(PegEditIndex, FollowsEveryChangeOfThePicture)
         { "emptied, then a click",
             [](CGlimmerixDoc& d) {
                 d.DeleteContents();
-                d.EditCell(3, 2, EKeyForm::Click, 0);
+                d.EditCell(3, 2, EKeyForm::Click, Kind(0));
             } },
         { "emptied, then a drag",
             [](CGlimmerixDoc& d) {
                 d.m_mapPegs.RemoveAll();
-                d.EditCell(3, 2, EKeyForm::Drag, 0);
+                d.EditCell(3, 2, EKeyForm::Drag, Kind(0));
             } },
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         CGlimmerixDoc doc;
         // Built before the change, so the change has to be followed, not merely found by a fresh build.
-        doc.EditCell(3, 2, EKeyForm::Click, 0);
-        doc.EditCell(10, 10, EKeyForm::Drag, 1);
+        doc.EditCell(3, 2, EKeyForm::Click, Kind(0));
+        doc.EditCell(10, 10, EKeyForm::Drag, Kind(1));
         doc.m_mapPegs.SetAt("2,3", std::make_unique<CPeg>(0, 48, 32)); // a second record in the cell
         s.change(doc);
 
         std::vector<PegAt> elsewhere = Contents(doc.m_mapPegs);
         const bool hadAny = std::erase_if(elsewhere, atCell) > 0;
-        EXPECT_EQ(doc.EditCell(3, 2, EKeyForm::Click, kHole).changed, hadAny);
+        EXPECT_EQ(doc.EditCell(3, 2, EKeyForm::Click, Kind(kHole)).changed, hadAny);
         EXPECT_EQ(Sorted(Contents(doc.m_mapPegs)), Sorted(elsewhere))
             << "the cell's records go, every other stays";
     }
@@ -188,14 +194,14 @@ TEST(PegEditLine, FillsTheCellsBetweenAsADragAndUndoesInOneStep)
         SCOPED_TRACE(c.name);
         CGlimmerixDoc doc;
         Fill(doc, c.before);
-        doc.EditCell(20, 20, EKeyForm::Click, 0); // an earlier stroke, which the undo must leave alone
+        doc.EditCell(20, 20, EKeyForm::Click, Kind(0)); // an earlier stroke, which the undo must leave alone
         doc.EndStroke();
         const std::vector<PegAt> beforeStroke = Sorted(Contents(doc.m_mapPegs));
         Cells changed;
-        const bool any = doc.EditLine(
-            c.fromCol, c.fromRow, c.toCol, c.toRow, c.kind, [&](int col, int row, const CPegEdit& edit) {
+        const bool any = doc.EditLine(c.fromCol, c.fromRow, c.toCol, c.toRow, Kind(c.kind),
+            [&](int col, int row, const CPegEdit& edit) {
                 changed.emplace_back(col, row);
-                EXPECT_EQ(edit.shownKind, c.kind);
+                EXPECT_EQ(edit.shownKind, Kind(c.kind));
             });
         std::vector<PegAt> after = c.after;
         after.push_back({ "320,320", 0, 320, 320 });

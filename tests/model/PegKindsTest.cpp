@@ -1,52 +1,74 @@
 // tests/model/PegKindsTest.cpp — Purple and Clear swap command numbers; a table keyed by command order
-// would paint the wrong colour.
+// would paint the wrong colour, and a tool found by the wrong command picks the wrong peg.
 #include "PegKinds.h"
 
 #include "Resource.h"
 
 #include <gtest/gtest.h>
 
-struct ToolRow {
-    int tool;
-    int kind;
-    int cursor;
+#include <optional>
+#include <string_view>
+
+namespace {
+
+struct ToolCase {
+    ETool tool;
+    std::optional<EPegKind> kind;
     unsigned command;
-    unsigned unlitImage; // of the kind the tool paints
-    unsigned litImage;
-    const char* colour;
+    std::string_view art;
+    std::string_view cursor;
+    std::string_view colour;
 };
 
-TEST(PegKinds, EachToolPaintsItsKindWithItsCommandImagesAndCursor)
+} // namespace
+
+TEST(PegKinds, EachToolPaintsItsKindWithItsCommandArtCursorAndColourWord)
 {
-    const ToolRow rows[] = {
-        { 0, 0, 152, 32783, 144, 145, "Red" },
-        { 1, 1, 153, 32784, 133, 134, "Blue" },
-        { 2, 2, 154, 32785, 137, 138, "Green" },
-        { 3, 3, 155, 32786, 146, 147, "Yellow" },
-        { 4, 4, 156, 32787, 140, 141, "Orange" },
-        { 5, 5, 157, 32788, 130, 131, "Aqua" },
-        { 6, 6, 158, 32790, 142, 143, "Purple" },
-        { 7, 7, 159, 32789, 135, 136, "Clear" },
-        { kToolSelect, -1, 0, 32782, 0, 0, "" },
-        { kToolDelete, 8, 160, 32773, 139, 0, "" }, // paints the hole
-        { 10, -1, 0, 0, 0, 0, "" },
-        { -1, -1, 0, 0, 0, 0, "" },
+    const ToolCase cases[] = {
+        { ETool::Red, EPegKind::Red, 32783, "red", "peg_red", "Red" },
+        { ETool::Blue, EPegKind::Blue, 32784, "blue", "peg_blue", "Blue" },
+        { ETool::Green, EPegKind::Green, 32785, "green", "peg_green", "Green" },
+        { ETool::Yellow, EPegKind::Yellow, 32786, "yellow", "peg_yellow", "Yellow" },
+        { ETool::Orange, EPegKind::Orange, 32787, "orange", "peg_orange", "Orange" },
+        { ETool::Aqua, EPegKind::Aqua, 32788, "aqua", "peg_aqua", "Aqua" },
+        { ETool::Purple, EPegKind::Purple, 32790, "purple", "peg_purple", "Purple" },
+        { ETool::Clear, EPegKind::Clear, 32789, "clear", "peg_clear", "Clear" },
+        { ETool::Select, std::nullopt, 32782, "", "", "" }, // changes nothing, keeps the arrow
+        { ETool::Delete, EPegKind::Hole, 32773, "", "delete", "" }, // paints the hole
     };
-    for (const ToolRow& r : rows) {
-        SCOPED_TRACE(r.tool);
-        EXPECT_EQ(ToolToKind(r.tool), r.kind);
-        EXPECT_EQ(ToolToCursorId(r.tool), r.cursor);
-        EXPECT_EQ(ToolToCommand(r.tool), r.command);
-        if (r.command != 0) {
-            EXPECT_EQ(CommandToTool(r.command), r.tool);
-        }
-        if (r.kind >= 0) {
-            EXPECT_EQ(KindToUnlitImageId(r.kind), r.unlitImage);
-            EXPECT_EQ(KindToLitImageId(r.kind), r.litImage);
-            EXPECT_EQ(KindColourWord(r.kind), r.colour);
-        }
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tool));
+        const CToolRow* row = FindTool(c.tool);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->kind, c.kind);
+        EXPECT_EQ(row->command, c.command);
+        EXPECT_EQ(row->art, c.art);
+        EXPECT_EQ(row->cursor, c.cursor);
+        EXPECT_EQ(row->colour, c.colour);
+        EXPECT_EQ(FindToolForCommand(c.command), row);
+        if (c.kind && IsColour(*c.kind))
+            EXPECT_EQ(FindColour(*c.kind), row);
     }
-    EXPECT_EQ(CommandToTool(ID_VIEW_LIGHTS_ON), -1);
-    EXPECT_EQ(KindToUnlitImageId(9), 0u);
-    EXPECT_EQ(KindToUnlitImageId(-1), 0u);
+}
+
+TEST(PegKinds, ValuesOutsideTheTableFindNothing)
+{
+    for (unsigned id : { ID_VIEW_LIGHTS_ON, ID_FILE_SAVE, 0u })
+        EXPECT_EQ(FindToolForCommand(id), nullptr) << id;
+    for (int tool : { -1, 10 })
+        EXPECT_EQ(FindTool(static_cast<ETool>(tool)), nullptr) << tool;
+    // A file may hold any number as a kind; the hole and such numbers have no colour row.
+    for (int kind : { -1, 8, 9, 1000 }) {
+        EXPECT_FALSE(IsColour(static_cast<EPegKind>(kind))) << kind;
+        EXPECT_EQ(FindColour(static_cast<EPegKind>(kind)), nullptr) << kind;
+    }
+}
+
+TEST(PegKinds, TheColourBarIsTheColoursInKindOrderThenDelete)
+{
+    const auto bar = ColourBarTools();
+    ASSERT_EQ(bar.size(), 9u);
+    for (std::size_t i = 0; i < kColourCount; ++i)
+        EXPECT_EQ(bar[i].tool, static_cast<ETool>(i)) << i;
+    EXPECT_EQ(bar[8].tool, ETool::Delete);
 }

@@ -12,13 +12,20 @@
 
 namespace {
 
-constexpr int kHole = 8;
-constexpr int kRed = 0, kBlue = 1, kGreen = 2, kPurple = 6;
+constexpr EPegKind kHole = EPegKind::Hole;
+constexpr EPegKind kRed = EPegKind::Red, kBlue = EPegKind::Blue, kGreen = EPegKind::Green,
+                   kPurple = EPegKind::Purple;
+
+// Kinds as files store them, for records put into the map directly.
+constexpr std::int32_t Stored(EPegKind kind)
+{
+    return static_cast<std::int32_t>(kind);
+}
 
 struct Edit {
     int col, row;
     EKeyForm form;
-    int kind;
+    EPegKind kind;
 };
 
 // Rows 3 and 4 by click, rows 5 and 6 by drag, and one cell holding both forms: enough keys that every
@@ -26,11 +33,11 @@ struct Edit {
 CGlimmerixDoc& StartingPicture(CGlimmerixDoc& doc)
 {
     for (int col = 0; col < 40; col += 2) {
-        doc.EditCell(col, 3 + col % 4 / 2, EKeyForm::Click, col % 7);
-        doc.EditCell(col, 5 + col % 4 / 2, EKeyForm::Drag, (col + 3) % 7);
+        doc.EditCell(col, 3 + col % 4 / 2, EKeyForm::Click, static_cast<EPegKind>(col % 7));
+        doc.EditCell(col, 5 + col % 4 / 2, EKeyForm::Drag, static_cast<EPegKind>((col + 3) % 7));
     }
-    doc.m_mapPegs.SetAt("16,32", std::make_unique<CPeg>(kGreen, 32, 16)); // click key of row 1, col 2
-    doc.m_mapPegs.SetAt("1,2", std::make_unique<CPeg>(kBlue, 32, 16)); // drag key of the same cell
+    doc.m_mapPegs.SetAt("16,32", std::make_unique<CPeg>(Stored(kGreen), 32, 16)); // click key of row 1, col 2
+    doc.m_mapPegs.SetAt("1,2", std::make_unique<CPeg>(Stored(kBlue), 32, 16)); // drag key of the same cell
     doc.ClearHistory();
     doc.SetModifiedFlag(false);
     return doc;
@@ -46,7 +53,7 @@ void PrintTo(const StrokeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-std::vector<Edit> Line(int row, int fromCol, int toCol, EKeyForm form, int kind)
+std::vector<Edit> Line(int row, int fromCol, int toCol, EKeyForm form, EPegKind kind)
 {
     std::vector<Edit> edits;
     for (int col = fromCol; col <= toCol; ++col)

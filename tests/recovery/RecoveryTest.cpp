@@ -365,7 +365,7 @@ private slots:
 
         CGlimmerixDoc doc;
         doc.SetPathName("/pictures/old.glim");
-        doc.m_nTool = 3;
+        doc.m_nTool = ETool::Yellow;
         CRecoveryKeeper keeper(m_strDir);
         QCOMPARE(keeper.ClaimOrphans().size(), std::size_t(2));
         QVERIFY(keeper.RestoreOrphan(child.path, doc));
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(doc.GetTitle(), std::string("Untitled"));
         QVERIFY(doc.GetPathName().empty());
         QVERIFY(doc.IsModified());
-        QCOMPARE(doc.m_nTool, 3);
+        QCOMPARE(doc.m_nTool, ETool::Yellow);
         QVERIFY(!QFileInfo::exists(child.path));
         QCOMPARE(ReadAll(keeper.FilePath()), crashed);
 

@@ -102,9 +102,9 @@ void PegArtTest::unlitPegMatchesTheColourTable()
 {
     QFETCH(int, kind);
     const KindColours& c = kKinds[kind];
-    const QImage* img = PegArt::UnlitImage(kind);
+    const QImage* img = PegArt::UnlitImage(static_cast<EPegKind>(kind));
     ExpectOpaqueCell(img);
-    QVERIFY2(PegArt::UnlitImage(kind) == img, "each image is decoded once and kept");
+    QVERIFY2(PegArt::UnlitImage(static_cast<EPegKind>(kind)) == img, "each image is decoded once and kept");
     ExpectFrame(*img);
     QVERIFY2(
         FoundNear(*img, 4, 4, c.highlight), qPrintable("highlight " + Hex(c.highlight) + " not near (4,4)"));
@@ -124,9 +124,9 @@ void PegArtTest::litPegMatchesTheColourTable()
 {
     QFETCH(int, kind);
     const KindColours& c = kKinds[kind];
-    const QImage* img = PegArt::LitImage(kind);
+    const QImage* img = PegArt::LitImage(static_cast<EPegKind>(kind));
     ExpectOpaqueCell(img);
-    QVERIFY2(PegArt::LitImage(kind) == img, "each image is decoded once and kept");
+    QVERIFY2(PegArt::LitImage(static_cast<EPegKind>(kind)) == img, "each image is decoded once and kept");
     // The disc touches every edge: the rim colour sits on both middle pixels of each edge.
     for (const QPoint p : { QPoint(7, 0), QPoint(8, 0), QPoint(0, 7), QPoint(0, 8), QPoint(15, 7),
              QPoint(15, 8), QPoint(7, 15), QPoint(8, 15) })
@@ -160,7 +160,7 @@ void PegArtTest::litPegMatchesTheColourTable()
 void PegArtTest::holeIsFieldWithADarkCentreThatFades()
 {
     const QImage& hole = PegArt::HoleImage();
-    QCOMPARE(&hole, PegArt::UnlitImage(8));
+    QCOMPARE(&hole, PegArt::UnlitImage(EPegKind::Hole));
     ExpectOpaqueCell(&hole);
     ExpectFrame(hole);
     for (int i = 1; i < 15; ++i)
@@ -182,9 +182,9 @@ void PegArtTest::holeIsFieldWithADarkCentreThatFades()
 void PegArtTest::kindsOutsideTheTableHaveNoImage()
 {
     for (int kind : { -1, 9, 1000 })
-        QVERIFY(!PegArt::UnlitImage(kind));
+        QVERIFY(!PegArt::UnlitImage(static_cast<EPegKind>(kind)));
     for (int kind : { -1, 8, 9 })
-        QVERIFY(!PegArt::LitImage(kind));
+        QVERIFY(!PegArt::LitImage(static_cast<EPegKind>(kind)));
 }
 
 void PegArtTest::cursorsHaveTheirColourAndTipHotSpot_data()
@@ -202,7 +202,7 @@ void PegArtTest::cursorsHaveTheirColourAndTipHotSpot()
     QFETCH(int, tool);
     QFETCH(QPoint, body);
     QFETCH(uint, colour);
-    const std::optional<QCursor> cursor = PegArt::ToolCursor(tool);
+    const std::optional<QCursor> cursor = PegArt::ToolCursor(static_cast<ETool>(tool));
     QVERIFY(cursor.has_value());
     QCOMPARE(cursor->hotSpot(), QPoint(1, 1));
     const QImage img = cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -218,7 +218,8 @@ void PegArtTest::cursorsHaveTheirColourAndTipHotSpot()
 void PegArtTest::selectAndUnknownToolsKeepTheArrow()
 {
     for (int tool : { 8, -1, 10 })
-        QVERIFY2(!PegArt::ToolCursor(tool).has_value(), qPrintable(QString::number(tool)));
+        QVERIFY2(
+            !PegArt::ToolCursor(static_cast<ETool>(tool)).has_value(), qPrintable(QString::number(tool)));
 }
 
 void PegArtTest::everyToolbarCommandHasATransparentIcon()

@@ -146,14 +146,15 @@ private slots:
 
     void namesSayWhatStandsInTheHole()
     {
-        for (int kind = 0; kind < kPegColourCount; ++kind)
-            Doc()->EditCell(kind, 3, EKeyForm::Click, kind);
+        const int colours = static_cast<int>(kColourCount);
+        for (int kind = 0; kind < colours; ++kind)
+            Doc()->EditCell(kind, 3, EKeyForm::Click, static_cast<EPegKind>(kind));
         View()->OnInitialUpdate();
         const QStringList names { "Red peg", "Blue peg", "Green peg", "Yellow peg", "Orange peg", "Aqua peg",
             "Purple peg", "Clear peg" };
-        for (int kind = 0; kind < kPegColourCount; ++kind)
+        for (int kind = 0; kind < colours; ++kind)
             QCOMPARE(CellName(kind, 3), names[kind]);
-        QCOMPARE(CellName(kPegColourCount, 3), QStringLiteral("Empty hole"));
+        QCOMPARE(CellName(colours, 3), QStringLiteral("Empty hole"));
         QVERIFY(Seen(QAccessible::TableModelChanged, -1)); // the whole board was redrawn
     }
 
@@ -236,7 +237,7 @@ private slots:
 
     void f5TurnsTheLightsOn()
     {
-        QVERIFY(Doc()->EditCell(1, 1, EKeyForm::Click, 0).changed);
+        QVERIFY(Doc()->EditCell(1, 1, EKeyForm::Click, EPegKind::Red).changed);
         TabToTheBoard();
         bool shown = false;
         QTimer::singleShot(0, [&] {

@@ -100,8 +100,8 @@ TEST(DrawUnlitBoard, ShowsEachPegInItsHoleInMapOrderAndSkipsUnknownKinds)
     DrawUnlitBoard(canvas, pegs);
     for (const CellCase& c : kSmallPictureCells) {
         SCOPED_TRACE(::testing::Message() << "cell " << c.x << "," << c.y);
-        EXPECT_TRUE(
-            CellShows(canvas, c.x, c.y, c.kind < 0 ? &PegArt::HoleImage() : PegArt::UnlitImage(c.kind)));
+        EXPECT_TRUE(CellShows(canvas, c.x, c.y,
+            c.kind < 0 ? &PegArt::HoleImage() : PegArt::UnlitImage(static_cast<EPegKind>(c.kind))));
     }
 }
 
@@ -112,7 +112,8 @@ TEST(DrawLitPicture, ShowsEachPegLitOnBlackAndReportsSkippedKinds)
     EXPECT_FALSE(DrawLitPicture(canvas, pegs)) << "the picture holds kinds without a lit image";
     for (const CellCase& c : kSmallPictureCells) {
         SCOPED_TRACE(::testing::Message() << "cell " << c.x << "," << c.y);
-        EXPECT_TRUE(CellShows(canvas, c.x, c.y, c.kind < 0 ? nullptr : PegArt::LitImage(c.kind), kBlack));
+        EXPECT_TRUE(CellShows(canvas, c.x, c.y,
+            c.kind < 0 ? nullptr : PegArt::LitImage(static_cast<EPegKind>(c.kind)), kBlack));
     }
 
     const CMapStringToOb known = Picture({ { "0,0", 0, 0, 0 }, { "1,1", 5, 16, 16 } });

@@ -170,7 +170,7 @@ private slots:
         QFETCH(std::function<void(GlimmerixViewKeysTest&)>, stroke);
         const std::string saved = Bytes(Doc()->m_mapPegs);
         QVERIFY(!Enabled(ID_EDIT_REDO));
-        Doc()->m_nTool = tool;
+        Doc()->m_nTool = static_cast<ETool>(tool);
         stroke(*this);
         const std::string edited = Bytes(Doc()->m_mapPegs);
         QVERIFY(edited != saved);
@@ -236,7 +236,7 @@ private slots:
         View()->OnInitialUpdate();
         FocusTheBoard();
         Keys({ Qt::Key_3, Qt::Key_Left }); // Green; the first arrow only shows the focus cell
-        QCOMPARE(Doc()->m_nTool, 2);
+        QCOMPARE(Doc()->m_nTool, ETool::Green);
         struct Corner {
             std::initializer_list<Qt::Key> keys;
             int col, row;
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(Bytes(Doc()->m_mapPegs), [&] {
             CGlimmerixDoc clicked;
             for (const Corner& c : corners)
-                clicked.EditCell(c.col, c.row, EKeyForm::Click, 2);
+                clicked.EditCell(c.col, c.row, EKeyForm::Click, EPegKind::Green);
             return Bytes(clicked.m_mapPegs);
         }());
         VerifyBoardMatchesDocument(); // the focus frame never enters the canvas
@@ -268,7 +268,7 @@ private slots:
 
         // Each key press is one step; 9 picks Delete.
         Keys({ Qt::Key_9, Qt::Key_Space });
-        QCOMPARE(Doc()->m_nTool, 9);
+        QCOMPARE(Doc()->m_nTool, ETool::Delete);
         QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 3 });
         Press(QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 4 });
@@ -309,7 +309,7 @@ private slots:
         if (pointer != QPoint(-1, -1))
             Move(pointer);
         FocusTheBoard();
-        Doc()->m_nTool = 6; // the picture is red: a purple peg shows where a key painted
+        Doc()->m_nTool = ETool::Purple; // the picture is red: a purple peg shows where a key painted
         QVERIFY(!FrameShownAt(shownAt));
         const std::string before = Bytes(Doc()->m_mapPegs);
         const bool modified = Doc()->IsModified();
@@ -357,7 +357,7 @@ private slots:
     // A move with Shift held paints until Shift is let go; the next Shift stroke is a step of its own.
     void aShiftStrokeEndsWithTheKey()
     {
-        Doc()->m_nTool = 4;
+        Doc()->m_nTool = ETool::Orange;
         const std::string saved = Bytes(Doc()->m_mapPegs);
         for (int col = 10; col < 15; ++col)
             Move(Centre(col, 20), Qt::NoButton, Qt::ShiftModifier);

@@ -310,7 +310,7 @@ private slots:
         QFETCH(bool, modified);
         SetPegs(before);
         Doc()->SetModifiedFlag(false);
-        Doc()->m_nTool = tool;
+        Doc()->m_nTool = static_cast<ETool>(tool);
         act(*this);
         std::sort(after.begin(), after.end());
         QCOMPARE(Contents(), after);
@@ -356,11 +356,11 @@ private slots:
 
     void dragEditsACellOnceUntilThePointerComesBack()
     {
-        Doc()->m_nTool = 0;
+        Doc()->m_nTool = ETool::Red;
         Move(Centre(4, 4));
         QTest::mousePress(Viewport(), Qt::LeftButton, {}, Centre(4, 4));
         Move(Centre(5, 4), Qt::LeftButton);
-        Doc()->m_nTool = 1;
+        Doc()->m_nTool = ETool::Blue;
         Move(Centre(5, 4) + QPoint(3, 3), Qt::LeftButton); // inside the same cell: no edit
         QCOMPARE(Contents(), (Pegs { { "4,5", 0, 80, 64 }, { "64,64", 0, 64, 64 } }));
         Move(Centre(6, 4), Qt::LeftButton);
@@ -372,7 +372,7 @@ private slots:
 
     void statusPaneNamesTheCellOnTheBoardOnly()
     {
-        Doc()->m_nTool = kToolSelect;
+        Doc()->m_nTool = ETool::Select;
         const std::pair<QPoint, const char*> steps[] = {
             { { 0, 0 }, "1, 1" },
             { { 15, 15 }, "1, 1" },
@@ -391,10 +391,10 @@ private slots:
 
     void pointerShowsTheToolsCursor()
     {
-        for (int tool = 0; tool < kToolCount; ++tool) {
-            Doc()->m_nTool = tool;
+        for (int tool = 0; tool < static_cast<int>(kToolTable.size()); ++tool) {
+            Doc()->m_nTool = static_cast<ETool>(tool);
             Move(Centre(tool, 0));
-            const std::optional<QCursor> expected = PegArt::ToolCursor(tool);
+            const std::optional<QCursor> expected = PegArt::ToolCursor(static_cast<ETool>(tool));
             const QCursor shown = View()->cursor();
             if (!expected) {
                 QCOMPARE(shown.shape(), Qt::ArrowCursor);
@@ -451,11 +451,11 @@ private slots:
         QAction* lights = m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON);
         QAction* bitmap = m_frame->GetCommandAction(ID_FILE_SAVE_BITMAP);
         QVERIFY(!lights->isEnabled() && !bitmap->isEnabled());
-        Doc()->m_nTool = 2;
+        Doc()->m_nTool = ETool::Green;
         Click(Centre(1, 1));
         m_app->OnIdle();
         QVERIFY(lights->isEnabled() && bitmap->isEnabled());
-        Doc()->m_nTool = kToolDelete;
+        Doc()->m_nTool = ETool::Delete;
         Click(Centre(1, 1));
         m_app->OnIdle();
         QVERIFY(!lights->isEnabled() && !bitmap->isEnabled());
@@ -654,6 +654,32 @@ private slots:
         QVERIFY(file.read(4).startsWith(type ? "\x89PNG" : "BM"));
     }
 
+    // Undo is the document's: the view repaints the cells it names and nothing more, and a cell given
+    // back a file's kind without images shows the hole, as a redraw would, rather than failing.
+    void undoRepaintsTheStepsCellsOnly()
+    {
+        SetPegs({ { "32,32", 12, 32, 32 }, { "5,5", 3, 80, 80 } });
+        const QImage sentinel = Cell(View()->m_bmpCanvas, 5, 5).mirrored(true, true);
+        Doc()->m_nTool = ETool::Red;
+        Click(Centre(2, 2)); // recolours the unknown kind
+        Click(Centre(7, 3));
+        Doc()->EndStroke();
+        // Drawn into the canvas behind the view's back: a whole-board redraw would paint it over.
+        DrawCellImage(View()->m_bmpCanvas, 80, 80, sentinel);
+        for (int step = 0; step < 2; ++step) {
+            m_app->OnIdle(); // the command is enabled while idle, as in use
+            m_frame->GetCommandAction(ID_EDIT_UNDO)->trigger();
+        }
+        QCOMPARE(Contents(), (Pegs { { "32,32", 12, 32, 32 }, { "5,5", 3, 80, 80 } }));
+        QCOMPARE(Cell(View()->m_bmpCanvas, 5, 5), sentinel);
+        QCOMPARE(Cell(View()->m_bmpCanvas, 2, 2), PegArt::HoleImage());
+        QCOMPARE(Cell(View()->m_bmpCanvas, 7, 3), PegArt::HoleImage());
+        m_app->OnIdle();
+        m_frame->GetCommandAction(ID_EDIT_REDO)->trigger();
+        QCOMPARE(Cell(View()->m_bmpCanvas, 2, 2), *PegArt::UnlitImage(EPegKind::Red));
+        QCOMPARE(Cell(View()->m_bmpCanvas, 5, 5), sentinel);
+    }
+
     void saveBitmapFailureIsReportedAndTheBoardComesBack_data()
     {
         QTest::addColumn<QString>("name");
@@ -749,13 +775,14 @@ private slots:
         for (const auto& [col, row, kind] : drawn) {
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x)
-                    expected.setPixel(col * 16 + x, row * 16 + y, PegArt::LitImage(kind)->pixel(x, y));
+                    expected.setPixel(col * 16 + x, row * 16 + y,
+                        PegArt::LitImage(static_cast<EPegKind>(kind))->pixel(x, y));
         }
         QImage exported;
         QVERIFY(exported.load(Path("first.bmp")));
         QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), expected);
         for (const auto& [col, row, kind] : drawn)
-            QCOMPARE(Cell(View()->m_bmpCanvas, col, row), *PegArt::UnlitImage(kind));
+            QCOMPARE(Cell(View()->m_bmpCanvas, col, row), *PegArt::UnlitImage(static_cast<EPegKind>(kind)));
     }
 };
 

@@ -151,7 +151,7 @@ private slots:
         View()->verticalScrollBar()->setValue(scroll.y());
         QVERIFY(scroll.isNull() || !View()->GetScrollPosition().isNull());
         at -= View()->GetScrollPosition();
-        Doc()->m_nTool = 0;
+        Doc()->m_nTool = ETool::Red;
         Move(at);
         QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(Contents(), after);
@@ -169,7 +169,7 @@ private slots:
         if (Dpr() != 1)
             QSKIP("the points of this drag are written for a device pixel ratio of 1");
         View()->SetZoomFactor(3);
-        Doc()->m_nTool = 1;
+        Doc()->m_nTool = ETool::Blue;
         const QPoint from(24, 72), to(6 * 48 + 24, 72); // cells 0,1 and 6,1
         Move(from);
         QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
@@ -197,7 +197,7 @@ private slots:
                 return;
         }
         // An edit under the zoom repaints its cell as crisply as a full redraw.
-        Doc()->m_nTool = 3;
+        Doc()->m_nTool = ETool::Yellow;
         const QPointF at = View()->ViewportRectOf(QRect(40, 8, 1, 1)).center();
         Move(at);
         QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at.toPoint());
@@ -388,7 +388,7 @@ private slots:
         if (!m_touchScreen)
             m_touchScreen = QTest::createTouchDevice();
         View()->SetZoomFactor(2);
-        Doc()->m_nTool = 1;
+        Doc()->m_nTool = ETool::Blue;
         act(*this);
         QCOMPARE(Contents(), after);
         if (after.empty())
