@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 
 #include <QCoreApplication>
@@ -112,6 +113,15 @@ void CMainFrame::ApplyLocks(const SClassroomSettings& settings, const CConfinedF
     }
     // TODO: draw the board at the largest whole zoom that fits the full screen once the view can zoom;
     // until then it is shown at its own size, which every screen holds.
+}
+
+void CMainFrame::ShowFullScreen()
+{
+    // A kiosk session often runs no window manager, and then the full-screen request alone leaves the
+    // window at its own size in a corner; a manager that does full screen gives it this same geometry.
+    if (const QScreen* where = screen())
+        setGeometry(where->geometry());
+    showFullScreen(); // the platform's own: Wayland lets no program place itself
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

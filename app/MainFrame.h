@@ -24,6 +24,9 @@ public:
     // outside classroom mode). Nothing changes for settings that lock nothing.
     void ApplyLocks(const SClassroomSettings& settings, const CConfinedFileDialogs* pConfined);
 
+    // Fills the screen without a title bar, also where no window manager would do it for us.
+    void ShowFullScreen();
+
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnHelpGuide();
     void OnUpdateIndicator(CCmdUI* pCmdUI);

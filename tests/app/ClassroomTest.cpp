@@ -20,11 +20,16 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,6 +220,48 @@ private slots:
         for (const auto& c : cases)
             QVERIFY2(IsInsideFolder(c.path, room) == c.inside, c.path.c_str());
         QVERIFY(!IsInsideFolder(room / "x.glim", root / "missing"));
+    }
+
+    // Qt's dialog enters a folder typed in its name box without reporting directoryEntered, and lists
+    // and completes whatever folder it stands in.
+    void fileDialogNeitherShowsNorStaysOutsideTheRoom()
+    {
+        QTemporaryDir scratch;
+        const QString room = scratch.filePath(QStringLiteral("room"));
+        QDir().mkpath(room);
+        QDir().mkpath(scratch.filePath(QStringLiteral("secrets")));
+        WriteText(scratch.filePath(QStringLiteral("diary.glim")), "x");
+
+        QFileDialog dialog(nullptr, QStringLiteral("Save As"), room);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        ConfineFileDialog(dialog, room);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString home = QFileInfo(room).canonicalFilePath();
+
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files && dialog.proxyModel());
+        files->fetchMore(files->index(scratch.path())); // as the list would when it showed the folder above
+        QTRY_VERIFY(files->rowCount(files->index(scratch.path())) >= 2); // room and something outside it
+        const QModelIndex above = dialog.proxyModel()->mapFromSource(files->index(scratch.path()));
+        QVERIFY(above.isValid());
+        QStringList listedAbove;
+        for (int row = 0; row < dialog.proxyModel()->rowCount(above); ++row)
+            listedAbove << dialog.proxyModel()->index(row, 0, above).data().toString();
+        QCOMPARE(listedAbove, QStringList { QStringLiteral("room") });
+
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        for (const QString& away :
+            { scratch.path() + QLatin1Char('/'), room + QStringLiteral("/.."), QStringLiteral("/") }) {
+            name->clear();
+            QTest::keyClicks(name, away);
+            QTest::keyClick(name, Qt::Key_Return);
+            QTRY_COMPARE(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(), home);
+            QVERIFY2(dialog.isVisible(), qPrintable(away)); // a folder is entered, never chosen
+        }
+        dialog.setDirectory(scratch.path()); // the path box and the Up button go this way
+        QTRY_COMPARE(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(), home);
     }
 
     void unusableFolderIsNamedInPlainWords()
@@ -462,6 +509,7 @@ private slots:
         CMainFrame* frame = Frame();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         QVERIFY(frame->isFullScreen());
+        QCOMPARE(frame->geometry(), frame->screen()->geometry());
         QVERIFY(!frame->GetCommandAction(ID_APP_EXIT)->isVisible());
         QVERIFY(!frame->close()); // the close button and Alt+F4
         Send(ID_APP_EXIT); // File > Exit, should anything still send it
@@ -499,6 +547,51 @@ private slots:
         QTest::keyClick(Frame(), Qt::Key_P, Qt::ControlModifier);
         QTest::qWait(300);
         QVERIFY(!dialogShown);
+    }
+
+    // A desktop shortcut or a script reaches -p and -pt without any menu: the lock must hold there too.
+    void printSwitchesAreRefusedUnderNoPrint_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %1: the room, %2: a picture in it
+        QTest::newRow("-p, --no-print") << QStringList { "--no-print", "-p", "%2" };
+        QTest::newRow("-pt, --no-print")
+            << QStringList { "-pt", "%2", "Office", "driver", "port", "--no-print" };
+        QTest::newRow("-p, classroom") << QStringList { "--classroom", "%1", "-p", "%2" };
+    }
+    void printSwitchesAreRefusedUnderNoPrint()
+    {
+        QFETCH(QStringList, args);
+        const QString picture = QDir(Room()).filePath(QStringLiteral("Picture 1.glim"));
+        WritePeggedPicture(picture.toStdString(), 3);
+        std::vector<std::string> argv;
+        for (const QString& arg : args)
+            argv.push_back(QString(arg)
+                               .replace(QLatin1String("%1"), Room())
+                               .replace(QLatin1String("%2"), picture)
+                               .toStdString());
+        QVERIFY(!Start(argv));
+        QCOMPARE(Texts(), QStringList { QStringLiteral("Printing is turned off on this computer.") });
+        QVERIFY(!m_app->m_pMainWnd);
+        QCOMPARE(m_app->ExitInstance(), 1);
+    }
+
+    // A picture named on the command line is one more way into another folder.
+    void commandLinePictureOutsideTheRoomIsRefused()
+    {
+        const QString outside = m_dir->filePath(QStringLiteral("outside.glim"));
+        WritePeggedPicture(outside.toStdString(), 5);
+        QVERIFY(Start({ "--classroom", Room().toStdString(), outside.toStdString() }));
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QVERIFY(DocPath().isEmpty()); // the room opens on a new picture
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 0 });
+        cleanup();
+        init();
+
+        const QString inside = QDir(Room()).filePath(QStringLiteral("mine.glim"));
+        WritePeggedPicture(inside.toStdString(), 6);
+        QVERIFY(Start({ "--classroom", Room().toStdString(), inside.toStdString() }));
+        QVERIFY(m_dialogs->m_shown.empty());
+        QCOMPARE(DocPath(), inside);
     }
 
     // The file that decides the locks can lift one of them without leaving classroom mode.
