@@ -23,7 +23,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     auto* icon = new QLabel(this);
     icon->setPixmap(PegArt::AppIcon().pixmap(kIconSize, kIconSize));
-    icon->setGeometry(QRect(DlgToPixels(7, 9, 0, 0).topLeft(), QSize(kIconSize, kIconSize)));
+    Place(icon, 7, 9, QSize(kIconSize, kIconSize));
 
     auto* version = new QLabel(FromRes(Res::Text::kAboutVersion), this);
     version->setTextFormat(Qt::PlainText);

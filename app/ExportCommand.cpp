@@ -96,11 +96,14 @@ bool IsKnownOption(std::string_view arg)
         || std::ranges::any_of(kQtOptions, [arg](std::string_view o) { return IsOption(arg, o); });
 }
 
-std::string UsageLine()
+// The unknown-option report around the usage line: %1 the option as given, %2 the forms below.
+constexpr char kUnknownOption[] = QT_TRANSLATE_NOOP("CommandLine", "glimmerix: unknown option %1; usage: %2");
+
+// The command forms are the same in every language: they are what the user types.
+std::string UsageForms()
 {
-    std::string line
-        = "usage: glimmerix [PICTURE.glim] | -p PICTURE.glim | -pt PICTURE.glim PRINTER DRIVER PORT"
-          " | -Unregister";
+    std::string line = "glimmerix [PICTURE.glim] | -p PICTURE.glim | -pt PICTURE.glim PRINTER DRIVER PORT"
+                       " | -Unregister";
     for (const SLongOption& option : kLongOptions) {
         if (!option.usage.empty())
             line.append(" | ").append(option.usage);
@@ -187,7 +190,14 @@ std::optional<int> RejectUnknownOption(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg.starts_with("--") && !IsKnownOption(arg)) {
-            ReportLine("glimmerix: unknown option " + std::string(arg) + "; " + UsageLine());
+            // As the export does: a core application needs no display, and the translator needs one.
+            int appArgc = 1;
+            const QCoreApplication app(appArgc, argv);
+            const CTranslations translations;
+            const QString report
+                = QCoreApplication::translate("CommandLine", kUnknownOption)
+                      .arg(QString::fromLocal8Bit(argv[i]), QString::fromStdString(UsageForms()));
+            ReportLine(report.toLocal8Bit().toStdString());
             return kExportUsage;
         }
     }

@@ -39,7 +39,7 @@ CHelpDlg::CHelpDlg(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap::fromImage(PegArt::ColorBarStrip()));
     // A picture keeps its bitmap's own size, whatever the template says.
-    picture->setGeometry(QRect(DlgToPixels(101, 27, 0, 0).topLeft(), PegArt::ColorBarStrip().size()));
+    Place(picture, 101, 27, PegArt::ColorBarStrip().size());
     AddText(*this, Res::Text::kHelpDelete, 7, 40, 309, 19);
     AddText(*this, Res::Text::kHelpSave, 7, 61, 309, 19);
     AddText(*this, Res::Text::kHelpBitmap, 7, 82, 309, 20);

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>الاستخدام: glimmerix --export-bmp PICTURE.glim OUT.bmp
-           glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>يكتب الصورة المضيئة من PICTURE.glim إلى OUT.bmp دون فتح نافذة:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>صورة (.glim) لفتحها.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>الاستخدام: glimmerix --export-bmp PICTURE.glim OUT.bmp
+           glimmerix --export-png PICTURE.glim OUT.png
+           glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE من 16 إلى 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: خيار غير معروف %1؛ الاستخدام: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>الصورة المضيئة مصغّرة لتتسع في SIZE x SIZE بكسل (من 16 إلى 1024)،
+ولا تكبر أبدًا عن 641x481، لمعاينات مديري الملفات:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>يمكنك أيضًا حفظ رسمتك كصورة. ويمكنك إرسالها إلى أصدقائك!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>الصورة تُظهر رسمتك وهي تضيء في الظلام. انقر على ملف ثم على حفظ كصورة نقطية.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>أوه، وتد في المكان الخطأ؟ انقر على السهم الذي يشير إلى الوراء، أو اضغط Ctrl+Z، فيختفي. والسهم الذي يشير إلى الأمام، أو Ctrl+Y، يعيده من جديد.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>يمكنك الرسم بلوحة المفاتيح أيضًا! تنقّل على اللوح بمفاتيح الأسهم واضغط مفتاح المسافة لتضع وتدًا. المفاتيح من 1 إلى 8 تختار لونًا، و9 يختار X الأحمر.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>أهم شيء: استمتع! تخيّل رسومات جميلة!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;طباعة...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>م&amp;عاينة الطباعة</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;تراجع	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>إ&amp;عادة	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;نسخ	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>شريط الأ&amp;لوان</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>م&amp;ساعدة	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>تغيير الطابعة وخيارات الطباعة
 إعداد الطباعة</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>عرض صفحات كاملة
+معاينة الطباعة</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>التراجع عن آخر خطوة
+تراجع</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>إعادة الخطوة التي تراجعت عنها
+إعادة</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>نسخ هذه الصورة بأوتادها المضيئة إلى الحافظة
+نسخ</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>إظهار شريط الألوان أو إخفاؤه
+شريط الألوان</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>شريط الأدوات</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>الألوان</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -444,6 +524,18 @@ Print Setup</source>
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>شريط الألوان</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>حفظ كصورة نقطية</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 مجلد وليس صورة.</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Aufruf: glimmerix --export-bmp PICTURE.glim OUT.bmp
-        glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>Schreibt das leuchtende Bild aus PICTURE.glim nach OUT.bmp, ohne ein Fenster zu öffnen:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Ein Bild (.glim) zum Öffnen.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Aufruf: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png
+        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 bis 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: unbekannte Option %1; Aufruf: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>Das leuchtende Bild, verkleinert auf höchstens SIZE x SIZE Pixel (16 bis 1024),
+nie größer als 641x481, als Vorschau für Dateimanager:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Du kannst dein Bild auch als Foto speichern. Das kannst du deinen Freunden schicken!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>Das Foto zeigt dein Bild leuchtend im Dunkeln. Klick dazu auf Datei und dann auf Als Bitmap speichern.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>Hoppla, ein Stecker am falschen Platz? Klick auf den Pfeil nach hinten oder drück Strg+Z, dann ist er wieder weg. Der Pfeil nach vorne oder Strg+Y holt ihn zurück.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>Du kannst auch mit der Tastatur malen! Mit den Pfeiltasten läufst du über das Brett, mit der Leertaste steckst du einen Stecker hinein. Die Tasten 1 bis 8 wählen eine Farbe, die 9 das rote X.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Das Wichtigste ist: Hab Spaß! Denk dir tolle Bilder aus!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Drucken...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Seiten&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Wiederholen	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>&amp;Farbleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>&amp;Hilfe	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Drucker und Druckeinstellungen ändern
 Druckereinrichtung</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Ganze Seiten so zeigen, wie sie gedruckt werden
+Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Den letzten Schritt zurücknehmen
+Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Den zurückgenommenen Schritt wiederholen
+Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Das Bild mit leuchtenden Steckern in die Zwischenablage kopieren
+Kopieren</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>Die Farbleiste zeigen oder verstecken
+Farbleiste</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Symbolleiste</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Farben</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -435,7 +515,7 @@ Druckereinrichtung</translation>
     </message>
     <message>
         <source>Written by the Glimmerix developers</source>
-        <translation>Geschrieben von den Glimmerix-Entwicklern</translation>
+        <translation>Von den Glimmerix-Entwicklern</translation>
     </message>
     <message>
         <source>Free software under the MIT licence</source>
@@ -444,6 +524,18 @@ Druckereinrichtung</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Farbleiste</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Als Bitmap speichern</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 ist ein Ordner, kein Bild.</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
-     glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>Escribe la imagen encendida de PICTURE.glim en OUT.bmp sin abrir ninguna ventana:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Un dibujo (.glim) para abrir.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png
+     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 a 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: opción desconocida %1; uso: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>La imagen encendida, reducida para caber en SIZE x SIZE píxeles (de 16 a 1024),
+nunca mayor que 641x481, para las vistas previas de los gestores de archivos:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>También puedes guardar tu dibujo como una foto. ¡Se la puedes mandar a tus amigos!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>La foto muestra tu dibujo brillando en la oscuridad. Haz clic en Archivo y luego en Guardar como mapa de bits.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>¡Uy! ¿Una clavija en el sitio equivocado? Haz clic en la flecha que apunta hacia atrás, o pulsa Ctrl+Z, y se quita. La flecha que apunta hacia adelante, o Ctrl+Y, la vuelve a poner.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>¡También puedes dibujar con el teclado! Muévete por el tablero con las flechas y pulsa Espacio para poner una clavija. Las teclas del 1 al 8 eligen un color y el 9 elige la X roja.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Lo más importante: ¡diviértete! ¡Inventa dibujos muy bonitos!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Imprimir...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Rehacer	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>Barra de &amp;colores</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>A&amp;yuda	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Cambiar la impresora y las opciones de impresión
 Configurar impresión</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Mostrar páginas completas
+Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Deshacer la última acción
+Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Rehacer la acción deshecha
+Rehacer</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Copiar este dibujo con las clavijas encendidas al portapapeles
+Copiar</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>Mostrar u ocultar la barra de colores
+Barra de colores</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Colores</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -435,7 +515,7 @@ Configurar impresión</translation>
     </message>
     <message>
         <source>Written by the Glimmerix developers</source>
-        <translation>Escrito por los desarrolladores de Glimmerix</translation>
+        <translation>Hecho por el equipo de Glimmerix</translation>
     </message>
     <message>
         <source>Free software under the MIT licence</source>
@@ -444,6 +524,18 @@ Configurar impresión</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Barra de colores</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Guardar como mapa de bits</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 es una carpeta, no un dibujo.</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
-     glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>Scrive l&apos;immagine accesa di PICTURE.glim in OUT.bmp senza aprire finestre:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Un disegno (.glim) da aprire.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png
+     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE da 16 a 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: opzione sconosciuta %1; uso: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>L&apos;immagine accesa, rimpicciolita per stare in SIZE x SIZE pixel (da 16 a 1024),
+mai più grande di 641x481, per le anteprime dei gestori di file:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Puoi anche salvare il disegno come una foto. Puoi mandarla ai tuoi amici!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>La foto mostra il tuo disegno che brilla al buio. Fai clic su File e poi su Salva come bitmap.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>Ops, un chiodino nel posto sbagliato? Fai clic sulla freccia che punta indietro, o premi Ctrl+Z, e sparisce. La freccia che punta avanti, o Ctrl+Y, lo rimette al suo posto.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>Puoi disegnare anche con la tastiera! Muoviti sulla tavola con le frecce e premi Spazio per mettere un chiodino. I tasti da 1 a 8 scelgono un colore e il 9 sceglie la X rossa.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>La cosa più importante: divertiti! Inventa disegni bellissimi!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>S&amp;tampa...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Ante&amp;prima di stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annulla	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Ripeti	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copia	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>Barra dei &amp;colori</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>&amp;Guida	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Cambia la stampante e le opzioni di stampa
 Imposta stampa</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Mostra le pagine intere
+Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Annulla l&apos;ultima azione
+Annulla</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Ripeti l&apos;azione annullata
+Ripeti</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Copia questo disegno con i chiodini accesi negli appunti
+Copia</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>Mostra o nascondi la barra dei colori
+Barra dei colori</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Barra degli strumenti</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Colori</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -444,6 +524,18 @@ Imposta stampa</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Barra dei colori</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Salva come bitmap</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 è una cartella, non un disegno.</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>使い方: glimmerix --export-bmp PICTURE.glim OUT.bmp
-        glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>ウィンドウを開かずに、PICTURE.glim の光る絵を OUT.bmp に書き出します:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>開く絵 (.glim)。</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>使い方: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png
+        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE は 16 から 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: 不明なオプション %1; 使い方: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>光った絵を SIZE x SIZE ピクセル (16 から 1024) に収まるように縮小します。
+641x481 より大きくはなりません。ファイルマネージャーのプレビュー用です:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>えを しゃしんとして ほぞんする こともできるよ。ともだちに おくれるね!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>しゃしんには くらやみで ひかる きみの えが うつるよ。「ファイル」の「ビットマップで保存」を クリックしてね。</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>あれっ、ペグを ちがう ところに さしちゃった? うしろむきの やじるしを クリックするか Ctrl+Z を おすと きえるよ。まえむきの やじるしか Ctrl+Y で また もどってくるよ。</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>キーボードでも かけるよ! やじるしキーで ボードの うえを うごいて、スペースキーで ペグを さそう。1 から 8 の キーで いろを えらんで、9 は あかい X だよ。</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>いちばん だいじなのは たのしむこと! すてきな えを かんがえてね!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>印刷(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>印刷プレビュー(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>元に戻す(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>やり直し(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>コピー(&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>カラーバー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>ヘルプ(&amp;H)	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>プリンターと印刷のオプションを変えます
 印刷設定</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>ページ全体を表示します
+印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>最後の操作を元に戻します
+元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>元に戻した操作をやり直します
+やり直し</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>ペグが光ったこの絵をクリップボードにコピーします
+コピー</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>カラーバーを表示または非表示にします
+カラーバー</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>ツールバー</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>色</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -444,6 +524,18 @@ Print Setup</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>カラーバー</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>ビットマップで保存</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 はフォルダーです。絵ではありません。</translation>
     </message>
 </context>
 </TS>

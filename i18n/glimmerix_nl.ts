@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Gebruik: glimmerix --export-bmp PICTURE.glim OUT.bmp
-         glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>Schrijft de verlichte tekening uit PICTURE.glim naar OUT.bmp zonder een venster te openen:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Een tekening (.glim) om te openen.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Gebruik: glimmerix --export-bmp PICTURE.glim OUT.bmp
+         glimmerix --export-png PICTURE.glim OUT.png
+         glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 tot 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: onbekende optie %1; gebruik: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>Het verlichte plaatje, verkleind tot het in SIZE x SIZE pixels past (16 tot 1024),
+nooit groter dan 641x481, als voorbeeld in bestandsbeheerders:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Je kunt je tekening ook als foto bewaren. Die kun je naar je vrienden sturen!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>De foto laat je tekening zien terwijl hij in het donker straalt. Klik op Bestand en dan op Opslaan als bitmap.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>Oeps, een pinnetje op de verkeerde plek? Klik op de pijl naar achteren, of druk op Ctrl+Z, en hij is weg. De pijl naar voren, of Ctrl+Y, zet hem weer terug.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>Je kunt ook met het toetsenbord tekenen! Loop over het bord met de pijltjestoetsen en druk op de spatiebalk om een pinnetje te prikken. De toetsen 1 tot 8 kiezen een kleur en 9 kiest de rode X.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Het allerbelangrijkste: heb plezier! Verzin de mooiste tekeningen!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>Af&amp;drukken...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Afdruk&amp;voorbeeld</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Ongedaan maken	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>Op&amp;nieuw	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopiëren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>&amp;Kleurenbalk</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>&amp;Help	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Printer en afdrukopties wijzigen
 Afdrukinstellingen</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Hele pagina&apos;s tonen
+Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>De laatste stap ongedaan maken
+Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>De ongedaan gemaakte stap opnieuw doen
+Opnieuw</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Deze tekening met verlichte pinnetjes naar het klembord kopiëren
+Kopiëren</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>De kleurenbalk tonen of verbergen
+Kleurenbalk</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Werkbalk</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -435,7 +515,7 @@ Afdrukinstellingen</translation>
     </message>
     <message>
         <source>Written by the Glimmerix developers</source>
-        <translation>Geschreven door de ontwikkelaars van Glimmerix</translation>
+        <translation>Gemaakt door het Glimmerix-team</translation>
     </message>
     <message>
         <source>Free software under the MIT licence</source>
@@ -444,6 +524,18 @@ Afdrukinstellingen</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Kleurenbalk</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Opslaan als bitmap</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 is een map, geen tekening.</translation>
     </message>
 </context>
 </TS>

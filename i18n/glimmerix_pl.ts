@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Użycie: glimmerix --export-bmp PICTURE.glim OUT.bmp
-        glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>Zapisuje świecący obrazek z PICTURE.glim do OUT.bmp bez otwierania okna:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Obrazek (.glim) do otwarcia.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Użycie: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png
+        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE od 16 do 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: nieznana opcja %1; użycie: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>Świecący obrazek pomniejszony do SIZE x SIZE pikseli (od 16 do 1024),
+nigdy większy niż 641x481, do podglądów w menedżerach plików:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Możesz też zapisać obrazek jako zdjęcie. Możesz je wysłać kolegom i koleżankom!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>Zdjęcie pokazuje twój obrazek świecący w ciemności. Kliknij Plik, a potem Zapisz jako mapę bitową.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>Ojej, kołeczek w złym miejscu? Kliknij strzałkę do tyłu albo naciśnij Ctrl+Z, a zniknie. Strzałka do przodu albo Ctrl+Y przywróci go z powrotem.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>Możesz też rysować klawiaturą! Chodź po tablicy strzałkami i naciśnij spację, żeby wbić kołeczek. Klawisze od 1 do 8 wybierają kolor, a 9 wybiera czerwony X.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Najważniejsze: baw się dobrze! Wymyślaj piękne obrazki!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Drukuj...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Cofnij	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Ponów	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopiuj	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>Pasek &amp;kolorów</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>Po&amp;moc	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Zmień drukarkę i opcje drukowania
 Ustawienia wydruku</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Pokaż całe strony
+Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Cofnij ostatnią czynność
+Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Ponów cofniętą czynność
+Ponów</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Skopiuj ten obrazek ze świecącymi kołeczkami do schowka
+Kopiuj</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>Pokaż lub ukryj pasek kolorów
+Pasek kolorów</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Pasek narzędzi</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Kolory</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -444,6 +524,18 @@ Ustawienia wydruku</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Pasek kolorów</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Zapisz jako mapę bitową</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 to folder, a nie obrazek.</translation>
     </message>
 </context>
 </TS>

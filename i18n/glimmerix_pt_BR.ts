@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
-     glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>Grava a imagem acesa de PICTURE.glim em OUT.bmp sem abrir nenhuma janela:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Um desenho (.glim) para abrir.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png
+     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 a 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: opção desconhecida %1; uso: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>A imagem acesa, reduzida para caber em SIZE x SIZE pixels (de 16 a 1024),
+nunca maior que 641x481, para as prévias dos gerenciadores de arquivos:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Você também pode salvar o desenho como uma foto. Dá para mandar para os seus amigos!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>A foto mostra o seu desenho brilhando no escuro. Clique em Arquivo e depois em Salvar como bitmap.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>Opa, um pino no lugar errado? Clique na seta que aponta para trás, ou aperte Ctrl+Z, e ele sai. A seta que aponta para a frente, ou Ctrl+Y, traz ele de volta.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>Você também pode desenhar com o teclado! Ande pelo tabuleiro com as setas e aperte Espaço para colocar um pino. As teclas de 1 a 8 escolhem uma cor, e o 9 escolhe o X vermelho.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>O mais importante de tudo: divirta-se! Invente desenhos lindos!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>Im&amp;primir...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Visualizar impressão</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Desfazer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Refazer	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>Barra de &amp;cores</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>A&amp;juda	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>E&amp;ditar</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Trocar a impressora e as opções de impressão
 Configurar impressão</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Mostrar páginas inteiras
+Visualizar impressão</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Desfazer a última ação
+Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Refazer a ação desfeita
+Refazer</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Copiar este desenho com os pinos acesos para a área de transferência
+Copiar</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>Mostrar ou esconder a barra de cores
+Barra de cores</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Barra de ferramentas</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Cores</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -435,7 +515,7 @@ Configurar impressão</translation>
     </message>
     <message>
         <source>Written by the Glimmerix developers</source>
-        <translation>Escrito pelos desenvolvedores do Glimmerix</translation>
+        <translation>Feito pela equipe do Glimmerix</translation>
     </message>
     <message>
         <source>Free software under the MIT licence</source>
@@ -444,6 +524,18 @@ Configurar impressão</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Barra de cores</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Salvar como bitmap</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 é uma pasta, não um desenho.</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Kullanım: glimmerix --export-bmp PICTURE.glim OUT.bmp
-          glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>PICTURE.glim içindeki ışıklı resmi pencere açmadan OUT.bmp dosyasına yazar:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Açılacak bir resim (.glim).</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Kullanım: glimmerix --export-bmp PICTURE.glim OUT.bmp
+          glimmerix --export-png PICTURE.glim OUT.png
+          glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 ile 1024 arası)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: bilinmeyen seçenek %1; kullanım: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>Yanan resim, SIZE x SIZE piksele sığacak kadar küçültülür (16 ile 1024 arası),
+asla 641x481&apos;den büyük olmaz; dosya yöneticilerinin önizlemeleri için:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Resmini bir fotoğraf olarak da kaydedebilirsin. Onu arkadaşlarına gönderebilirsin!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>Fotoğraf, resmini karanlıkta parlarken gösterir. Dosya&apos;ya, sonra Bitmap olarak kaydet&apos;e tıkla.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>Hay aksi, çivi yanlış yerde mi? Geriyi gösteren oka tıkla ya da Ctrl+Z&apos;ye bas, çivi gitsin. İleriyi gösteren ok ya da Ctrl+Y onu geri getirir.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>Klavyeyle de çizebilirsin! Ok tuşlarıyla tahtada dolaş, çivi takmak için boşluk tuşuna bas. 1&apos;den 8&apos;e kadar olan tuşlar bir renk seçer, 9 da kırmızı X&apos;i seçer.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>En önemlisi: eğlen! Güzel resimler düşün!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Görünüm</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>Ya&amp;zdır...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Baskı ö&amp;nizleme</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Geri al	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Yinele	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopyala	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>&amp;Renk çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>&amp;Yardım	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Yazıcıyı ve yazdırma seçeneklerini değiştir
 Yazdırma ayarları</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Sayfaları bütün olarak göster
+Baskı önizleme</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Son işlemi geri al
+Geri al</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Geri alınan işlemi yinele
+Yinele</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Bu resmi yanan çivileriyle panoya kopyala
+Kopyala</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>Renk çubuğunu göster ya da gizle
+Renk çubuğu</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Araç çubuğu</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Renkler</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -444,6 +524,18 @@ Yazdırma ayarları</translation>
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Renk çubuğu</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Bitmap olarak kaydet</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 bir klasör, resim değil.</translation>
     </message>
 </context>
 </TS>

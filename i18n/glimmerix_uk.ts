@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>Використання: glimmerix --export-bmp PICTURE.glim OUT.bmp
-              glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>Записує світлий малюнок із PICTURE.glim у OUT.bmp, не відкриваючи вікна:
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>Малюнок (.glim), який треба відкрити.</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Використання: glimmerix --export-bmp PICTURE.glim OUT.bmp
+              glimmerix --export-png PICTURE.glim OUT.png
+              glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE від 16 до 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix: невідомий параметр %1; використання: %2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>Світний малюнок, зменшений до SIZE x SIZE пікселів (від 16 до 1024),
+не більший за 641x481, для попереднього перегляду у файлових менеджерах:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Малюнок можна зберегти і як фото. Його можна надіслати друзям!</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>На фото твій малюнок світиться в темряві. Клацни Файл, а потім Зберегти як растр.</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>Ой, кілочок не на своєму місці? Клацни стрілку назад або натисни Ctrl+Z, і його не стане. Стрілка вперед або Ctrl+Y поверне його знову.</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>Малювати можна й клавіатурою! Ходи дошкою стрілками й натискай пробіл, щоб вставити кілочок. Клавіші від 1 до 8 вибирають колір, а 9 — червоний X.</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Найголовніше: веселися! Вигадуй гарні малюнки!</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Вигляд</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Друк...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Попередній перегляд</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Скасувати	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Повторити	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Копіювати	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>Панель &amp;кольорів</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>&amp;Довідка	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редагування</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>Змінити принтер і параметри друку
 Налаштування друку</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Показати цілі сторінки
+Попередній перегляд</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Скасувати останню дію
+Скасувати</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Повторити скасовану дію
+Повторити</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>Скопіювати цей малюнок зі світними кілочками в буфер обміну
+Копіювати</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>Показати або сховати панель кольорів
+Панель кольорів</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>Панель інструментів</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Кольори</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -439,11 +519,23 @@ Print Setup</source>
     </message>
     <message>
         <source>Free software under the MIT licence</source>
-        <translation>Вільне програмне забезпечення за ліцензією MIT</translation>
+        <translation>Вільна програма за ліцензією MIT</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>Панель кольорів</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>Зберегти як растр</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 — це тека, а не малюнок.</translation>
     </message>
 </context>
 </TS>

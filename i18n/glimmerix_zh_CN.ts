@@ -4,14 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-</source>
-        <translation>用法：glimmerix --export-bmp PICTURE.glim OUT.bmp
-      glimmerix --export-png PICTURE.glim OUT.png
-</translation>
-    </message>
-    <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
 glimmerix --export-bmp PICTURE.glim OUT.bmp</source>
         <translation>不打开窗口，把 PICTURE.glim 的发光图画写入 OUT.bmp：
@@ -43,6 +35,28 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <source>A picture (.glim) to open.</source>
         <translation>要打开的图画（.glim）。</translation>
     </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>用法：glimmerix --export-bmp PICTURE.glim OUT.bmp
+      glimmerix --export-png PICTURE.glim OUT.png
+      glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 为 16 到 1024)
+</translation>
+    </message>
+    <message>
+        <source>glimmerix: unknown option %1; usage: %2</source>
+        <translation>glimmerix：未知选项 %1；用法：%2</translation>
+    </message>
+    <message>
+        <source>The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),
+never larger than 641x481, for file managers&apos; previews:
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
+        <translation>点亮的图片，缩小到 SIZE x SIZE 像素以内（16 到 1024），
+不超过 641x481，用作文件管理器的预览：
+glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -71,11 +85,19 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>你也可以把画存成一张照片，发给你的好朋友看！</translation>
     </message>
     <message>
-        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then chose Save As Bitmap.</source>
+        <source>When you save as a bitmap, it is a picture of your drawing with the &quot;lights off&quot;.  To Save your picture as a bitmap, click on the File menu, then choose Save Bitmap.</source>
         <translation>照片上是你的画在黑暗里发光的样子。点“文件”，再点“另存为位图”。</translation>
     </message>
     <message>
-        <source>The most important thing of all is to Have fun!  Let your imagination run wild.  Email me your .glim files and I will put the best on my website.</source>
+        <source>Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo it.  The arrow that points forward, or Ctrl+Y, brings it back again.</source>
+        <translation>哎呀，钉子插错地方了？点一下朝后的箭头，或者按 Ctrl+Z，它就不见了。点朝前的箭头，或者按 Ctrl+Y，它又回来了。</translation>
+    </message>
+    <message>
+        <source>You can draw with the keyboard too!  Move around the board with the arrow keys and press Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.</source>
+        <translation>你也可以用键盘画画！用方向键在板上走来走去，按空格键插上一颗钉子。数字键 1 到 8 选颜色，9 选红色的 X。</translation>
+    </message>
+    <message>
+        <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>最重要的是：玩得开心！想出好多漂亮的画吧！</translation>
     </message>
 </context>
@@ -132,6 +154,38 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;View</source>
         <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>打印(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>撤销(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>重做(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>复制(&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Color Bar</source>
+        <translation>颜色栏(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>帮助(&amp;H)	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -270,16 +324,42 @@ Print Setup</source>
         <translation>更改打印机和打印选项
 打印设置</translation>
     </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>显示整页
+打印预览</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>撤销上一步操作
+撤销</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>重做刚才撤销的操作
+重做</translation>
+    </message>
+    <message>
+        <source>Copy this picture with lit pegs to the clipboard
+Copy</source>
+        <translation>把这幅钉子点亮的图片复制到剪贴板
+复制</translation>
+    </message>
+    <message>
+        <source>Show or hide the color bar
+Toggle Color Bar</source>
+        <translation>显示或隐藏颜色栏
+颜色栏</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>Toolbar</source>
         <translation>工具栏</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>颜色</translation>
     </message>
     <message>
         <source>Glimmerix closed unexpectedly. Restore the picture you were drawing?</source>
@@ -444,6 +524,18 @@ Print Setup</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Color Bar</source>
+        <translation>颜色栏</translation>
+    </message>
+    <message>
+        <source>Save Bitmap</source>
+        <translation>另存为位图</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a picture.</source>
+        <translation>%1 是文件夹，不是图片。</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,8 @@ constexpr std::array kKeys {
     SAccel { "Ctrl+Y", ID_EDIT_REDO },
     SAccel { "Ctrl+Shift+Z", ID_EDIT_REDO },
     SAccel { "F1", ID_HELP_GUIDE },
+    // The show is on no menu; without a key it was out of reach of everyone who cannot use the mouse.
+    SAccel { "F5", ID_VIEW_LIGHTS_ON },
     SAccel { "F6", ID_NEXT_PANE },
     SAccel { "Shift+F6", ID_PREV_PANE },
 };

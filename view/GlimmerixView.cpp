@@ -3,6 +3,7 @@
 #include "GlimmerixView.h"
 
 #include "Board.h"
+#include "BoardAccessible.h"
 #include "BoardCanvas.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
@@ -74,6 +75,7 @@ CGlimmerixView::CGlimmerixView()
     // The picture has its own left-to-right geometry, column 1 at the left, whatever the language lays
     // out around it; a mirrored scroll area would also reverse its horizontal scroll.
     setLayoutDirection(Qt::LeftToRight);
+    CBoardAccessible::Install();
 }
 CGlimmerixView::~CGlimmerixView() = default;
 
@@ -91,6 +93,7 @@ void CGlimmerixView::OnInitialUpdate()
     DrawUnlitBoard(m_bmpCanvas, GetDocument()->m_mapPegs);
     m_ptStrokeCell.reset();
     viewport()->update();
+    CBoardAccessible::NotifyBoardReset(this);
 }
 
 void CGlimmerixView::OnDraw(QPainter& painter)
@@ -114,6 +117,20 @@ void CGlimmerixView::PaintCell(int x, int y)
     DrawCellImage(m_bmpCanvas, x, y, m_bmpPeg);
     const QPoint scroll = GetScrollPosition();
     viewport()->update(QRect(x - scroll.x(), y - scroll.y(), kCellSize, kCellSize));
+    CBoardAccessible::NotifyCellChanged(this, CellIndex(x), CellIndex(y));
+}
+
+QRect CGlimmerixView::CellRect(int col, int row) const
+{
+    return QRect(QPoint(col, row) * kCellSize - GetScrollPosition(), QSize(kCellSize, kCellSize));
+}
+
+std::optional<QPoint> CGlimmerixView::CellAt(const QPoint& point) const
+{
+    const QPoint onBoard = point + GetScrollPosition();
+    if (!kBoardRect.contains(onBoard))
+        return std::nullopt;
+    return QPoint(CellIndex(onBoard.x()), CellIndex(onBoard.y()));
 }
 
 int CGlimmerixView::PrepareToolPeg()

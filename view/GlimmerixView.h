@@ -45,6 +45,10 @@ public:
     // RevealFocusCell). True when the key was one of these.
     bool OnKeyDown(int key, Qt::KeyboardModifiers keys);
     QPoint FocusCell() const { return m_ptFocusCell; } // column, row
+    // The board's geometry on screen, in viewport pixels: the cell at (column, row), and the cell
+    // (column, row) under a point, empty off the board.
+    QRect CellRect(int col, int row) const;
+    std::optional<QPoint> CellAt(const QPoint& point) const;
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnViewLightsOn();

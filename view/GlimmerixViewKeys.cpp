@@ -2,6 +2,7 @@
 #include "GlimmerixView.h"
 
 #include "Board.h"
+#include "BoardAccessible.h"
 #include "GlimmerixDoc.h"
 #include "PegKinds.h"
 
@@ -111,6 +112,7 @@ void CGlimmerixView::MoveFocusCell(int col, int row)
     }
     viewport()->update(old);
     viewport()->update(FocusCellRect());
+    CBoardAccessible::NotifyFocusCell(this);
 }
 
 void CGlimmerixView::RevealFocusCell()
@@ -122,7 +124,7 @@ void CGlimmerixView::RevealFocusCell()
 
 QRect CGlimmerixView::FocusCellRect() const
 {
-    return QRect(m_ptFocusCell * kCellSize - GetScrollPosition(), QSize(kCellSize, kCellSize));
+    return CellRect(m_ptFocusCell.x(), m_ptFocusCell.y());
 }
 
 void CGlimmerixView::keyPressEvent(QKeyEvent* event)
@@ -150,6 +152,8 @@ void CGlimmerixView::focusInEvent(QFocusEvent* event)
         RevealFocusCell();
     CScrollView::focusInEvent(event);
     viewport()->update(FocusCellRect());
+    // After the widget's own focus event, so a screen reader lands on the cell rather than the board.
+    CBoardAccessible::NotifyFocusCell(this);
 }
 
 void CGlimmerixView::focusOutEvent(QFocusEvent* event)

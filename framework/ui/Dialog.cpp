@@ -4,8 +4,10 @@
 #include "FrameWnd.h"
 #include "WinApp.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStyle>
 
 CDialog::CDialog(const QFont& font, QSize sizeDu, QWidget* parent)
     : QDialog(parent ? parent : AfxGetMainWnd())
@@ -44,7 +46,33 @@ QRect CDialog::DlgToPixels(int x, int y, int cx, int cy) const
     return { across(x), down(y), across(cx), down(cy) };
 }
 
-void CDialog::Place(QWidget* child, int x, int y, int cx, int cy) const
+void CDialog::Place(QWidget* child, int x, int y, int cx, int cy)
 {
-    child->setGeometry(DlgToPixels(x, y, cx, cy));
+    const QRect leading = DlgToPixels(x, y, cx, cy);
+    m_placed.emplace_back(child, leading);
+    ApplyPlacement(child, leading);
+}
+
+void CDialog::Place(QWidget* child, int x, int y, QSize sizePx)
+{
+    const QRect leading(DlgToPixels(x, y, 0, 0).topLeft(), sizePx);
+    m_placed.emplace_back(child, leading);
+    ApplyPlacement(child, leading);
+}
+
+void CDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        for (const auto& [child, leading] : m_placed) {
+            if (child)
+                ApplyPlacement(child, leading);
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
+// Qt mirrors what its layouts place, but not a geometry set by hand.
+void CDialog::ApplyPlacement(QWidget* child, const QRect& leading) const
+{
+    child->setGeometry(QStyle::visualRect(layoutDirection(), rect(), leading));
 }

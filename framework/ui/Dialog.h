@@ -4,8 +4,11 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class CDialog : public QDialog {
 public:
@@ -18,11 +21,22 @@ public:
     static QSize BaseUnits(const QFont& font);
 
     QRect DlgToPixels(int x, int y, int cx, int cy) const;
-    // Places a child at a rectangle given in dialog units.
-    void Place(QWidget* child, int x, int y, int cx, int cy) const;
+    // Places a child at a rectangle given in dialog units, x counted from the leading edge: the left one,
+    // or the right one when the dialog is laid out right to left.
+    void Place(QWidget* child, int x, int y, int cx, int cy);
+    // The same for a child that keeps its own pixel size (a picture, an icon) at x, y in dialog units.
+    void Place(QWidget* child, int x, int y, QSize sizePx);
 
     int DoModal() { return exec(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ApplyPlacement(QWidget* child, const QRect& leading) const;
+
     QSize m_baseUnits;
+    // Each placed child's rectangle measured from the leading edge, so that a change of direction after
+    // the children were placed mirrors them again.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_placed;
 };

@@ -193,8 +193,13 @@ void CFrameWnd::LoadToolBar(QToolBar& bar, std::span<const unsigned> ids)
     for (const unsigned nID : ids) {
         if (nID == ID_SEPARATOR)
             bar.addSeparator();
-        else if (QAction* action = GetCommandAction(nID))
+        else if (QAction* action = GetCommandAction(nID)) {
             bar.addAction(action);
+            // The button's own text is the menu's, "&New\tCtrl+N": a screen reader would read the key
+            // and the ampersand. The tooltip is the short name sighted users read.
+            if (QWidget* button = bar.widgetForAction(action))
+                button->setAccessibleName(action->toolTip());
+        }
     }
 }
 

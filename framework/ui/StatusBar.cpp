@@ -29,6 +29,10 @@ void CStatusBar::SetIndicators(std::span<const unsigned> ids)
             pLabel->setAlignment(Qt::AlignCenter);
             addPermanentWidget(label.release());
         }
+        // A pane's first text says what it is for ("Mouse Position"); a screen reader hears it beside the
+        // text that replaces it, and in its place while the pane shows none.
+        if (nID != ID_SEPARATOR)
+            pLabel->setAccessibleDescription(pLabel->text());
         m_panes.push_back({ nID, pLabel, pLabel->text(), true, false });
         if (nID != ID_SEPARATOR)
             SetPaneWidth(GetCount() - 1, pLabel->fontMetrics().horizontalAdvance(pLabel->text()));
@@ -79,7 +83,11 @@ void CStatusBar::UpdatePanes()
     for (SPane& pane : m_panes) {
         if (pane.bStale) {
             pane.bStale = false;
-            pane.pLabel->setText(pane.bEnabled ? pane.text : QString());
+            const QString shown = pane.bEnabled ? pane.text : QString();
+            pane.pLabel->setText(shown);
+            // A label's name is its text; an empty one would be a nameless pane.
+            pane.pLabel->setAccessibleName(
+                shown.isEmpty() ? pane.pLabel->accessibleDescription() : QString());
         }
     }
 }

@@ -620,7 +620,7 @@ private slots:
             QVERIFY(dlg.rect().contains(label->geometry()));
             // Texts placed over one another, or over the button, would be unreadable.
             for (const QWidget* other : dlg.findChildren<QWidget*>()) {
-                if (other != label && other->isVisible())
+                if (other != label && !other->isHidden())
                     QVERIFY2(!label->geometry().intersects(other->geometry()), qPrintable(label->text()));
             }
         }

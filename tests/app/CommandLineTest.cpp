@@ -226,6 +226,25 @@ private slots:
         QVERIFY(!QFile::exists(Data(kDesktopEntry))); // it ended before start-up did anything
     }
 
+    // The report comes before any window exists, yet it speaks the user's language; the forms stay typed.
+    void unknownOptionIsReportedInTheUsersLanguage()
+    {
+        QProcess process;
+        QProcessEnvironment env = m_home->Environment();
+        for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES" })
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GLIMMERIX_BINARY), { QStringLiteral("--frobnicate") });
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(
+            err.startsWith(QStringLiteral("glimmerix: unbekannte Option --frobnicate; Aufruf: glimmerix "))
+                && err.contains(QStringLiteral(" | --export-png PICTURE.glim OUT.png")),
+            qPrintable(err));
+    }
+
     void qtOptionsAndTheExportKeepWorking()
     {
         const SRun help = Run({ QStringLiteral("--help") });

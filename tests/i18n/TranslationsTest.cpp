@@ -3,10 +3,12 @@
 // has a translation, and the window built in the language shows it, Arabic right to left around a board
 // that keeps column 1 at its left edge.
 #include "Translations.h"
+#include "AboutDlg.h"
 #include "CommandTable.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "HelpDlg.h"
 #include "MainFrame.h"
 #include "Resource.h"
 #include "Strings.h"
@@ -14,11 +16,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,6 +87,38 @@ QChar AccessKey(const QString& menuText)
         ++i;
     }
     return {};
+}
+
+// Every text shown whole and apart from the others: a longer translation is cut off or runs into its
+// neighbour, which the English never shows.
+void VerifyNothingCutOffOrOverlapping(const CDialog& dlg)
+{
+    const QList<QWidget*> children = dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* child : children) {
+        QString text;
+        bool cut = false;
+        if (const auto* label = qobject_cast<const QLabel*>(child)) {
+            text = label->text();
+            cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                    : label->sizeHint().width() > label->width();
+        } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+            text = button->text();
+            cut = button->sizeHint().width() > button->width();
+        }
+        QVERIFY2(!cut, qPrintable(text));
+        QVERIFY2(dlg.rect().contains(child->geometry()), qPrintable(text));
+        for (const QWidget* other : children) {
+            if (other != child && !other->isHidden())
+                QVERIFY2(!child->geometry().intersects(other->geometry()), qPrintable(text));
+        }
+    }
+}
+
+// The gap between a child and the edge its language reads from.
+int LeadingGap(const CDialog& dlg, const QWidget& child)
+{
+    return dlg.layoutDirection() == Qt::RightToLeft ? dlg.width() - 1 - child.geometry().right()
+                                                    : child.geometry().left();
 }
 
 QString FromRes(std::string_view text)
@@ -183,6 +220,38 @@ private slots:
             checkUnique(items);
         }
         checkUnique(titles);
+    }
+
+    // Long words push a text past its box; Arabic boxes read from the right, so their children start there.
+    void helpAndAboutBoxesFitTheirTexts_data() { languages_data(); }
+    void helpAndAboutBoxesFitTheirTexts()
+    {
+        QFETCH(QString, language);
+        const CTranslations translations { QLocale(language) };
+        const bool rtl = language == QLatin1String("ar");
+
+        CHelpDlg help;
+        QCOMPARE(help.layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(help.windowTitle(), Res::Tr(Res::kHelpContext, Res::Text::kHelpCaption));
+        VerifyNothingCutOffOrOverlapping(help);
+        // With a title bar and a panel it must still fit the smallest screen a school computer has.
+        QVERIFY2(help.width() <= 1000 && help.height() <= 700,
+            qPrintable(QStringLiteral("%1x%2").arg(help.width()).arg(help.height())));
+        const QList<QLabel*> helpLabels = help.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        const auto firstText = std::find_if(
+            helpLabels.begin(), helpLabels.end(), [](const QLabel* l) { return !l->text().isEmpty(); });
+        QVERIFY(firstText != helpLabels.end());
+        QCOMPARE((*firstText)->text(), Res::Tr(Res::kHelpContext, Res::Text::kHelpIntro));
+        const int margin = help.DlgToPixels(7, 0, 0, 0).x();
+        QCOMPARE(LeadingGap(help, **firstText), margin);
+        const auto picture = std::find_if(
+            helpLabels.begin(), helpLabels.end(), [](const QLabel* l) { return l->text().isEmpty(); });
+        QVERIFY(picture != helpLabels.end());
+        QCOMPARE(LeadingGap(help, **picture), help.DlgToPixels(101, 0, 0, 0).x());
+
+        CAboutDlg about;
+        VerifyNothingCutOffOrOverlapping(about);
+        QCOMPARE(LeadingGap(about, *about.findChild<QPushButton*>()), about.DlgToPixels(197, 0, 0, 0).x());
     }
 
     void windowSpeaksTheLanguage_data()
