@@ -22,27 +22,34 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view kExportBmp = "--export-bmp";
 constexpr std::string_view kExportPng = "--export-png";
 constexpr std::string_view kThumbnail = "--thumbnail";
+constexpr std::string_view kScale = "--scale";
+constexpr int kMaxScale = 8;
 
 constexpr char kUsage[] = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp\n"
-    "       glimmerix --export-png PICTURE.glim OUT.png\n"
+    "       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)\n"
     "       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)\n");
 
 // The whole decimal text, nothing before or after it: "128px" or " 128" is a usage error, not 128.
+std::optional<int> WholeNumber(std::string_view text, int min, int max)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<int> ThumbnailSize(std::string_view text)
 {
-    int size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (error != std::errc() || end != text.data() + text.size() || size < kMinThumbnailSize
-        || size > kMaxThumbnailSize)
-        return std::nullopt;
-    return size;
+    return WholeNumber(text, kMinThumbnailSize, kMaxThumbnailSize);
 }
 
 // The program's own options that start with "--", and the usage line's words for each (empty: not in it).
@@ -53,7 +60,8 @@ struct SLongOption {
 };
 constexpr SLongOption kLongOptions[] = {
     { kExportBmp, "--export-bmp PICTURE.glim OUT.bmp" },
-    { kExportPng, "--export-png PICTURE.glim OUT.png" },
+    { kExportPng, "--export-png PICTURE.glim OUT.png [--scale N]" },
+    { kScale, "" },
     { kThumbnail, "--thumbnail SIZE PICTURE.glim OUT.png" },
     { "--help", "--help" },
     { "--help-all", "" },
@@ -99,6 +107,36 @@ bool IsKnownOption(std::string_view arg)
 // The unknown-option report around the usage line: %1 the option as given, %2 the forms below.
 constexpr char kUnknownOption[] = QT_TRANSLATE_NOOP("CommandLine", "glimmerix: unknown option %1; usage: %2");
 
+// The arguments without "--scale N" or "--scale=N", and N; a scale given twice or without a number in
+// range is a usage error (std::nullopt).
+struct SScaled {
+    std::vector<char*> args;
+    std::optional<int> scale;
+};
+std::optional<SScaled> TakeScale(int argc, char* argv[])
+{
+    SScaled out;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i == 0 || !IsOption(arg, kScale)) {
+            out.args.push_back(argv[i]);
+            continue;
+        }
+        if (out.scale)
+            return std::nullopt;
+        std::string_view value;
+        if (arg.size() > kScale.size())
+            value = arg.substr(kScale.size() + 1);
+        else if (i + 1 < argc)
+            value = argv[++i];
+        out.scale = WholeNumber(value, 1, kMaxScale);
+        if (!out.scale)
+            return std::nullopt;
+    }
+    return out;
+}
+
+
 // The command forms are the same in every language: they are what the user types.
 std::string UsageForms()
 {
@@ -109,6 +147,22 @@ std::string UsageForms()
             line.append(" | ").append(option.usage);
     }
     return line;
+}
+
+// Each pixel as a block of scale x scale, for posters: no smoothing, so the pegs' edges stay hard.
+QImage RepeatPixels(const QImage& picture, int scale)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage out(source.width() * scale, source.height() * scale, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
+        for (int x = 0; x < source.width(); ++x)
+            std::fill_n(first + x * scale, scale, from[x]);
+        for (int repeat = 1; repeat < scale; ++repeat)
+            std::copy_n(first, out.width(), reinterpret_cast<QRgb*>(out.scanLine(y * scale + repeat)));
+    }
+    return out;
 }
 
 // One line on stderr is the whole report; Qt's own diagnostics would make it two.
@@ -126,34 +180,41 @@ void ReportLine(const std::string& text)
 std::optional<int> RunExportCommand(int argc, char* argv[])
 {
     int optionAt = 0;
+    bool scaleGiven = false;
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] == kExportBmp || argv[i] == kExportPng || argv[i] == kThumbnail) {
+        scaleGiven = scaleGiven || IsOption(argv[i], kScale);
+        if (optionAt == 0 && (argv[i] == kExportBmp || argv[i] == kExportPng || argv[i] == kThumbnail))
             optionAt = i;
-            break;
-        }
     }
-    if (optionAt == 0)
+    // A scale alone is meant for an export, not for a window that would silently ignore it.
+    if (optionAt == 0 && !scaleGiven)
         return std::nullopt;
 
     // The reports speak the user's language; a core application needs no display.
     int appArgc = argc;
     const QCoreApplication app(appArgc, argv);
     const CTranslations translations;
+    std::optional<SScaled> scaled = TakeScale(argc, argv);
+    const int count = scaled ? int(scaled->args.size()) : 0;
+    char** args = scaled ? scaled->args.data() : argv;
     // The thumbnail takes its SIZE first, as thumbnailer entries pass it.
-    const bool thumbnail = argv[1] == kThumbnail;
+    const bool thumbnail = count > 1 && args[1] == kThumbnail;
     const int pictureAt = thumbnail ? 3 : 2;
-    const std::optional<int> size = thumbnail && argc == 5 ? ThumbnailSize(argv[2]) : std::nullopt;
-    if (optionAt != 1 || argc != pictureAt + 2 || (thumbnail && !size)) {
+    const std::optional<int> size = thumbnail && count == 5 ? ThumbnailSize(args[2]) : std::nullopt;
+    // Only the PNG grows: the bitmap keeps the size every reader of it expects.
+    const bool scaleAllowed = !scaled || !scaled->scale || (count > 1 && args[1] == kExportPng);
+    if (!scaled || optionAt == 0 || !scaleAllowed || count < 2 || args[1] != std::string_view(argv[optionAt])
+        || count != pictureAt + 2 || (thumbnail && !size)) {
         std::fputs(QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit().constData(), stderr);
         return kExportUsage;
     }
-    const bool png = thumbnail || argv[1] == kExportPng;
-    const std::filesystem::path picturePath(argv[pictureAt]); // the document widens it to the full path
-    const QString outPath = QFile::decodeName(argv[pictureAt + 1]);
+    const bool png = thumbnail || args[1] == kExportPng;
+    const std::filesystem::path picturePath(args[pictureAt]); // the document widens it to the full path
+    const QString outPath = QFile::decodeName(args[pictureAt + 1]);
     qInstallMessageHandler(DropQtMessages);
 
     // The window's own words for a folder; the bare file error would say access was denied.
-    if (const QFileInfo info(QFile::decodeName(argv[pictureAt])); info.isDir()) {
+    if (const QFileInfo info(QFile::decodeName(args[pictureAt])); info.isDir()) {
         ReportLine(QFile::encodeName(
             Res::Tr(Res::kTextsContext, Res::Text::kOpenFolder).arg(QDir::cleanPath(info.absoluteFilePath())))
                        .toStdString());
@@ -174,6 +235,8 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     } else {
         canvas = CreateCanvas();
         DrawLitPicture(canvas, doc.m_mapPegs);
+        if (const int scale = scaled->scale.value_or(1); scale > 1)
+            canvas = RepeatPixels(canvas, scale);
     }
 
     const std::optional<CExportFailure> failure
@@ -214,6 +277,11 @@ void AddExportOptions(QCommandLineParser& parser)
         QCoreApplication::translate("CommandLine",
             "The same as a PNG image of the same 641x481 pixels:\n"
             "glimmerix --export-png PICTURE.glim OUT.png")));
+    parser.addOption(QCommandLineOption(QStringLiteral("scale"),
+        QCoreApplication::translate("CommandLine",
+            "With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:\n"
+            "glimmerix --export-png PICTURE.glim OUT.png --scale 4"),
+        QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("thumbnail"),
         QCoreApplication::translate("CommandLine",
             "The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),\n"

@@ -3,8 +3,10 @@
 
 #include "CommandTable.h"
 #include "DocumentFlows.h"
+#include "GlimmerixView.h"
 #include "HelpDlg.h"
 #include "Resource.h"
+#include "WinApp.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,6 +16,9 @@
 #include <QTimer>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(CMainFrame, CFrameWnd, CRuntimeClass::kNoSchema, &CreateObjectOf<CMainFrame>)
 
@@ -45,7 +50,45 @@ bool CMainFrame::OnCreate()
     RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndToolBar, Qt::TopToolBarArea);
     RegisterControlBar(ID_VIEW_COLORBAR, &m_wndColorBar, Qt::LeftToolBarArea);
     RegisterControlBar(AFX_IDW_STATUS_BAR, &m_wndStatusBar);
+    ApplyStartZoom();
     return true;
+}
+
+int FirstZoomFactor(QSize available, QSize chrome, const std::function<QSize(int)>& viewAt, int maxFactor)
+{
+    for (int factor = maxFactor; factor > 1; --factor) {
+        const QSize window = chrome + viewAt(factor);
+        if (window.width() <= available.width() && window.height() <= available.height())
+            return factor;
+    }
+    return 1;
+}
+
+void CMainFrame::ApplyStartZoom()
+{
+    auto* view = dynamic_cast<CGlimmerixView*>(GetActiveView());
+    if (!view)
+        return;
+    const CWinApp* app = AfxGetApp();
+    bool stored = false;
+    const int chosen = app ? app->GetProfile()->value(QLatin1String(kZoomSettingsKey)).toInt(&stored) : 0;
+    if (stored) {
+        view->SetZoomFactor(chosen); // a hand-edited value out of range is clamped
+        return;
+    }
+    // Measured at factor 1 before the window is first sized; the bars keep their size at every factor.
+    ensurePolished();
+    view->SetZoomFactor(1);
+    const QSize chrome = sizeHint() - view->sizeHint();
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const qreal dpr = view->viewport()->devicePixelRatioF();
+    const QSize frame = view->sizeHint() - CScrollView::ZoomedSize(view->GetTotalSize(), 1, dpr);
+    view->SetZoomFactor(FirstZoomFactor(
+        where->availableGeometry().size(), chrome,
+        [&](int factor) { return CScrollView::ZoomedSize(view->GetTotalSize(), factor, dpr) + frame; },
+        kMaxZoom));
 }
 
 void CMainFrame::SetMousePositionText(QString text)

@@ -10,6 +10,13 @@
 #include <QFont>
 #include <QToolBar>
 
+#include <functional>
+
+// The zoom a first start shows the board at: the largest factor from 1 to maxFactor at which the window,
+// its bars (chrome) plus the view at that factor (viewAt), fits the screen's available area; 1 when none
+// does.
+int FirstZoomFactor(QSize available, QSize chrome, const std::function<QSize(int)>& viewAt, int maxFactor);
+
 class CMainFrame : public CFrameWnd, public IMousePositionPane {
     GLIM_DECLARE_RUNTIME_CLASS(CMainFrame)
 public:
@@ -45,6 +52,9 @@ private:
     bool m_bNoQuit = false;
     bool m_bTeacherLeaving = false; // the one close no-quit lets through
     const CConfinedFileDialogs* m_pConfined = nullptr;
+    // The zoom the user chose last, or on a first start the largest the screen has room for.
+    void ApplyStartZoom();
+
     // The width of "OO, OO" in the font it was measured in: a drag names a new cell at every step, and
     // shaping the text each time cost more than the edit itself.
     QFont m_fontMousePane;

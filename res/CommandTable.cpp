@@ -46,6 +46,12 @@ constexpr std::array kCommands {
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the toolbar\nToggle ToolBar") },
     SCommand { ID_VIEW_COLORBAR, QT_TRANSLATE_NOOP("Menu", "&Color Bar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the color bar\nToggle Color Bar") },
+    SCommand { ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Menu", "Zoom &In\tCtrl++"),
+        QT_TRANSLATE_NOOP("Prompts", "Show the board bigger\nZoom In") },
+    SCommand { ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Menu", "Zoom &Out\tCtrl+-"),
+        QT_TRANSLATE_NOOP("Prompts", "Show the board smaller\nZoom Out") },
+    SCommand { ID_VIEW_ACTUAL_SIZE, QT_TRANSLATE_NOOP("Menu", "&Actual Size\tCtrl+0"),
+        QT_TRANSLATE_NOOP("Prompts", "Show the board at its own size\nActual Size") },
     SCommand { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the status bar\nToggle StatusBar") },
     SCommand { ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About Glimmerix..."),
@@ -75,7 +81,8 @@ constexpr std::array<unsigned, 12> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FIL
     ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1,
     ID_SEPARATOR, ID_APP_EXIT };
 constexpr std::array<unsigned, 4> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY };
-constexpr std::array<unsigned, 3> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR };
+constexpr std::array<unsigned, 7> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,
+    ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE };
 constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
 
 constexpr std::array kMenus {
@@ -102,6 +109,11 @@ constexpr std::array kKeys {
     SAccel { "Shift+Ins", ID_EDIT_PASTE },
     SAccel { "Ctrl+Y", ID_EDIT_REDO },
     SAccel { "Ctrl+Shift+Z", ID_EDIT_REDO },
+    // Ctrl+= is the same key as Ctrl++ without Shift on most layouts.
+    SAccel { "Ctrl++", ID_VIEW_ZOOM_IN },
+    SAccel { "Ctrl+=", ID_VIEW_ZOOM_IN },
+    SAccel { "Ctrl+-", ID_VIEW_ZOOM_OUT },
+    SAccel { "Ctrl+0", ID_VIEW_ACTUAL_SIZE },
     SAccel { "F1", ID_HELP_GUIDE },
     // The show is on no menu; without a key it was out of reach of everyone who cannot use the mouse.
     SAccel { "F5", ID_VIEW_LIGHTS_ON },

@@ -53,6 +53,10 @@ inline constexpr unsigned ID_PEG_ORANGE = 32787;
 inline constexpr unsigned ID_PEG_AQUA = 32788;
 inline constexpr unsigned ID_PEG_CLEAR = 32789;
 inline constexpr unsigned ID_PEG_PURPLE = 32790;
+// The board's zoom, after the status pane's identifier
+inline constexpr unsigned ID_VIEW_ZOOM_IN = 32795;
+inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32796;
+inline constexpr unsigned ID_VIEW_ACTUAL_SIZE = 32797;
 
 // Status-bar panes
 inline constexpr unsigned ID_SEPARATOR = 0;

@@ -16,8 +16,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QRegion>
 #include <QScrollBar>
+#include <QTabletEvent>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <optional>
@@ -70,6 +73,9 @@ CGlimmerixView::CGlimmerixView()
     SetScrollSizes(kBoardRect.size());
     // Moves without a button still name the cell in the status bar and, with Shift or Ctrl, paint.
     viewport()->setMouseTracking(true);
+    // Fingers come as touches, so the view alone decides which one paints; Qt's own mouse events made
+    // from a touch would follow whichever finger it calls the first.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     // The board is painted from the keyboard as well: Tab and a click both bring the focus cell.
     setFocusPolicy(Qt::StrongFocus);
     // The picture has its own left-to-right geometry, column 1 at the left, whatever the language lays
@@ -107,7 +113,7 @@ void CGlimmerixView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
     // The board covers its own part opaquely, so only what lies around it needs the grey.
     QRegion grey(rect);
     if (!m_bmpCanvas.isNull())
-        grey -= kBoardRect.translated(-GetScrollPosition());
+        grey -= ViewportRectOf(kBoardRect, true);
     for (const QRect& part : grey)
         painter.fillRect(part, kBackground);
 }
@@ -115,19 +121,18 @@ void CGlimmerixView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
 void CGlimmerixView::PaintCell(int x, int y)
 {
     DrawCellImage(m_bmpCanvas, x, y, m_bmpPeg);
-    const QPoint scroll = GetScrollPosition();
-    viewport()->update(QRect(x - scroll.x(), y - scroll.y(), kCellSize, kCellSize));
+    viewport()->update(ViewportRectOf(QRect(x, y, kCellSize, kCellSize)));
     CBoardAccessible::NotifyCellChanged(this, CellIndex(x), CellIndex(y));
 }
 
 QRect CGlimmerixView::CellRect(int col, int row) const
 {
-    return QRect(QPoint(col, row) * kCellSize - GetScrollPosition(), QSize(kCellSize, kCellSize));
+    return ViewportRectOf(QRect(QPoint(col, row) * kCellSize, QSize(kCellSize, kCellSize)));
 }
 
 std::optional<QPoint> CGlimmerixView::CellAt(const QPoint& point) const
 {
-    const QPoint onBoard = point + GetScrollPosition();
+    const QPoint onBoard = DocPixelAt(QPointF(point));
     if (!kBoardRect.contains(onBoard))
         return std::nullopt;
     return QPoint(CellIndex(onBoard.x()), CellIndex(onBoard.y()));
@@ -142,10 +147,11 @@ int CGlimmerixView::PrepareToolPeg()
     return kind;
 }
 
-bool CGlimmerixView::OnLButtonDown(const QPoint& point)
+bool CGlimmerixView::OnLButtonDown(const QPointF& point)
 {
     GetDocument()->EndStroke(); // a click is a stroke of its own, whatever painted before it
-    const QPoint onBoard = point + GetScrollPosition();
+    // The unzoomed board pixel: keys and cells are the same at every zoom.
+    const QPoint onBoard = DocPixelAt(point);
     const int col = CellIndex(onBoard.x());
     const int row = CellIndex(onBoard.y());
     // The drag that may follow fills its line from here, even from a press beside the board.
@@ -163,10 +169,10 @@ bool CGlimmerixView::OnLButtonDown(const QPoint& point)
     return true;
 }
 
-bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPoint& point)
+bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPointF& point)
 {
     OnSetCursor();
-    const QPoint onBoard = point + GetScrollPosition();
+    const QPoint onBoard = DocPixelAt(point);
     const int col = CellIndex(onBoard.x());
     const int row = CellIndex(onBoard.y());
     const QRect cell(col * kCellSize, row * kCellSize, kCellSize, kCellSize);
@@ -229,7 +235,7 @@ void CGlimmerixView::mousePressEvent(QMouseEvent* event)
         m_bShowFocusCell = false;
         viewport()->update(FocusCellRect());
     }
-    if (event->button() == Qt::LeftButton && OnLButtonDown(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && OnLButtonDown(event->position()))
         CScrollView::mousePressEvent(event);
     else
         event->accept();
@@ -237,7 +243,7 @@ void CGlimmerixView::mousePressEvent(QMouseEvent* event)
 
 void CGlimmerixView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (OnMouseMove(event->buttons(), event->modifiers(), event->position().toPoint()))
+    if (OnMouseMove(event->buttons(), event->modifiers(), event->position()))
         CScrollView::mouseMoveEvent(event);
     else
         event->accept();
@@ -262,6 +268,21 @@ void CGlimmerixView::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool CGlimmerixView::viewportEvent(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        OnTouch(static_cast<QTouchEvent*>(event));
+        return true;
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        OnTablet(static_cast<QTabletEvent*>(event));
+        return true;
+    default:
+        break;
+    }
     if (event->type() == QEvent::Enter)
         OnSetCursor();
     if (event->type() == QEvent::Leave) {
@@ -272,6 +293,79 @@ bool CGlimmerixView::viewportEvent(QEvent* event)
             m_ptStrokeCell.reset();
     }
     return CScrollView::viewportEvent(event);
+}
+
+void CGlimmerixView::ForwardAsMouse(QEvent::Type type, QPointF point, Qt::MouseButton button,
+    Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPointingDevice* device)
+{
+    QMouseEvent mouse(type, point, viewport()->mapToGlobal(point), button, buttons, keys, device);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        // A finger or a pen may come down where no move went before: the pointer arrives there first, as
+        // the mouse's would, so the press is the stroke's first cell and not also its first move.
+        ForwardAsMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton, keys, device);
+        mousePressEvent(&mouse);
+        break;
+    case QEvent::MouseMove:
+        mouseMoveEvent(&mouse);
+        break;
+    case QEvent::MouseButtonRelease:
+        mouseReleaseEvent(&mouse);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGlimmerixView::OnTouch(QTouchEvent* event)
+{
+    // Every finger is taken, also those that paint nothing: a point left unaccepted would come back as a
+    // touch of its own, and mouse events made from the touch would paint a second time.
+    event->accept();
+    for (qsizetype i = 0; i < event->pointCount(); ++i)
+        event->point(i).setAccepted(true);
+    const QList<QEventPoint>& points = event->points();
+    // The mouse events go out as the mouse's own: made with the touch screen they would take over the state
+    // Qt keeps for that screen's finger of the same number and lose the finger's later moves.
+    if (event->type() == QEvent::TouchBegin && !points.isEmpty()) {
+        m_nTouchId = points.front().id();
+        ForwardAsMouse(QEvent::MouseButtonPress, points.front().position(), Qt::LeftButton, Qt::LeftButton,
+            event->modifiers(), QPointingDevice::primaryPointingDevice());
+        return;
+    }
+    if (m_nTouchId < 0)
+        return; // the painting finger is off: the others draw nothing until all are lifted
+    const auto finger = std::find_if(
+        points.begin(), points.end(), [this](const QEventPoint& p) { return p.id() == m_nTouchId; });
+    const bool cancelled = event->type() == QEvent::TouchCancel;
+    if (cancelled || finger == points.end() || finger->state() == QEventPoint::Released
+        || event->type() == QEvent::TouchEnd) {
+        const QPointF at = finger != points.end() ? finger->position() : QPointF();
+        m_nTouchId = -1;
+        if (cancelled || finger == points.end()) {
+            GetDocument()->EndStroke();
+            m_ptStrokeCell.reset();
+            return;
+        }
+        ForwardAsMouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, event->modifiers(),
+            QPointingDevice::primaryPointingDevice());
+        ForwardAsMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, event->modifiers(),
+            QPointingDevice::primaryPointingDevice());
+        return;
+    }
+    if (finger->state() == QEventPoint::Updated)
+        ForwardAsMouse(QEvent::MouseMove, finger->position(), Qt::NoButton, Qt::LeftButton,
+            event->modifiers(), QPointingDevice::primaryPointingDevice());
+}
+
+void CGlimmerixView::OnTablet(QTabletEvent* event)
+{
+    event->accept(); // no mouse events made from the pen as well: they would paint a second time
+    const QEvent::Type type = event->type() == QEvent::TabletPress ? QEvent::MouseButtonPress
+        : event->type() == QEvent::TabletRelease                   ? QEvent::MouseButtonRelease
+                                                                   : QEvent::MouseMove;
+    ForwardAsMouse(type, event->position(), event->button(), event->buttons(), event->modifiers(),
+        event->pointingDevice());
 }
 
 void CGlimmerixView::paintEvent(QPaintEvent* event)

@@ -5,6 +5,7 @@
 
 #include "ScrollView.h"
 
+#include <QEvent>
 #include <QImage>
 
 #include <optional>
@@ -12,6 +13,15 @@
 #include <vector>
 
 class CGlimmerixDoc;
+class QPointingDevice;
+class QTabletEvent;
+class QTouchEvent;
+
+// The board's zoom factors: each board pixel shown as a block of 1x1 to 4x4 screen pixels.
+inline constexpr int kMinZoom = 1;
+inline constexpr int kMaxZoom = 4;
+// Where the zoom the user last chose is kept in the settings.
+inline constexpr char kZoomSettingsKey[] = "Settings/Zoom";
 
 class CGlimmerixView : public CScrollView {
     GLIM_DECLARE_RUNTIME_CLASS(CGlimmerixView)
@@ -33,10 +43,10 @@ public:
     // The current tool's peg kind with its unlit image (the hole for Delete) put in m_bmpPeg; -1 and
     // m_bmpPeg untouched for Select.
     int PrepareToolPeg();
-    // Points are in viewport pixels. Each returns true when it changed the picture or, for a move,
-    // when it had nothing to edit; false when it stopped short.
-    bool OnLButtonDown(const QPoint& point);
-    bool OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPoint& point);
+    // Points are in viewport pixels, at any zoom. Each returns true when it changed the picture or, for
+    // a move, when it had nothing to edit; false when it stopped short.
+    bool OnLButtonDown(const QPointF& point);
+    bool OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPointF& point);
     bool OnSetCursor(); // the tool's cursor, the arrow for Select; true when the tool has one
 
     // Keys on the board: arrows, Home, End, Page Up and Down move the focus cell; Space and Enter apply
@@ -59,6 +69,14 @@ public:
     void OnUpdateEditCopy(CCmdUI* pCmdUI); // enabled with pegs
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewActualSize();
+    void OnUpdateViewZoomIn(CCmdUI* pCmdUI); // enabled below the largest factor
+    void OnUpdateViewZoomOut(CCmdUI* pCmdUI); // enabled above the smallest
+    void OnUpdateViewActualSize(CCmdUI* pCmdUI); // enabled while zoomed
+    // Clamps to kMinZoom..kMaxZoom; the commands also keep it in the settings, this does not.
+    void SetZoomFactor(int factor);
 
     // Paints at its 96-dpi size, centred on the page's printable area (the painter's device).
     void OnPrint(QPainter& painter, int dpi) override;
@@ -83,6 +101,12 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void ChooseZoom(int factor); // SetZoomFactor, kept in the settings
+    // A finger or a pen goes through the mouse's own handlers, so it paints exactly as the mouse does.
+    void ForwardAsMouse(QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons buttons,
+        Qt::KeyboardModifiers keys, const QPointingDevice* device);
+    void OnTouch(QTouchEvent* event);
+    void OnTablet(QTabletEvent* event);
     // Names the cell in the frame's pointer pane; off the board it names the cell the point would be.
     static void ShowCellInPane(int col, int row);
     void DrawLitCanvas();
@@ -101,4 +125,6 @@ private:
     // Column, row of the stroke's last pointer position, on the board or not: the next painting move
     // fills the line from there, so a fast drag leaves no gaps. Empty while no stroke is being painted.
     std::optional<QPoint> m_ptStrokeCell;
+    // The finger that paints: the first of a touch; -1 once it is lifted, until every finger is.
+    int m_nTouchId = -1;
 };

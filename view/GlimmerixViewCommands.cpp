@@ -10,11 +10,13 @@
 #include "MessageBox.h"
 #include "Resource.h"
 #include "Strings.h"
+#include "WinApp.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSettings>
 
 namespace {
 // The document's title, less the picture file's extension.
@@ -91,8 +93,54 @@ bool CGlimmerixView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
         { ID_EDIT_COPY, &V::OnEditCopy, &V::OnUpdateEditCopy },
         { ID_EDIT_UNDO, &V::OnEditUndo, &V::OnUpdateEditUndo },
         { ID_EDIT_REDO, &V::OnEditRedo, &V::OnUpdateEditRedo },
+        { ID_VIEW_ZOOM_IN, &V::OnViewZoomIn, &V::OnUpdateViewZoomIn },
+        { ID_VIEW_ZOOM_OUT, &V::OnViewZoomOut, &V::OnUpdateViewZoomOut },
+        { ID_VIEW_ACTUAL_SIZE, &V::OnViewActualSize, &V::OnUpdateViewActualSize },
     };
     return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CScrollView::OnCmdMsg(nID, pCmdUI);
+}
+
+void CGlimmerixView::SetZoomFactor(int factor)
+{
+    SetZoom(std::clamp(factor, kMinZoom, kMaxZoom));
+}
+
+void CGlimmerixView::ChooseZoom(int factor)
+{
+    SetZoomFactor(factor);
+    // Kept at once rather than at exit: a crash or a killed session still starts at the chosen size.
+    if (const CWinApp* app = AfxGetApp())
+        app->GetProfile()->setValue(QLatin1String(kZoomSettingsKey), GetZoom());
+}
+
+void CGlimmerixView::OnViewZoomIn()
+{
+    ChooseZoom(GetZoom() + 1);
+}
+
+void CGlimmerixView::OnViewZoomOut()
+{
+    ChooseZoom(GetZoom() - 1);
+}
+
+void CGlimmerixView::OnViewActualSize()
+{
+    ChooseZoom(kMinZoom);
+}
+
+void CGlimmerixView::OnUpdateViewZoomIn(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetZoom() < kMaxZoom);
+}
+
+void CGlimmerixView::OnUpdateViewZoomOut(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetZoom() > kMinZoom);
+}
+
+void CGlimmerixView::OnUpdateViewActualSize(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetZoom() != kMinZoom);
 }
 
 void CGlimmerixView::DrawLitCanvas()
@@ -109,6 +157,7 @@ void CGlimmerixView::OnViewLightsOn()
     if (!GetDocument()->m_mapPegs.IsEmpty()) {
         CLightShowDlg dlg;
         dlg.m_pCanvasDC = &m_bmpCanvas;
+        dlg.m_nZoom = GetZoom();
         dlg.DoModal();
     }
     m_bmpPeg = QImage();

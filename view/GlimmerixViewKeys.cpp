@@ -100,15 +100,15 @@ void CGlimmerixView::MoveFocusCell(int col, int row)
     m_ptLastUsedCell = m_ptFocusCell;
     ShowCellInPane(m_ptFocusCell.x(), m_ptFocusCell.y());
     // A window smaller than the board scrolls the cell into sight.
-    const QRect cell(m_ptFocusCell * kCellSize, QSize(kCellSize, kCellSize));
-    const QRect seen(GetScrollPosition(), viewport()->size());
-    if (!seen.contains(cell)) {
-        if (cell.left() < seen.left() || cell.right() > seen.right())
-            horizontalScrollBar()->setValue(
-                cell.left() < seen.left() ? cell.left() : cell.right() + 1 - seen.width());
-        if (cell.top() < seen.top() || cell.bottom() > seen.bottom())
-            verticalScrollBar()->setValue(
-                cell.top() < seen.top() ? cell.top() : cell.bottom() + 1 - seen.height());
+    const QRect cell = FocusCellRect();
+    const QRect seen = viewport()->rect();
+    if (cell.left() < seen.left() || cell.right() > seen.right()) {
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(bar->value() + (cell.left() < seen.left() ? cell.left() : cell.right() - seen.right()));
+    }
+    if (cell.top() < seen.top() || cell.bottom() > seen.bottom()) {
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + (cell.top() < seen.top() ? cell.top() : cell.bottom() - seen.bottom()));
     }
     viewport()->update(old);
     viewport()->update(FocusCellRect());

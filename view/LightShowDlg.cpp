@@ -2,6 +2,7 @@
 #include "LightShowDlg.h"
 
 #include "Board.h"
+#include "ScrollView.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,13 +42,35 @@ bool CLightShowDlg::OnInitDialog()
     return true;
 }
 
+int CLightShowDlg::ShowZoom(int boardZoom, QSize screen, qreal dpr)
+{
+    const QSize board(kBoardWidth, kBoardHeight);
+    for (int factor = boardZoom; factor > 1; --factor) {
+        const QSize shown = CScrollView::ZoomedSize(board, factor, dpr);
+        if (shown.width() <= screen.width() && shown.height() <= screen.height())
+            return factor;
+    }
+    return 1;
+}
+
 void CLightShowDlg::OnPaint(QPainter& painter)
 {
     painter.fillRect(0, 0, m_cxScreen, m_cyScreen, Qt::black);
     if (m_pCanvasDC) {
+        // In device pixels, so every picture pixel is a block of whole ones at any ratio, never smoothed.
+        const qreal dpr = painter.device()->devicePixelRatioF();
+        const int step = CScrollView::DevicePixelsPerDocPixel(
+            ShowZoom(m_nZoom, QSize(m_cxScreen, m_cyScreen), dpr), dpr);
+        const int screenWidth = qRound(m_cxScreen * dpr);
+        const int screenHeight = qRound(m_cyScreen * dpr);
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.scale(1 / dpr, 1 / dpr);
         // Signed halves: on a screen smaller than the board the picture is clipped on all sides.
-        painter.drawImage(QPoint((m_cxScreen - kBoardWidth) / 2, (m_cyScreen - kBoardHeight) / 2),
-            *m_pCanvasDC, QRect(0, 0, kBoardWidth, kBoardHeight));
+        painter.translate((screenWidth - kBoardWidth * step) / 2, (screenHeight - kBoardHeight * step) / 2);
+        painter.scale(step, step);
+        painter.drawImage(QPoint(0, 0), *m_pCanvasDC, QRect(0, 0, kBoardWidth, kBoardHeight));
+        painter.restore();
     }
 }
 

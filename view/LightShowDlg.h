@@ -4,6 +4,8 @@
 
 #include "Dialog.h"
 
+#include <QSize>
+
 class QImage;
 
 class CLightShowDlg : public CDialog {
@@ -13,6 +15,11 @@ public:
     const QImage* m_pCanvasDC = nullptr; // the picture to show, 640x480 from its top-left; not owned
     int m_cxScreen = 0; // the primary screen, set by OnInitDialog
     int m_cyScreen = 0;
+    int m_nZoom = 1; // the board's zoom factor; the show uses it where the screen has room
+
+    // The largest whole factor, from 1 to boardZoom, at which the 640x480 picture fits a screen of that
+    // logical size and device pixel ratio; 1 when even that does not fit.
+    static int ShowZoom(int boardZoom, QSize screen, qreal dpr);
 
     int DoModal(); // OnInitDialog, then the modal loop; the result of exec()
     bool OnInitDialog(); // covers the primary screen

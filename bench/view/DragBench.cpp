@@ -1,5 +1,8 @@
 // A drag across the board through the view's own mouse handling, cell by cell, beside the one-cell paint
-// every edit ends in: the edit should cost little more than the paint, whatever the picture's size.
+// every edit ends in: the edit should cost little more than the paint, whatever the picture's size. And a
+// full repaint of the zoomed board beside a copy of its bytes.
+#include "Board.h"
+#include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
@@ -13,11 +16,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -333,6 +338,42 @@ void BM_FastDragPerCell(benchmark::State& state)
     state.SetItemsProcessed(cells);
 }
 BENCHMARK(BM_FastDragPerCell)->Arg(1)->Arg(3)->Arg(13);
+
+constexpr int kBenchZoom = 3;
+constexpr std::size_t kZoomedCanvasBytes
+    = std::size_t { kCanvasWidth } * kBenchZoom * kCanvasHeight * kBenchZoom * 4;
+
+// The baseline of a zoomed redraw: copying the bytes of the canvas at three times its size.
+void BM_MemcpyZoomedCanvas(benchmark::State& state)
+{
+    std::vector<unsigned char> from(kZoomedCanvasBytes, 0x5a), to(kZoomedCanvasBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kZoomedCanvasBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyZoomedCanvas);
+
+// The whole full board repainted at zoom 3, through the view's own paint event.
+void BM_RedrawZoom3(benchmark::State& state)
+{
+    CBoard& board = Board();
+    board.SetPictureSize(CBoard::kBoardPegs);
+    board.view->SetZoomFactor(kBenchZoom);
+    board.frame->resize(kBoardWidth * kBenchZoom + 200, kBoardHeight * kBenchZoom + 200);
+    QCoreApplication::processEvents();
+    QWidget* viewport = board.view->viewport();
+    const QRect zoomedBoard(0, 0, kBoardWidth * kBenchZoom, kBoardHeight * kBenchZoom);
+    QImage target(zoomedBoard.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        viewport->render(&target, QPoint(), QRegion(zoomedBoard));
+        benchmark::DoNotOptimize(target.constBits());
+        benchmark::ClobberMemory();
+    }
+    board.view->SetZoomFactor(1);
+}
+BENCHMARK(BM_RedrawZoom3);
 
 } // namespace
 

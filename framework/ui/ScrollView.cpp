@@ -1,12 +1,35 @@
-// Scroll-bar ranges and steps of a fixed-size document view.
+// Scroll-bar ranges and steps of a fixed-size document view, and its zoomed painting.
 #include "ScrollView.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(CScrollView, CView, CRuntimeClass::kNoSchema, nullptr)
+
+namespace {
+int FloorDiv(qreal value, int divisor)
+{
+    return int(std::floor(value / divisor));
+}
+} // namespace
+
+int CScrollView::DevicePixelsPerDocPixel(int factor, qreal dpr)
+{
+    // Halves round up: at a ratio of 1.5 the board is drawn twice its size rather than shrunk to one.
+    return std::max(1, int(std::floor(factor * dpr + 0.5)));
+}
+
+QSize CScrollView::ZoomedSize(QSize size, int factor, qreal dpr)
+{
+    const int step = DevicePixelsPerDocPixel(factor, dpr);
+    return { int(std::ceil(size.width() * step / dpr - 1e-9)),
+        int(std::ceil(size.height() * step / dpr - 1e-9)) };
+}
 
 void CScrollView::SetScrollSizes(QSize total, QSize page, QSize line)
 {
@@ -17,11 +40,93 @@ void CScrollView::SetScrollSizes(QSize total, QSize page, QSize line)
     updateGeometry();
 }
 
+void CScrollView::SetZoom(int factor)
+{
+    factor = std::max(1, factor);
+    if (factor == m_nZoom)
+        return;
+    const QPoint anchor = DocPixelAt(QPointF(0, 0));
+    m_nZoom = factor;
+    UpdateBars();
+    updateGeometry();
+    const qreal perDoc = Step() / Dpr();
+    horizontalScrollBar()->setValue(int(std::lround(std::max(0, anchor.x()) * perDoc)));
+    verticalScrollBar()->setValue(int(std::lround(std::max(0, anchor.y()) * perDoc)));
+    viewport()->update();
+}
+
+qreal CScrollView::Dpr() const
+{
+    return viewport()->devicePixelRatioF();
+}
+
+QPoint CScrollView::DeviceOrigin() const
+{
+    // Rounded the same way for painting and for the pointer, so both agree on every pixel's edge.
+    const qreal dpr = Dpr();
+    const QPoint scroll = GetScrollPosition();
+    return { -int(std::lround(scroll.x() * dpr)), -int(std::lround(scroll.y() * dpr)) };
+}
+
+QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
+{
+    const qreal dpr = Dpr();
+    const QPoint origin = DeviceOrigin();
+    const int step = Step();
+    // The device pixel the point lies in, then the document pixel that device pixel belongs to.
+    const int dx = int(std::floor(viewportPoint.x() * dpr)) - origin.x();
+    const int dy = int(std::floor(viewportPoint.y() * dpr)) - origin.y();
+    return { FloorDiv(dx, step), FloorDiv(dy, step) };
+}
+
+QRect CScrollView::ViewportRectOf(const QRect& docRect, bool inside) const
+{
+    const qreal dpr = Dpr();
+    const QPoint origin = DeviceOrigin();
+    const int step = Step();
+    const qreal left = (origin.x() + docRect.left() * step) / dpr;
+    const qreal top = (origin.y() + docRect.top() * step) / dpr;
+    const qreal right = (origin.x() + (docRect.right() + 1) * step) / dpr;
+    const qreal bottom = (origin.y() + (docRect.bottom() + 1) * step) / dpr;
+    if (inside)
+        return QRect(QPoint(int(std::ceil(left)), int(std::ceil(top))),
+            QPoint(int(std::floor(right)) - 1, int(std::floor(bottom)) - 1));
+    return QRect(QPoint(int(std::floor(left)), int(std::floor(top))),
+        QPoint(int(std::ceil(right)) - 1, int(std::ceil(bottom)) - 1));
+}
+
 QSize CScrollView::sizeHint() const
 {
     if (m_totalSize.isEmpty())
         return CView::sizeHint();
-    return m_totalSize + QSize(2 * frameWidth(), 2 * frameWidth());
+    return ZoomedSize(m_totalSize, m_nZoom, Dpr()) + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
+void CScrollView::paintEvent(QPaintEvent* event)
+{
+    if (Dpr() != m_dprBars) {
+        // The window moved to a screen of another density; the bars are not changed while painting.
+        m_dprBars = Dpr();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                UpdateBars();
+                updateGeometry();
+                viewport()->update();
+            },
+            Qt::QueuedConnection);
+    }
+    QPainter painter(viewport());
+    OnEraseBkgnd(painter, event->rect());
+    // Device pixels from here on: a logical translation by the scroll position would land between device
+    // pixels at a fractional ratio and blur or double every edge.
+    const qreal dpr = Dpr();
+    const int step = Step();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(1 / dpr, 1 / dpr);
+    painter.translate(DeviceOrigin());
+    painter.scale(step, step);
+    OnDraw(painter);
 }
 
 void CScrollView::resizeEvent(QResizeEvent* event)
@@ -32,26 +137,41 @@ void CScrollView::resizeEvent(QResizeEvent* event)
 
 void CScrollView::scrollContentsBy(int dx, int dy)
 {
-    viewport()->scroll(dx, dy);
+    // At a fractional ratio a logical step is not a whole number of device pixels, so the moved pixels
+    // would not line up with the freshly painted ones.
+    const qreal dpr = Dpr();
+    if (dpr == std::floor(dpr))
+        viewport()->scroll(dx, dy);
+    else
+        viewport()->update();
 }
 
 void CScrollView::UpdateBars()
 {
+    const qreal dpr = Dpr();
+    m_dprBars = dpr;
+    const QSize total = ZoomedSize(m_totalSize, m_nZoom, dpr);
+    const qreal perDoc = Step() / dpr;
+    const QSize page(
+        int(std::lround(m_pageSize.width() * perDoc)), int(std::lround(m_pageSize.height() * perDoc)));
+    const QSize line(
+        int(std::lround(m_lineSize.width() * perDoc)), int(std::lround(m_lineSize.height() * perDoc)));
+
     const QSize visible = maximumViewportSize();
     const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // One bar takes room from the other direction, so a second look settles the pair.
-    bool showH = m_totalSize.width() > visible.width();
-    bool showV = m_totalSize.height() > visible.height();
-    showV = showV || (showH && m_totalSize.height() > visible.height() - barExtent);
-    showH = showH || (showV && m_totalSize.width() > visible.width() - barExtent);
+    bool showH = total.width() > visible.width();
+    bool showV = total.height() > visible.height();
+    showV = showV || (showH && total.height() > visible.height() - barExtent);
+    showH = showH || (showV && total.width() > visible.width() - barExtent);
     const QSize room(visible.width() - (showV ? barExtent : 0), visible.height() - (showH ? barExtent : 0));
 
     QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, m_totalSize.width() - room.width()));
-    h->setSingleStep(m_lineSize.width());
-    h->setPageStep(m_pageSize.width());
+    h->setRange(0, std::max(0, total.width() - room.width()));
+    h->setSingleStep(line.width());
+    h->setPageStep(page.width());
     QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, m_totalSize.height() - room.height()));
-    v->setSingleStep(m_lineSize.height());
-    v->setPageStep(m_pageSize.height());
+    v->setRange(0, std::max(0, total.height() - room.height()));
+    v->setSingleStep(line.height());
+    v->setPageStep(page.height());
 }

@@ -142,6 +142,46 @@ TEST_F(ExportCommand, WritesAPngOfTheSameLitPixels)
     EXPECT_EQ(QImage(Q(m_dir / "out.png")).convertToFormat(QImage::Format_RGB32), expected);
 }
 
+// A poster print enlarges the PNG: every pixel of the lit picture must become an exact N x N block, with
+// no smoothed edge between a peg and the black, wherever --scale stands.
+TEST_F(ExportCommand, ScaledPngRepeatsEachPixelAsABlock)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    CMapStringToOb pegs;
+    std::istringstream in(kTwoPegs);
+    ReadPicture(in, pegs);
+    QImage lit = CreateCanvas();
+    DrawLitPicture(lit, pegs);
+    lit = lit.convertToFormat(QImage::Format_RGB32);
+    const std::vector<std::pair<int, QStringList>> runs = {
+        { 1,
+            { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.png"),
+                QStringLiteral("--scale"), QStringLiteral("1") } },
+        { 3,
+            { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.png"),
+                QStringLiteral("--scale"), QStringLiteral("3") } },
+        { 8,
+            { QStringLiteral("--export-png"), QStringLiteral("--scale=8"), QStringLiteral("two.glim"),
+                QStringLiteral("out.png") } },
+    };
+    for (const auto& [scale, args] : runs) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const RunResult r = RunGlimmerix(args, m_dir);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        const QImage written = QImage(Q(m_dir / "out.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(written.size(), lit.size() * scale);
+        int wrong = 0;
+        for (int y = 0; y < written.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(written.constScanLine(y));
+            const auto* from = reinterpret_cast<const QRgb*>(lit.constScanLine(y / scale));
+            for (int x = 0; x < written.width(); ++x)
+                wrong += row[x] != from[x / scale];
+        }
+        EXPECT_EQ(wrong, 0) << "pixels outside their block's colour";
+    }
+}
+
 TEST_F(ExportCommand, AnEmptyPictureGivesAnAllBlackImage)
 {
     for (const std::string& bytes : { std::string(), std::string("\0\0", 2) }) {
@@ -287,6 +327,23 @@ TEST_F(ExportCommand, MisuseExitsWithStatus2AndTheUsage)
         { QStringLiteral("--thumbnail"), QStringLiteral("-128"), QStringLiteral("two.glim"),
             QStringLiteral("out.img") },
         { QStringLiteral("--thumbnail"), QString(), QStringLiteral("two.glim"), QStringLiteral("out.img") },
+        // The scale: a whole number from 1 to 8, given once, for the PNG only.
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("--scale"), QStringLiteral("0") },
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("--scale=9") },
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("--scale"), QStringLiteral("2x") },
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("--scale") },
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("--scale=2"), QStringLiteral("--scale=2") },
+        { QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("--scale"), QStringLiteral("2") },
+        { QStringLiteral("--thumbnail"), QStringLiteral("128"), QStringLiteral("two.glim"),
+            QStringLiteral("out.img"), QStringLiteral("--scale=2") },
+        // Without an export the window would start and ignore it.
+        { QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("two.glim") },
     };
     for (const QStringList& args : misuses) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -301,7 +358,7 @@ TEST_F(ExportCommand, HelpListsTheExportOptions)
 {
     const RunResult r = RunGlimmerix({ QStringLiteral("--help") }, m_dir, /*offscreen=*/true);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : { "--export-bmp", "--export-png", "--thumbnail" })
+    for (const char* option : { "--export-bmp", "--export-png", "--scale", "--thumbnail" })
         EXPECT_NE(r.out.find(option), std::string::npos) << option << " missing from:\n" << r.out;
 }
 
