@@ -594,6 +594,34 @@ private slots:
         QCOMPARE(DocPath(), inside);
     }
 
+    // Full screen shows the board as large as the screen allows, whatever zoom the account kept for an
+    // ordinary window. The test screen is 1920x1200: factor 2 fits, 3 does not.
+    void fullScreenZoomsTheBoardToFit_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("none kept") << QVariant();
+        QTest::newRow("smallest kept") << QVariant(1);
+        QTest::newRow("largest kept") << QVariant(4);
+    }
+    void fullScreenZoomsTheBoardToFit()
+    {
+        QFETCH(QVariant, stored);
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope,
+            QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Glimmerix"));
+        user.remove(QLatin1String(kZoomSettingsKey));
+        if (stored.isValid())
+            user.setValue(QLatin1String(kZoomSettingsKey), stored);
+        user.sync();
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1200));
+        StartClassroom();
+        auto* view = static_cast<CGlimmerixView*>(Frame()->GetActiveView());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        QCOMPARE(view->GetZoom(), 2);
+        const QSize board = CScrollView::ZoomedSize(view->GetTotalSize(), 2, 1);
+        QVERIFY(view->viewport()->width() >= board.width() && view->viewport()->height() >= board.height());
+        user.remove(QLatin1String(kZoomSettingsKey));
+    }
+
     // The file that decides the locks can lift one of them without leaving classroom mode.
     void systemFileCanLeaveALockOff()
     {
@@ -723,6 +751,17 @@ int main(int argc, char* argv[])
         return RunSaver(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     int appArgc = 1;
     const CTestHome home;
+    // A screen large enough for the board at twice its size.
+    QTemporaryDir screens;
+    const QString config = screens.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(
+        R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96,
+            "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
     g_pHome = &home;
     QApplication app(appArgc, argv);
     ClassroomTest pieces;
