@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -28,6 +31,35 @@ QString AbsoluteFolder(const QString& folder)
 {
     return QDir::cleanPath(QDir::current().absoluteFilePath(folder));
 }
+
+// Lists only the folder, what is inside it, and the folders leading down to it (without them the dialog
+// could not show the folder at all). Names are compared as listed: a link inside that leads out is shown,
+// but entering it lands back home and a file chosen through it is refused.
+class CFolderFence : public QSortFilterProxyModel {
+public:
+    CFolderFence(QString home, QObject* parent)
+        : QSortFilterProxyModel(parent)
+        , m_strHome(std::move(home))
+    {
+    }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files)
+            return true;
+        const QString path = QDir::cleanPath(files->filePath(files->index(sourceRow, 0, sourceParent)));
+        const auto under = [](const QString& inner, const QString& outer) {
+            return inner == outer
+                || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
+        };
+        return path.isEmpty() || under(path, m_strHome) || under(m_strHome, path);
+    }
+
+private:
+    QString m_strHome;
+};
 
 } // namespace
 
@@ -159,6 +191,29 @@ fs::path CreateNextPictureFile(const fs::path& folder)
     throw CFileIoError(CFileIoError::ECause::DirectoryFull, folder.string());
 }
 
+void ConfineFileDialog(QFileDialog& dialog, const QString& folder)
+{
+    const QString home = QFileInfo(folder).canonicalFilePath();
+    const auto atHomeOrInside = [home](const QString& dir) {
+        return QFileInfo(dir).canonicalFilePath() == home || IsInsideFolder(ToPath(dir), ToPath(home));
+    };
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setSidebarUrls({ QUrl::fromLocalFile(home) });
+    dialog.setHistory({});
+    dialog.setProxyModel(new CFolderFence(home, &dialog)); // the dialog owns it
+    // Every way the dialog changes folder ends in the model's root, entering a typed folder included,
+    // which reports no directoryEntered. Queued: the dialog is still busy with its own change.
+    if (auto* files = dialog.findChild<QFileSystemModel*>()) {
+        QObject::connect(files, &QFileSystemModel::rootPathChanged, &dialog,
+            [&dialog, home, atHomeOrInside](const QString& dir) {
+                if (!atHomeOrInside(dir))
+                    QTimer::singleShot(0, &dialog, [&dialog, home] { dialog.setDirectory(home); });
+            });
+    }
+    if (!atHomeOrInside(dialog.directory().absolutePath()))
+        dialog.setDirectory(home);
+}
+
 CConfinedFileDialogs::CConfinedFileDialogs(QString folder, IFileDialogs* inner)
     : m_strFolder(std::move(folder))
     , m_pInner(inner)
@@ -205,19 +260,9 @@ QString CConfinedFileDialogs::Ask(QWidget* parent, const QString& title, const Q
             dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
             dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
             dialog.setDefaultSuffix(defaultSuffix);
-            dialog.setSidebarUrls({ QUrl::fromLocalFile(m_strFolder) });
-            dialog.setHistory({});
+            ConfineFileDialog(dialog, m_strFolder);
             if (save)
                 dialog.selectFile(name);
-            const QString home = m_strFolder;
-            QObject::connect(
-                &dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, home](const QString& dir) {
-                    // Going up or through a link lands back in the folder at once.
-                    if (QDir::cleanPath(QFileInfo(dir).canonicalFilePath())
-                            != QFileInfo(home).canonicalFilePath()
-                        && !IsInsideFolder(ToPath(dir), ToPath(home)))
-                        dialog.setDirectory(home);
-                });
             if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
                 chosen = dialog.selectedFiles().constFirst();
         }

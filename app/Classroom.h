@@ -7,6 +7,7 @@
 #include <QString>
 
 class QCommandLineParser;
+class QFileDialog;
 
 #include <filesystem>
 #include <string>
@@ -48,6 +49,10 @@ bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::pa
 // this caller's alone even when other processes do the same at the same moment (exclusive creation,
 // never check-then-create). Throws CFileIoError when no file can be created.
 std::filesystem::path CreateNextPictureFile(const std::filesystem::path& folder);
+
+// Keeps Qt's own file dialog in folder: entries outside it are not listed, not offered while a name is
+// typed, and any way the dialog goes elsewhere (up, a typed folder, the path box) lands back in folder.
+void ConfineFileDialog(QFileDialog& dialog, const QString& folder);
 
 // Every file dialog while a class folder is set: it starts in the folder and shows nothing else to go to;
 // a name typed or chosen outside it is refused with a message and the dialog asked again.

@@ -17,6 +17,7 @@
 #include "Resource.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 CGlimmerixApp::CGlimmerixApp() = default;
 
@@ -59,9 +60,30 @@ bool CGlimmerixApp::InitInstance()
     // no shell conversation to open.
 
     // Read before registering: unregistering must not write the very files it is about to remove.
-    const CCommandLineInfo cmdInfo = ParseCommandLine(m_lpCmdLine);
+    CCommandLineInfo cmdInfo = ParseCommandLine(m_lpCmdLine);
     m_bRegistrationDue = cmdInfo.m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister
         && !m_classroom.IsClassroom();
+    using EShell = CCommandLineInfo::EShellCommand;
+    const bool printing
+        = cmdInfo.m_nShellCommand == EShell::FilePrint || cmdInfo.m_nShellCommand == EShell::FilePrintTo;
+    if (printing && m_classroom.m_bNoPrint) {
+        // A shortcut or a script reaches -p as easily as the menu reached Print.
+        AfxMessageBox(QCoreApplication::translate("Classroom", "Printing is turned off on this computer."),
+            EMsgIcon::Exclamation);
+        m_nExitCode = 1;
+        return false;
+    }
+    if (m_pConfinedDialogs && !cmdInfo.m_strFileName.empty()
+        && (printing || cmdInfo.m_nShellCommand == EShell::FileOpen)
+        && !m_pConfinedDialogs->Admit(QFile::decodeName(QByteArray::fromStdString(cmdInfo.m_strFileName)))) {
+        if (printing) {
+            m_nExitCode = 1;
+            return false;
+        }
+        // The room still opens, on a new picture: refusing to start would leave the child nothing.
+        cmdInfo.m_nShellCommand = EShell::FileNew;
+        cmdInfo.m_strFileName.clear();
+    }
 
     if (!ProcessShellCommand(cmdInfo)) {
         if (m_bRegistrationDue)
@@ -71,8 +93,8 @@ bool CGlimmerixApp::InitInstance()
     if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
         frame->ApplyLocks(m_classroom, m_pConfinedDialogs.get());
     m_pMainWnd->ActivateFrame();
-    if (m_classroom.m_bFullScreen)
-        m_pMainWnd->showFullScreen(); // the platform's full screen: Wayland lets no program place itself
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && m_classroom.m_bFullScreen)
+        frame->ShowFullScreen();
     m_pMainWnd->DragAcceptFiles();
     StartRecovery(cmdInfo);
     // The check reads the system's MIME packages, which takes a fresh process some milliseconds: the

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 
 #include <QCoreApplication>
@@ -75,18 +76,22 @@ void CMainFrame::ApplyStartZoom()
         view->SetZoomFactor(chosen); // a hand-edited value out of range is clamped
         return;
     }
-    // Measured at factor 1 before the window is first sized; the bars keep their size at every factor.
-    ensurePolished();
-    view->SetZoomFactor(1);
-    const QSize chrome = sizeHint() - view->sizeHint();
     const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!where)
-        return;
-    const qreal dpr = view->viewport()->devicePixelRatioF();
-    const QSize frame = view->sizeHint() - CScrollView::ZoomedSize(view->GetTotalSize(), 1, dpr);
-    view->SetZoomFactor(FirstZoomFactor(
-        where->availableGeometry().size(), chrome,
-        [&](int factor) { return CScrollView::ZoomedSize(view->GetTotalSize(), factor, dpr) + frame; },
+    if (where)
+        ZoomToFit(*view, where->availableGeometry().size());
+}
+
+void CMainFrame::ZoomToFit(CGlimmerixView& view, QSize available)
+{
+    // Measured at factor 1; the bars keep their size at every factor.
+    ensurePolished();
+    view.SetZoomFactor(1);
+    const QSize chrome = sizeHint() - view.sizeHint();
+    const qreal dpr = view.viewport()->devicePixelRatioF();
+    const QSize frame = view.sizeHint() - CScrollView::ZoomedSize(view.GetTotalSize(), 1, dpr);
+    view.SetZoomFactor(FirstZoomFactor(
+        available, chrome,
+        [&](int factor) { return CScrollView::ZoomedSize(view.GetTotalSize(), factor, dpr) + frame; },
         kMaxZoom));
 }
 
@@ -153,8 +158,20 @@ void CMainFrame::ApplyLocks(const SClassroomSettings& settings, const CConfinedF
             m_bTeacherLeaving = false;
         });
     }
-    // TODO: draw the board at the largest whole zoom that fits the full screen once the view can zoom;
-    // until then it is shown at its own size, which every screen holds.
+}
+
+void CMainFrame::ShowFullScreen()
+{
+    // A kiosk session often runs no window manager, and then the full-screen request alone leaves the
+    // window at its own size in a corner; a manager that does full screen gives it this same geometry.
+    if (const QScreen* where = screen()) {
+        setGeometry(where->geometry());
+        // The whole screen is the window's, panels included; a zoom the user kept for a window does not
+        // count here. Not kept in the settings: the same account may draw in a window another day.
+        if (auto* view = dynamic_cast<CGlimmerixView*>(GetActiveView()))
+            ZoomToFit(*view, where->geometry().size());
+    }
+    showFullScreen(); // the platform's own: Wayland lets no program place itself
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class CGlimmerixView;
+
 // The zoom a first start shows the board at: the largest factor from 1 to maxFactor at which the window,
 // its bars (chrome) plus the view at that factor (viewAt), fits the screen's available area; 1 when none
 // does.
@@ -30,6 +32,10 @@ public:
     // except by the teacher's Ctrl+Alt+Shift+Q, drops from outside the folder refused (pConfined: null
     // outside classroom mode). Nothing changes for settings that lock nothing.
     void ApplyLocks(const SClassroomSettings& settings, const CConfinedFileDialogs* pConfined);
+
+    // Fills the screen without a title bar, also where no window manager would do it for us, with the
+    // board at the largest whole zoom that fits.
+    void ShowFullScreen();
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnHelpGuide();
@@ -51,6 +57,8 @@ private:
     const CConfinedFileDialogs* m_pConfined = nullptr;
     // The zoom the user chose last, or on a first start the largest the screen has room for.
     void ApplyStartZoom();
+    // The largest whole factor at which the window, bars included, fits in available.
+    void ZoomToFit(CGlimmerixView& view, QSize available);
 
     // The width of "OO, OO" in the font it was measured in: a drag names a new cell at every step, and
     // shaping the text each time cost more than the edit itself.

@@ -20,11 +20,16 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,6 +220,48 @@ private slots:
         for (const auto& c : cases)
             QVERIFY2(IsInsideFolder(c.path, room) == c.inside, c.path.c_str());
         QVERIFY(!IsInsideFolder(room / "x.glim", root / "missing"));
+    }
+
+    // Qt's dialog enters a folder typed in its name box without reporting directoryEntered, and lists
+    // and completes whatever folder it stands in.
+    void fileDialogNeitherShowsNorStaysOutsideTheRoom()
+    {
+        QTemporaryDir scratch;
+        const QString room = scratch.filePath(QStringLiteral("room"));
+        QDir().mkpath(room);
+        QDir().mkpath(scratch.filePath(QStringLiteral("secrets")));
+        WriteText(scratch.filePath(QStringLiteral("diary.glim")), "x");
+
+        QFileDialog dialog(nullptr, QStringLiteral("Save As"), room);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        ConfineFileDialog(dialog, room);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString home = QFileInfo(room).canonicalFilePath();
+
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files && dialog.proxyModel());
+        files->fetchMore(files->index(scratch.path())); // as the list would when it showed the folder above
+        QTRY_VERIFY(files->rowCount(files->index(scratch.path())) >= 2); // room and something outside it
+        const QModelIndex above = dialog.proxyModel()->mapFromSource(files->index(scratch.path()));
+        QVERIFY(above.isValid());
+        QStringList listedAbove;
+        for (int row = 0; row < dialog.proxyModel()->rowCount(above); ++row)
+            listedAbove << dialog.proxyModel()->index(row, 0, above).data().toString();
+        QCOMPARE(listedAbove, QStringList { QStringLiteral("room") });
+
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        for (const QString& away :
+            { scratch.path() + QLatin1Char('/'), room + QStringLiteral("/.."), QStringLiteral("/") }) {
+            name->clear();
+            QTest::keyClicks(name, away);
+            QTest::keyClick(name, Qt::Key_Return);
+            QTRY_COMPARE(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(), home);
+            QVERIFY2(dialog.isVisible(), qPrintable(away)); // a folder is entered, never chosen
+        }
+        dialog.setDirectory(scratch.path()); // the path box and the Up button go this way
+        QTRY_COMPARE(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(), home);
     }
 
     void unusableFolderIsNamedInPlainWords()
@@ -462,6 +509,7 @@ private slots:
         CMainFrame* frame = Frame();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         QVERIFY(frame->isFullScreen());
+        QCOMPARE(frame->geometry(), frame->screen()->geometry());
         QVERIFY(!frame->GetCommandAction(ID_APP_EXIT)->isVisible());
         QVERIFY(!frame->close()); // the close button and Alt+F4
         Send(ID_APP_EXIT); // File > Exit, should anything still send it
@@ -499,6 +547,79 @@ private slots:
         QTest::keyClick(Frame(), Qt::Key_P, Qt::ControlModifier);
         QTest::qWait(300);
         QVERIFY(!dialogShown);
+    }
+
+    // A desktop shortcut or a script reaches -p and -pt without any menu: the lock must hold there too.
+    void printSwitchesAreRefusedUnderNoPrint_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %1: the room, %2: a picture in it
+        QTest::newRow("-p, --no-print") << QStringList { "--no-print", "-p", "%2" };
+        QTest::newRow("-pt, --no-print")
+            << QStringList { "-pt", "%2", "Office", "driver", "port", "--no-print" };
+        QTest::newRow("-p, classroom") << QStringList { "--classroom", "%1", "-p", "%2" };
+    }
+    void printSwitchesAreRefusedUnderNoPrint()
+    {
+        QFETCH(QStringList, args);
+        const QString picture = QDir(Room()).filePath(QStringLiteral("Picture 1.glim"));
+        WritePeggedPicture(picture.toStdString(), 3);
+        std::vector<std::string> argv;
+        for (const QString& arg : args)
+            argv.push_back(QString(arg)
+                               .replace(QLatin1String("%1"), Room())
+                               .replace(QLatin1String("%2"), picture)
+                               .toStdString());
+        QVERIFY(!Start(argv));
+        QCOMPARE(Texts(), QStringList { QStringLiteral("Printing is turned off on this computer.") });
+        QVERIFY(!m_app->m_pMainWnd);
+        QCOMPARE(m_app->ExitInstance(), 1);
+    }
+
+    // A picture named on the command line is one more way into another folder.
+    void commandLinePictureOutsideTheRoomIsRefused()
+    {
+        const QString outside = m_dir->filePath(QStringLiteral("outside.glim"));
+        WritePeggedPicture(outside.toStdString(), 5);
+        QVERIFY(Start({ "--classroom", Room().toStdString(), outside.toStdString() }));
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QVERIFY(DocPath().isEmpty()); // the room opens on a new picture
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 0 });
+        cleanup();
+        init();
+
+        const QString inside = QDir(Room()).filePath(QStringLiteral("mine.glim"));
+        WritePeggedPicture(inside.toStdString(), 6);
+        QVERIFY(Start({ "--classroom", Room().toStdString(), inside.toStdString() }));
+        QVERIFY(m_dialogs->m_shown.empty());
+        QCOMPARE(DocPath(), inside);
+    }
+
+    // Full screen shows the board as large as the screen allows, whatever zoom the account kept for an
+    // ordinary window. The test screen is 1920x1200: factor 2 fits, 3 does not.
+    void fullScreenZoomsTheBoardToFit_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("none kept") << QVariant();
+        QTest::newRow("smallest kept") << QVariant(1);
+        QTest::newRow("largest kept") << QVariant(4);
+    }
+    void fullScreenZoomsTheBoardToFit()
+    {
+        QFETCH(QVariant, stored);
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope,
+            QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Glimmerix"));
+        user.remove(QLatin1String(kZoomSettingsKey));
+        if (stored.isValid())
+            user.setValue(QLatin1String(kZoomSettingsKey), stored);
+        user.sync();
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1200));
+        StartClassroom();
+        auto* view = static_cast<CGlimmerixView*>(Frame()->GetActiveView());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        QCOMPARE(view->GetZoom(), 2);
+        const QSize board = CScrollView::ZoomedSize(view->GetTotalSize(), 2, 1);
+        QVERIFY(view->viewport()->width() >= board.width() && view->viewport()->height() >= board.height());
+        user.remove(QLatin1String(kZoomSettingsKey));
     }
 
     // The file that decides the locks can lift one of them without leaving classroom mode.
@@ -630,6 +751,17 @@ int main(int argc, char* argv[])
         return RunSaver(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     int appArgc = 1;
     const CTestHome home;
+    // A screen large enough for the board at twice its size.
+    QTemporaryDir screens;
+    const QString config = screens.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(
+        R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96,
+            "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
     g_pHome = &home;
     QApplication app(appArgc, argv);
     ClassroomTest pieces;
