@@ -3,6 +3,7 @@
 // has a translation, and the window built in the language shows it, Arabic right to left around a board
 // that keeps column 1 at its left edge.
 #include "Translations.h"
+#include "AppTestMain.h"
 #include "CommandTable.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -10,7 +11,6 @@
 #include "MainFrame.h"
 #include "Resource.h"
 #include "Strings.h"
-#include "TestHome.h"
 
 #include <QApplication>
 #include <QFile>
@@ -229,13 +229,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    int appArgc = 1; // test names must not reach the application as a picture to open
-    const CTestHome home;
-    QApplication app(appArgc, argv);
-    TranslationsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(TranslationsTest)
 
 #include "TranslationsTest.moc"
