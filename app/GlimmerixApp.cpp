@@ -12,12 +12,14 @@
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "PictureChooser.h"
+#include "PegArt.h"
 #include "Recovery.h"
 #include "Registration.h"
 #include "Resource.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIcon>
 
 CGlimmerixApp::CGlimmerixApp() = default;
 
@@ -122,9 +124,10 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
             if (AfxMessageBox(QCoreApplication::translate("Texts", kRecoveryPrompt), EMsgIcon::Question,
                     EMsgButtons::YesNo)
                 == EMsgResult::Yes) {
-                m_pRecovery->RestoreOrphan(path, *doc); // a failure is reported like a failed Open
-                doc->ClearHistory();
-                doc->UpdateAllViews(nullptr, kHintWholePicture);
+                // A failure is reported as Open reports it; either way the board shows what the document
+                // holds, as after an Open.
+                m_pRecovery->RestoreOrphan(path, *doc);
+                m_pMainWnd->InitialUpdateFrame(doc, false);
                 break;
             }
             m_pRecovery->DeleteOrphan(path);
@@ -142,6 +145,18 @@ int CGlimmerixApp::ExitInstance()
     if (m_bRegistrationDue)
         RegisterShellFileTypes();
     return CWinApp::ExitInstance();
+}
+
+QIcon CGlimmerixApp::LoadIcon(unsigned nIDResource) const
+{
+    if (nIDResource != IDR_MAINFRAME)
+        return PegArt::ToolbarIcon(nIDResource);
+    // The 128 and 256 pixel drawings are for the desktop's icon theme; decoding them for the window would
+    // cost nearly as much memory as the board's canvas.
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64 })
+        icon.addFile(QStringLiteral(":/icons/%1/glimmerix.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void CGlimmerixApp::RegisterShellFileTypes()

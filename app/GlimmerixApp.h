@@ -22,6 +22,9 @@ public:
     // Registers first when the window closed before its first frame gave the chance.
     int ExitInstance() override;
 
+    // The window icon in the sizes a title bar and a task switcher use, and the toolbar buttons' art.
+    QIcon LoadIcon(unsigned nIDResource) const override;
+
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnAppAbout();
     // Classroom mode's Open: the picture chooser on the class folder.

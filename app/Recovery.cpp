@@ -4,6 +4,7 @@
 
 #include "FileErrors.h"
 #include "GlimmerixDoc.h"
+#include "PathConversion.h"
 #include "PictureFile.h"
 #include "SafeSave.h"
 
@@ -23,11 +24,6 @@ namespace {
 constexpr char kPrefix[] = "recovery-";
 constexpr char kPictureSuffix[] = ".glim";
 constexpr char kLockSuffix[] = ".lock";
-
-std::filesystem::path NativePath(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 QString LockPathFor(const QString& picturePath)
 {
@@ -155,7 +151,7 @@ bool CRecoveryKeeper::WriteNow(const CMapStringToOb& pegs)
     if (!Own())
         return false;
     try {
-        WriteFileAtomically(NativePath(FilePath()), [&pegs](std::ostream& out) { WritePicture(out, pegs); });
+        WriteFileAtomically(ToPath(FilePath()), [&pegs](std::ostream& out) { WritePicture(out, pegs); });
     } catch (const CFileIoError&) {
         return false;
     }
@@ -214,18 +210,18 @@ bool CRecoveryKeeper::RestoreOrphan(const QString& path, CGlimmerixDoc& doc)
     if (!m_claims.count(path))
         return false;
     // The framework's Open: a file that cannot be read leaves the document as it was.
-    if (!doc.DoOpen(NativePath(path))) {
+    if (!doc.DoOpen(ToPath(path))) {
         Release(path);
         return false;
     }
     doc.SetPathName({});
-    doc.SetTitle(CDocument::kUntitled);
+    doc.SetTitle(TranslateText(kTextsContext, CDocument::kUntitled)); // as New names it
     doc.SetModifiedFlag(true);
     // The restored picture lives only in memory until this run keeps it: moving the file keeps it without a
     // moment in which no file holds it.
     std::error_code ec;
     if (Own())
-        std::filesystem::rename(NativePath(path), NativePath(FilePath()), ec);
+        std::filesystem::rename(ToPath(path), ToPath(FilePath()), ec);
     if (m_pLock && !ec) {
         m_timer.stop();
         m_bUnwritten = false;

@@ -5,6 +5,7 @@
 
 #include "CommandLineInfo.h"
 #include "GlimmerixApp.h"
+#include "MessageBox.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -78,21 +79,6 @@ void ShowHelpOrVersion(int argc, char* argv[])
     parser.showHelp();
 }
 
-// Whether a window could appear at all. Unregistering is the one command that needs none, so an uninstall
-// script without a display can still run it; its message then goes to stdout.
-bool HasDisplay()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
-        return false;
-    if (platform.startsWith("xcb"))
-        return !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (platform.startsWith("wayland"))
-        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    return !platform.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 std::vector<std::string> Arguments(int argc, char* argv[])
 {
     return std::vector<std::string>(argv + 1, argv + argc);
@@ -113,7 +99,9 @@ int main(int argc, char* argv[])
     const bool unregister = ParseCommandLine(Arguments(argc, argv)).m_nShellCommand
         == CCommandLineInfo::EShellCommand::AppUnregister;
     std::unique_ptr<QCoreApplication> app;
-    if (unregister && !HasDisplay())
+    // Unregistering is the one command that needs no window, so an uninstall script without a display can
+    // still run it; its message then goes to stdout.
+    if (unregister && !AfxHasDisplay())
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);

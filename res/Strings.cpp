@@ -42,6 +42,11 @@ QString Tr(const char* context, std::string_view source)
     return QCoreApplication::translate(context, key.constData());
 }
 
+QString Untranslated(std::string_view source)
+{
+    return QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size()));
+}
+
 std::string_view LoadString(unsigned nID)
 {
     if (const SCommand* command = FindCommand(nID))

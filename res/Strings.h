@@ -19,6 +19,9 @@ inline constexpr char kCommandLineContext[] = "CommandLine"; // the usage and --
 // source in the user's language (the translators installed in the application); source when there is
 // none. Tables keep their English as std::string_view, which need not end in a null character.
 QString Tr(const char* context, std::string_view source);
+// source as it is, for what reads the same in every language: the program's name, a key's text, the
+// document template's extension.
+QString Untranslated(std::string_view source);
 
 // The string-table entry under nID (a command's "prompt\ntooltip", a pane's text, the app name, ...);
 // empty when there is none, as for ID_HELP_GUIDE.

@@ -1,6 +1,7 @@
 // The document's New, Open and Save sequences; the only place where read and write failures become words.
 #include "Document.h"
 
+#include "AbsolutePath.h"
 #include "Archive.h"
 #include "FileErrors.h"
 #include "SafeSave.h"
@@ -19,9 +20,7 @@ namespace {
 
 std::string FullPath(const fs::path& path)
 {
-    std::error_code ec;
-    const fs::path full = fs::absolute(path, ec);
-    return (ec ? path : full.lexically_normal()).string();
+    return AbsolutePath(path).string();
 }
 
 } // namespace
@@ -100,9 +99,15 @@ bool CDocument::OnOpenDocument(const fs::path& path)
         failure = TranslateText(kTextsContext, CFileFormatError::kText);
     } catch (const CFileIoError& e) {
         failure = e.Text(full);
-    } catch (const std::exception&) {
-        // Memory exhausted, or any other failure below the format: the framework's generic text.
+    } catch (const std::bad_alloc&) {
         failure = TranslateText(kTextsContext, CMemoryError::kText);
+    } catch (const CMemoryError&) {
+        failure = TranslateText(kTextsContext, CMemoryError::kText);
+    } catch (...) {
+        // A bug is no fault of the file, and telling the user the file is broken would hide it: it goes
+        // on up, only never leaving half a picture behind.
+        DeleteContents();
+        throw;
     }
     if (!failure.empty()) {
         DeleteContents(); // never keep a half-read picture
@@ -124,7 +129,8 @@ bool CDocument::OnSaveDocument(const fs::path& path)
     } catch (const CFileIoError& e) {
         ReportFailure(e.Text(FullPath(path)));
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
+        // Anything else is a bug, not a failed save; the safe save has removed its temporary either way.
         ReportFailure(TranslateText(kTextsContext, kTextFailedToSave));
         return false;
     }
@@ -181,14 +187,14 @@ bool CDocument::DoSave(const fs::path& path)
     return true;
 }
 
-std::string CDocument::ProposedSaveAsName() const
+std::string CDocument::ProposedSaveAsName(std::string_view extension) const
 {
     if (!m_strPathName.empty())
         return m_strPathName.string();
     std::string name = m_strTitle;
     if (const auto cut = name.find_first_of(" #%;/\\"); cut != std::string::npos)
         name.resize(cut);
-    return name + ".glim";
+    return name.append(extension);
 }
 
 void CDocument::ReportFailure(const std::string& message)

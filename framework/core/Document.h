@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CArchive;
@@ -69,8 +70,9 @@ public:
     // included, is exactly as it was, and the modified flag is never touched on the way.
     bool DoOpen(const std::filesystem::path& path);
     bool DoSave(const std::filesystem::path& path); // on success the path and title; on failure nothing
-    // The Save As dialog's proposal: the path name, else the title cut at " #%;/\" plus ".glim".
-    std::string ProposedSaveAsName() const;
+    // The Save As dialog's proposal: the path name, else the title cut at " #%;/\" plus extension (the
+    // document template's, with its dot).
+    std::string ProposedSaveAsName(std::string_view extension) const;
 
     // Views register for as long as they show this document; a view removes itself before it goes.
     void AddView(IDocumentView* pView);

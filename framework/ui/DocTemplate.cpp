@@ -79,7 +79,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(
     }
     if (!path.empty() && QFileInfo(FromPath(path)).isDir()) {
         const QString text = Res::Tr(Res::kTextsContext, Res::Text::kOpenFolder);
-        const QString full = QDir::cleanPath(QFileInfo(FromPath(path)).absoluteFilePath());
+        const QString full = FullPathText(path);
         if (m_pReporter)
             m_pReporter->ReportFailure(text.arg(full).toStdString());
         else

@@ -64,7 +64,8 @@ bool DoSaveAs(CDocument& doc)
     CWinApp* app = AfxGetApp();
     if (!app)
         return false;
-    const QString chosen = app->DoPromptFileName(FromPath(doc.ProposedSaveAsName()), false);
+    const QString chosen
+        = app->DoPromptFileName(FromPath(doc.ProposedSaveAsName(Res::DocTemplateField(4))), false);
     return !chosen.isEmpty() && SaveTo(doc, ToPath(chosen));
 }
 
@@ -77,14 +78,4 @@ QString PromptForSaveFile(QWidget* parent, const QString& title, const QString& 
     if (app)
         app->NoteDialogChoice(chosen);
     return chosen;
-}
-
-fs::path ToPath(const QString& path)
-{
-    return fs::path(QFile::encodeName(path).toStdString());
-}
-
-QString FromPath(const fs::path& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }

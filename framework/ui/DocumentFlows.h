@@ -1,6 +1,8 @@
 // The window half of the document's sequences: the save prompt, and Save and Save As with their dialog.
 #pragma once
 
+#include "PathConversion.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -20,7 +22,3 @@ bool DoSaveAs(CDocument& doc);
 // dialogs start in, and its choice counts as theirs. Empty when cancelled.
 QString PromptForSaveFile(QWidget* parent, const QString& title, const QString& proposedName,
     const QString& filter, const QString& defaultSuffix);
-
-// Paths cross between Qt and the standard library as the file system's bytes, never re-encoded.
-std::filesystem::path ToPath(const QString& path);
-QString FromPath(const std::filesystem::path& path);

@@ -4,7 +4,6 @@
 #include "CommandTable.h"
 #include "Document.h"
 #include "DocumentFlows.h"
-#include "PegArt.h"
 #include "Resource.h"
 #include "StatusBar.h"
 #include "Strings.h"
@@ -16,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -27,11 +27,6 @@
 GLIM_IMPLEMENT_RUNTIME_CLASS(CFrameWnd, CCmdTarget, CRuntimeClass::kNoSchema, nullptr)
 
 namespace {
-
-QString FromRes(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A menu item and the toolbar buttons showing the same command share one action.
 class CActionCmdUI : public CCmdUI {
@@ -73,15 +68,10 @@ private:
     int m_nIndex;
 };
 
-// The application icon in the sizes a title bar and a task switcher use. The 128 and 256 pixel
-// drawings are for the desktop's icon theme; decoding them for the window would cost nearly as much
-// memory as the board's canvas.
-QIcon WindowIcon()
+QIcon AppIcon(unsigned nIDResource)
 {
-    QIcon icon;
-    for (int size : { 16, 32, 48, 64 })
-        icon.addFile(QStringLiteral(":/icons/%1/glimmerix.png").arg(size), QSize(size, size));
-    return icon;
+    const CWinApp* app = AfxGetApp();
+    return app ? app->LoadIcon(nIDResource) : QIcon();
 }
 
 } // namespace
@@ -147,13 +137,13 @@ void CFrameWnd::CreateCommands()
         action->setText(command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText));
         action->setStatusTip(Res::TrPromptOf(command.prompt));
         action->setToolTip(tooltip);
-        action->setIcon(PegArt::ToolbarIcon(command.nID));
+        action->setIcon(AppIcon(command.nID));
         // The menu shows its own key text after the tab; the icon would only crowd it.
         action->setIconVisibleInMenu(false);
         QList<QKeySequence> keys;
         for (const Res::SAccel& accel : Res::KeyTable()) {
             if (accel.nID == command.nID)
-                keys.append(QKeySequence(FromRes(accel.key), QKeySequence::PortableText));
+                keys.append(QKeySequence(Res::Untranslated(accel.key), QKeySequence::PortableText));
         }
         action->setShortcuts(keys);
         // Keys must work even for commands no menu or visible bar shows.
@@ -257,7 +247,7 @@ void CFrameWnd::UpdateFrameTitle()
 {
     const CDocument* doc = GetActiveDocument();
     const bool modified = doc && doc->IsModified();
-    QString title = FromRes(Res::DocTemplateField(0));
+    QString title = Res::Untranslated(Res::DocTemplateField(0));
     if (doc) {
         // Qt turns "[*]" into the modified mark; a file name's own "[*]" is doubled so that it shows as is.
         QString docTitle = QString::fromStdString(doc->GetTitle());
@@ -288,7 +278,7 @@ bool CFrameWnd::event(QEvent* event)
         // that frame is out.
         m_bIconSet = true;
         QTimer::singleShot(0, this, [this] {
-            setWindowIcon(WindowIcon());
+            setWindowIcon(AppIcon(IDR_MAINFRAME));
             m_bPainted = true;
             for (const std::function<void()>& fn : std::exchange(m_afterFirstPaint, {}))
                 fn();

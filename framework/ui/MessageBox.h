@@ -32,8 +32,11 @@ public:
         = 0;
 };
 
-// False without a QApplication or on a platform that shows nothing (offscreen, minimal): the real boxes
-// then write their text to the console (stderr for failures, stdout otherwise) and dialogs cancel.
+// Whether a window can appear. With an application object: false for a QCoreApplication or on a platform
+// that shows nothing (offscreen, minimal); the real boxes then write their text to the console (stderr for
+// failures, stdout otherwise) and dialogs cancel. Before one: whether the platform a QApplication would
+// start on has a display to connect to, from the environment alone, so a program that needs none can
+// choose a QCoreApplication instead of failing to start.
 bool AfxHasDisplay();
 
 // nullptr puts back the real QMessageBox and QFileDialog. The caller keeps the object alive while set.

@@ -1,6 +1,7 @@
 // Settings, the file commands, the command line, idle processing and the application's end of the route.
 #include "WinApp.h"
 
+#include "AbsolutePath.h"
 #include "CommandTable.h"
 #include "DocTemplate.h"
 #include "DocumentFlows.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -30,24 +32,6 @@ CWinApp* g_pApp = nullptr;
 
 constexpr int kMaxMenuNameLength = 30;
 const QString kLastFolderKey = QStringLiteral("Settings/LastFolder");
-
-QString FromRes(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString FullPath(const fs::path& path)
-{
-    return QDir::cleanPath(QFileInfo(FromPath(path)).absoluteFilePath());
-}
-
-// Kept as the file system's bytes: a name that is not valid text must still open.
-fs::path Absolute(const fs::path& path)
-{
-    std::error_code ec;
-    const fs::path full = fs::absolute(path, ec);
-    return ec ? path : full.lexically_normal();
-}
 
 // The same file under another spelling (a link, a second hard link) counts as the file already open.
 bool SameFile(const fs::path& a, const fs::path& b)
@@ -91,6 +75,11 @@ int CWinApp::ExitInstance()
     return m_nExitCode;
 }
 
+QIcon CWinApp::LoadIcon(unsigned) const
+{
+    return {};
+}
+
 void CWinApp::SetRegistryKey(const QString& key)
 {
     m_strRegistryKey = key;
@@ -99,7 +88,7 @@ void CWinApp::SetRegistryKey(const QString& key)
 std::unique_ptr<QSettings> CWinApp::GetProfile() const
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, m_strRegistryKey,
-        FromRes(Res::LoadString(AFX_IDS_APP_TITLE)));
+        Res::Untranslated(Res::LoadString(AFX_IDS_APP_TITLE)));
 }
 
 void CWinApp::LoadStdProfileSettings(int nMaxMRU)
@@ -125,7 +114,7 @@ void CWinApp::SaveStdProfileSettings()
 void CWinApp::AddToRecentFileList(const fs::path& path)
 {
     if (m_pRecentFileList)
-        m_pRecentFileList->Add(FullPath(path));
+        m_pRecentFileList->Add(FullPathText(path));
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate)
@@ -138,7 +127,7 @@ CDocument* CWinApp::OpenDocumentFile(const fs::path& path, bool* pbCancelled)
 {
     if (!m_pDocTemplate)
         return nullptr;
-    const fs::path full = Absolute(path);
+    const fs::path full = AbsolutePath(path);
     CDocument* doc = m_pDocTemplate->GetDocument();
     if (doc && !doc->GetPathName().empty() && SameFile(doc->GetPathName(), full)) {
         if (m_pMainWnd)
@@ -174,7 +163,7 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
                 "Texts", "Nothing to print: give the path of a picture after -p or -pt."));
             return false;
         }
-        if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile(Absolute(rCmdInfo.m_strFileName), false))
+        if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile(AbsolutePath(rCmdInfo.m_strFileName), false))
             return false;
         CView* view = m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr;
         const QString printer = rCmdInfo.m_nShellCommand == EShellCommand::FilePrintTo
@@ -204,7 +193,7 @@ QString CWinApp::DoPromptFileName(const QString& proposed, bool bOpenFileDialog)
             m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kOpenTitle), folder, filter);
     } else {
         const QString start = QFileInfo(proposed).isAbsolute() ? proposed : QDir(folder).filePath(proposed);
-        const QString suffix = FromRes(Res::DocTemplateField(4)).mid(1); // without its dot
+        const QString suffix = Res::Untranslated(Res::DocTemplateField(4)).mid(1); // without its dot
         chosen = FileDialogs().GetSaveFileName(
             m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kSaveAsTitle), start, filter, suffix);
     }
@@ -218,7 +207,7 @@ QString CWinApp::DialogFolder() const
         = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
     if (const CDocument* doc = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr) {
         if (!doc->GetPathName().empty()) {
-            const QString folder = QFileInfo(FullPath(doc->GetPathName())).absolutePath();
+            const QString folder = QFileInfo(FullPathText(doc->GetPathName())).absolutePath();
             if (existing(folder))
                 return folder;
         }

@@ -20,6 +20,7 @@ class CDocument;
 class CFrameWnd;
 class CRecentFileList;
 class CSingleDocTemplate;
+class QIcon;
 class QSettings;
 
 class CWinApp : public CCmdTarget {
@@ -69,6 +70,9 @@ public:
     QString DialogFolder() const;
     // A file chosen in one of the file dialogs: its folder becomes the one last used, kept in the settings.
     void NoteDialogChoice(const QString& chosen);
+    // The art under an identifier: the main window's icon under IDR_MAINFRAME, a command's toolbar button
+    // under the command's. Null where the application has none, as in the base.
+    virtual QIcon LoadIcon(unsigned nIDResource) const;
     // The printer chosen in print setup; empty for the system's default.
     const QString& GetPrinterName() const { return m_strPrinterName; }
 

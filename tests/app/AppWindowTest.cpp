@@ -1,6 +1,7 @@
 // The program's window as the user meets it: title, menus, keys, toolbars, status panes, enabling,
 // help and about boxes, the board view's painting and scrolling, and printing.
 #include "AboutDlg.h"
+#include "AppTestMain.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -12,7 +13,6 @@
 #include "Resource.h"
 #include "ScriptedDialogs.h"
 #include "StatusBar.h"
-#include "TestHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -769,15 +769,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The program's own name only: test names on the command line must not reach the application,
-    // which would take them for a picture to open.
-    int appArgc = 1;
-    const CTestHome home;
-    QApplication app(appArgc, argv);
-    AppWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(AppWindowTest)
 
 #include "AppWindowTest.moc"

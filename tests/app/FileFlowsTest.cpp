@@ -1,6 +1,7 @@
 // The life of a picture in the window: New, Open, Save and Save As with their prompt and dialogs, what each
 // leaves behind when it succeeds, fails or is cancelled, the recent files across a restart, drops and
 // closing.
+#include "AppTestMain.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -12,7 +13,6 @@
 #include "Recovery.h"
 #include "Resource.h"
 #include "ScriptedDialogs.h"
-#include "TestHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +35,6 @@
 #include <unistd.h>
 
 namespace {
-
-const CTestHome* g_pHome = nullptr;
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -153,7 +151,14 @@ private:
 class FileFlowsTest : public QObject {
     Q_OBJECT
 
+public:
+    explicit FileFlowsTest(const CTestHome& home)
+        : m_home(home)
+    {
+    }
+
 private:
+    const CTestHome& m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<CScriptedDialogs> m_dialogs;
     std::unique_ptr<CGlimmerixApp> m_app;
@@ -247,7 +252,7 @@ private:
 private slots:
     void init()
     {
-        QFile::remove(g_pHome->SettingsFile());
+        QFile::remove(m_home.SettingsFile());
         m_dir = std::make_unique<QTemporaryDir>();
         m_dialogs = std::make_unique<CScriptedDialogs>();
         StartApp();
@@ -696,7 +701,7 @@ private slots:
 
         RestartApp();
         verifyMenu({ 5, 4, 3, 2 });
-        QSettings settings(g_pHome->SettingsFile(), QSettings::IniFormat);
+        QSettings settings(m_home.SettingsFile(), QSettings::IniFormat);
         settings.beginGroup(QStringLiteral("Recent File List"));
         QCOMPARE(settings.childKeys(), (QStringList { "File1", "File2", "File3", "File4" }));
         QCOMPARE(settings.value("File1").toString(), Path("p5.glim"));
@@ -736,15 +741,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The program's own name only: test names on the command line must not reach the application.
-    int appArgc = 1;
-    const CTestHome home;
-    g_pHome = &home;
-    QApplication app(appArgc, argv);
-    FileFlowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(FileFlowsTest)
 
 #include "FileFlowsTest.moc"

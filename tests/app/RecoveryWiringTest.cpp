@@ -1,6 +1,7 @@
 // tests/app/RecoveryWiringTest.cpp — the recovery keeper as the program runs it: a crashed run's picture
 // that is never offered is lost, one offered over a picture named on the command line replaces what the
 // user asked for, and a recovery file that outlives a save or a clean exit is offered for nothing.
+#include "AppTestMain.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
@@ -9,7 +10,6 @@
 #include "PictureFile.h"
 #include "Recovery.h"
 #include "ScriptedDialogs.h"
-#include "TestHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -178,13 +178,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    int appArgc = 1; // test names must not reach the application as a picture to open
-    const CTestHome home;
-    QApplication app(appArgc, argv);
-    RecoveryWiringTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(RecoveryWiringTest)
 
 #include "RecoveryWiringTest.moc"

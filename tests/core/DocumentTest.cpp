@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <new>
+#include <stdexcept>
 #include <unistd.h>
 #include <vector>
 
@@ -33,30 +35,68 @@ TEST(DocumentSaveAsName, CutsTheTitleAtTheFirstUnsafeCharacterOrUsesThePath)
         if (*c.path)
             doc.SetPathName(c.path);
         doc.SetTitle(c.title);
-        EXPECT_EQ(doc.ProposedSaveAsName(), c.proposed);
+        EXPECT_EQ(doc.ProposedSaveAsName(".glim"), c.proposed);
     }
 }
 
 namespace {
 
-// Fails inside Serialize the way memory exhaustion or an unexpected error would.
-class CFailingDoc : public CDocument {
+// Fails inside Serialize the way memory exhaustion, or a bug in a reader or writer, would.
+// std::bad_alloc as the other errors are made, from a message.
+struct CThrownBadAlloc : std::bad_alloc {
+    explicit CThrownBadAlloc(const char*) { }
+};
+
+template <class TError> class CFailingDoc : public CDocument {
 public:
-    void Serialize(CArchive&) override { throw std::bad_alloc(); }
+    void Serialize(CArchive&) override { throw TError("thrown by Serialize"); }
     void DeleteContents() override { ++m_nEmptied; }
     int m_nEmptied = 0;
 };
 
+class CRecordingReporter : public IDocumentReporter {
+public:
+    void ReportFailure(const std::string& message) override { m_reported.push_back(message); }
+    std::vector<std::string> m_reported;
+};
+
+struct CScratchFolder {
+    const std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("glim-docfail-" + std::to_string(::getpid()));
+    CScratchFolder()
+    {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "some.glim", std::ios::binary) << "xx";
+    }
+    ~CScratchFolder() { std::filesystem::remove_all(dir); }
+};
+
 } // namespace
+
+// A bug that read "Failed to open document." would send the user looking for a broken file, and would hide
+// the bug from whoever could fix it: only memory exhaustion gets the generic text.
+TEST(DocumentFailures, ABugInAReaderOrWriterIsNotReportedAsAFailedFile)
+{
+    const CScratchFolder scratch;
+    CFailingDoc<std::logic_error> doc;
+    CRecordingReporter reporter;
+    doc.SetReporter(&reporter);
+
+    EXPECT_THROW(doc.OnOpenDocument(scratch.dir / "some.glim"), std::logic_error);
+    EXPECT_EQ(doc.m_nEmptied, 2); // no half-read picture stays behind, even on the way up
+
+    EXPECT_THROW(doc.OnSaveDocument(scratch.dir / "other.glim"), std::logic_error);
+    EXPECT_FALSE(std::filesystem::exists(scratch.dir / "other.glim"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.dir), {}), 1); // no temporary left
+    EXPECT_TRUE(reporter.m_reported.empty());
+}
 
 TEST(DocumentFailures, FailuresBelowTheFormatGetTheFrameworksGenericTexts)
 {
-    const std::filesystem::path dir
-        = std::filesystem::temp_directory_path() / ("glim-docfail-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "some.glim", std::ios::binary) << "xx";
+    const CScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.dir;
 
-    CFailingDoc doc;
+    CFailingDoc<CThrownBadAlloc> doc;
     doc.SetTitle("kept");
     EXPECT_FALSE(doc.OnOpenDocument(dir / "some.glim"));
     EXPECT_EQ(doc.LastError(), "Failed to open document.");
@@ -66,7 +106,6 @@ TEST(DocumentFailures, FailuresBelowTheFormatGetTheFrameworksGenericTexts)
     EXPECT_FALSE(doc.OnSaveDocument(dir / "other.glim"));
     EXPECT_EQ(doc.LastError(), "Failed to save document.");
     EXPECT_FALSE(std::filesystem::exists(dir / "other.glim"));
-    std::filesystem::remove_all(dir);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // that keeps column 1 at its left edge.
 #include "Translations.h"
 #include "AboutDlg.h"
+#include "AppTestMain.h"
 #include "CommandTable.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -12,7 +13,6 @@
 #include "MainFrame.h"
 #include "Resource.h"
 #include "Strings.h"
-#include "TestHome.h"
 
 #include <QApplication>
 #include <QFile>
@@ -298,13 +298,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    int appArgc = 1; // test names must not reach the application as a picture to open
-    const CTestHome home;
-    QApplication app(appArgc, argv);
-    TranslationsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(TranslationsTest)
 
 #include "TranslationsTest.moc"

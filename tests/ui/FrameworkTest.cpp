@@ -1,5 +1,6 @@
 // The window layer's contracts with fakes on every stop of the route: which target a command reaches,
 // what the idle update sets, scroll steps and the message pane.
+#include "AppTestMain.h"
 #include "DocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
@@ -306,13 +307,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // The program's own name only: test names on the command line must not reach the application.
-    int appArgc = 1;
-    QApplication app(appArgc, argv);
-    FrameworkTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(FrameworkTest)
 
 #include "FrameworkTest.moc"

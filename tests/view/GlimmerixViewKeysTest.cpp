@@ -2,6 +2,7 @@
 // window: an undo that leaves the canvas, the flag or the enabling behind the picture misleads the child,
 // a copy that differs from the export is not the picture drawn, and a focus cell that cannot reach a
 // corner or paints other records than a click leaves part of the board out of reach.
+#include "AppTestMain.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -12,7 +13,6 @@
 #include "Resource.h"
 #include "ScriptedDialogs.h"
 #include "StatusBar.h"
-#include "TestHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -374,13 +374,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    int appArgc = 1; // test names must not reach the application as a picture to open
-    const CTestHome home;
-    QApplication app(appArgc, argv);
-    GlimmerixViewKeysTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(GlimmerixViewKeysTest)
 
 #include "GlimmerixViewKeysTest.moc"

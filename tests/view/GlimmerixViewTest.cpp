@@ -2,6 +2,7 @@
 // cell loses or misplaces pegs, a show that cannot be left locks the screen, and a bitmap that differs from
 // the headless export is a picture the child did not draw.
 #include "GlimmerixView.h"
+#include "AppTestMain.h"
 #include "BitmapExport.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
@@ -786,17 +787,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // Settings and the desktop registration go to a scratch home, and no desktop tool is found to run.
-    QTemporaryDir home;
-    for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_STATE_HOME", "PATH" })
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
-    // Test names on the command line must not reach the application as a picture to open.
-    int appArgc = 1;
-    QApplication app(appArgc, argv);
-    GlimmerixViewTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GLIM_APP_TEST_MAIN(GlimmerixViewTest)
 
 #include "GlimmerixViewTest.moc"

@@ -1,12 +1,12 @@
 // The window and the lights-on show on a Wayland compositor, where a client cannot place its own windows:
 // the show must reach the whole screen through the full-screen state alone.
+#include "AppTestMain.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
 #include "LightShowDlg.h"
 #include "MainFrame.h"
 #include "Resource.h"
-#include "TestHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,12 +71,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    int appArgc = 1; // test names on the command line are not pictures to open
-    const CTestHome home;
-    qputenv("QT_QPA_PLATFORM", "wayland"); // CTestHome's environment is for child processes
-    QApplication app(appArgc, argv);
-    WaylandShowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunAppTest<WaylandShowTest>(argc, argv, "wayland");
 }
 
 #include "WaylandShowTest.moc"
