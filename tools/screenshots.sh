@@ -1,7 +1,7 @@
 #!/bin/sh
 # The README's window pictures: the main window with the sample picture, the same window with one peg
-# added and the Edit menu open, and classroom mode's picture chooser on the example pictures, on a virtual
-# X server.
+# added and the Edit menu open, the window in German, the window on a full HD screen at the zoom a first
+# start picks there, and classroom mode's picture chooser on the example pictures, on a virtual X server.
 # Usage: tools/screenshots.sh [build-folder]   (needs xvfb-run, xdotool and ImageMagick; `make screenshots`)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,6 +28,26 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
 convert "$raw" -trim +repage "$root/docs/main-window.png"
 convert "$menu" -trim +repage "$root/docs/edit-menu.png"
 
+# Settings go to the scratch folder: a kept zoom would change the German picture, and a first start is
+# what picks the zoom for the full HD one.
+fresh() { rm -rf "$scratch/settings"; mkdir "$scratch/settings"; }
+fresh
+XDG_CONFIG_HOME=$scratch/settings LANGUAGE=de LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    QT_QPA_PLATFORM=xcb "$1" "$2" 2>/dev/null &
+    pid=$!
+    sleep 3
+    import -window root "$3"
+    kill "$pid"' shot "$build/glimmerix" "$root/docs/sample.glim" "$raw"
+convert "$raw" -trim +repage "$root/docs/main-window-de.png"
+fresh
+XDG_CONFIG_HOME=$scratch/settings xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
+    QT_QPA_PLATFORM=xcb "$1" "$2" 2>/dev/null &
+    pid=$!
+    sleep 3
+    import -window root "$3"
+    kill "$pid"' shot "$build/glimmerix" "$root/docs/sample.glim" "$raw"
+convert "$raw" -trim +repage "$root/docs/zoomed-window.png"
+
 # A class folder of the examples, a minute apart so the newest-first order is always the same. The
 # chooser is its own window: import takes it alone. Its settings go to the scratch folder.
 room=$scratch/class
@@ -48,4 +68,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     sleep 2
     import -window "$(xdotool search --name "^Open\$" | head -1)" "$3"
     kill "$pid"' shot "$build/glimmerix" "$room" "$root/docs/picture-chooser.png"
-echo "wrote docs/main-window.png, docs/edit-menu.png and docs/picture-chooser.png"
+echo "wrote docs/main-window.png, docs/edit-menu.png, docs/main-window-de.png, docs/zoomed-window.png and docs/picture-chooser.png"
