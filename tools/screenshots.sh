@@ -12,9 +12,14 @@ menu=$(mktemp --suffix=.png)
 scratch=$(mktemp -d)
 trap 'rm -rf "$raw" "$menu" "$scratch"' EXIT
 
+# Settings go to the scratch folder: a zoom kept in the account would change every picture, and a first
+# start is what picks the zoom for the full HD one.
+fresh() { rm -rf "$scratch/settings"; mkdir "$scratch/settings"; }
+
 # No window manager runs here, so the window sits at the top-left of a black screen and -trim cuts it out;
 # the open menu lies inside the window. Keys go to the window under the pointer.
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+fresh
+XDG_CONFIG_HOME=$scratch/settings xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     QT_QPA_PLATFORM=xcb "$1" "$2" 2>/dev/null &
     pid=$!
     sleep 3
@@ -28,9 +33,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
 convert "$raw" -trim +repage "$root/docs/main-window.png"
 convert "$menu" -trim +repage "$root/docs/edit-menu.png"
 
-# Settings go to the scratch folder: a kept zoom would change the German picture, and a first start is
-# what picks the zoom for the full HD one.
-fresh() { rm -rf "$scratch/settings"; mkdir "$scratch/settings"; }
 fresh
 XDG_CONFIG_HOME=$scratch/settings LANGUAGE=de LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     QT_QPA_PLATFORM=xcb "$1" "$2" 2>/dev/null &
