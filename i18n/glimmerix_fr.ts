@@ -291,7 +291,7 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
-        <translation>&amp;Taille réelle	Ctrl+0</translation>
+        <translation>Ta&amp;ille réelle	Ctrl+0</translation>
     </message>
 </context>
 <context>
