@@ -33,6 +33,15 @@ QString FromRes(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A right-to-left menu would carry a key text's closing "+" or "-" round to its far side ("++Ctrl"); a
+// left-to-right mark after it keeps the keys in the order they are pressed.
+QString KeysReadAsPressed(QString menuText)
+{
+    if (menuText.contains(QLatin1Char('\t')) && QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        menuText.append(QChar(0x200E));
+    return menuText;
+}
+
 // A menu item and the toolbar buttons showing the same command share one action.
 class CActionCmdUI : public CCmdUI {
 public:
@@ -144,7 +153,8 @@ void CFrameWnd::CreateCommands()
     for (const Res::SCommand& command : Res::Commands()) {
         auto* action = new QAction(this); // owned by this frame, as QObject children are
         const QString tooltip = Res::TrTooltipOf(command.prompt);
-        action->setText(command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText));
+        action->setText(KeysReadAsPressed(
+            command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText)));
         action->setStatusTip(Res::TrPromptOf(command.prompt));
         action->setToolTip(tooltip);
         action->setIcon(PegArt::ToolbarIcon(command.nID));
