@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>وتد أحمر</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>وتد أزرق</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>وتد أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>وتد أصفر</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>وتد برتقالي</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>وتد فيروزي</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>وتد بنفسجي</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>وتد شفاف</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>ثقب فارغ</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوح</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>العمود %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>الصف %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>لا يمكن استخدام مجلد الفصل %1.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>لا يمكن استخدام إلا مجلد الفصل %1.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>الطباعة متوقفة على هذا الحاسوب.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>صورة (.glim) لفتحها.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>الاستخدام: glimmerix --export-bmp PICTURE.glim OUT.bmp
-           glimmerix --export-png PICTURE.glim OUT.png
-           glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE من 16 إلى 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: خيار غير معروف %1؛ الاستخدام: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>الصورة المضيئة مصغّرة لتتسع في SIZE x SIZE بكسل (من 16 إلى 1024)،
 ولا تكبر أبدًا عن 641x481، لمعاينات مديري الملفات:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>وضع الفصل: تُحفَظ الصور في DIR وتُفتح منه فقط؛
+يشغّل --no-quit و--no-print و--fullscreen.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>الخروج وإغلاق النافذة لا يفعلان شيئًا؛ Ctrl+Alt+Shift+Q للخروج.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>أوامر الطباعة مخفية.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>النافذة تملأ الشاشة كلها.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>الاستخدام: glimmerix --export-bmp PICTURE.glim OUT.bmp
+           glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N من 1 إلى 8)
+           glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE من 16 إلى 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>مع --export-png يتكرر كل بكسل N x N مرة (N من 1 إلى 8)، للملصقات:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;تكبير	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>ت&amp;صغير	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>الحجم ال&amp;فعلي	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>لا توجد صور في مجلد الفصل بعد.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copy</source>
 Toggle Color Bar</source>
         <translation>إظهار شريط الألوان أو إخفاؤه
 شريط الألوان</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>عرض اللوح أكبر
+تكبير</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>عرض اللوح أصغر
+تصغير</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>عرض اللوح بحجمه الفعلي
+الحجم الفعلي</translation>
     </message>
 </context>
 <context>

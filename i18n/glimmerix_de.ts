@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Roter Stecker</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Blauer Stecker</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Grüner Stecker</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Gelber Stecker</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Oranger Stecker</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Türkiser Stecker</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Lila Stecker</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Durchsichtiger Stecker</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Leeres Loch</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Reihe %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Steckbrett</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>Der Klassenordner %1 kann nicht benutzt werden.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Nur der Klassenordner %1 kann benutzt werden.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>Drucken ist auf diesem Computer ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Ein Bild (.glim) zum Öffnen.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Aufruf: glimmerix --export-bmp PICTURE.glim OUT.bmp
-        glimmerix --export-png PICTURE.glim OUT.png
-        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 bis 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: unbekannte Option %1; Aufruf: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>Das leuchtende Bild, verkleinert auf höchstens SIZE x SIZE Pixel (16 bis 1024),
 nie größer als 641x481, als Vorschau für Dateimanager:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Klassenmodus: Bilder werden nur in DIR gespeichert und nur aus DIR geöffnet;
+schaltet --no-quit, --no-print und --fullscreen ein.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Beenden und das Schließen des Fensters tun nichts; Strg+Alt+Umschalt+Q beendet.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>Die Druckbefehle sind ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>Das Fenster füllt den ganzen Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Aufruf: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 bis 8)
+        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 bis 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>Mit --export-png wird jedes Pixel N x N-mal wiederholt (N 1 bis 8), für Poster:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>Ver&amp;größern	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Ver&amp;kleinern	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Originalgröße	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>Im Klassenordner sind noch keine Bilder.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Kopieren</translation>
 Toggle Color Bar</source>
         <translation>Die Farbleiste zeigen oder verstecken
 Farbleiste</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Das Brett größer zeigen
+Vergrößern</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Das Brett kleiner zeigen
+Verkleinern</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Das Brett in seiner eigenen Größe zeigen
+Originalgröße</translation>
     </message>
 </context>
 <context>

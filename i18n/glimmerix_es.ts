@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Clavija roja</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Clavija azul</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Clavija verde</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Clavija amarilla</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Clavija naranja</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Clavija turquesa</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Clavija morada</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Clavija transparente</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Agujero vacío</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>No se puede usar la carpeta de la clase %1.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Solo se puede usar la carpeta de la clase %1.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>La impresión está desactivada en este equipo.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Un dibujo (.glim) para abrir.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
-     glimmerix --export-png PICTURE.glim OUT.png
-     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 a 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: opción desconocida %1; uso: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>La imagen encendida, reducida para caber en SIZE x SIZE píxeles (de 16 a 1024),
 nunca mayor que 641x481, para las vistas previas de los gestores de archivos:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Modo clase: los dibujos se guardan y se abren solo en DIR;
+activa --no-quit, --no-print y --fullscreen.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Salir y cerrar la ventana no hacen nada; Ctrl+Alt+Mayús+Q sale.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>Las órdenes de impresión están ocultas.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>La ventana ocupa toda la pantalla.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N de 1 a 8)
+     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 a 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>Con --export-png, cada píxel se repite N x N veces (N de 1 a 8), para carteles:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Ampliar	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>&amp;Reducir	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Tamaño real	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>Todavía no hay dibujos en la carpeta de la clase.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copiar</translation>
 Toggle Color Bar</source>
         <translation>Mostrar u ocultar la barra de colores
 Barra de colores</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Ver el tablero más grande
+Ampliar</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Ver el tablero más pequeño
+Reducir</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Ver el tablero a su tamaño real
+Tamaño real</translation>
     </message>
 </context>
 <context>

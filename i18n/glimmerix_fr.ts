@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Picot rouge</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Picot bleu</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Picot vert</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Picot jaune</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Picot orange</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Picot turquoise</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Picot violet</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Picot transparent</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Trou vide</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>Le dossier de la classe %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Seul le dossier de la classe %1 peut être utilisé.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>L&apos;impression est désactivée sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Une image (.glim) à ouvrir.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Utilisation : glimmerix --export-bmp PICTURE.glim OUT.bmp
-              glimmerix --export-png PICTURE.glim OUT.png
-              glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 à 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix : option inconnue %1 ; utilisation : %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>L&apos;image allumée, réduite pour tenir dans SIZE x SIZE pixels (de 16 à 1024),
 jamais plus grande que 641x481, pour les aperçus des gestionnaires de fichiers :
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Mode classe : les dessins sont enregistrés dans DIR et ouverts depuis DIR uniquement ;
+active --no-quit, --no-print et --fullscreen.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Quitter et fermer la fenêtre ne font rien ; Ctrl+Alt+Maj+Q permet de sortir.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>Les commandes d&apos;impression sont masquées.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>La fenêtre occupe tout l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Utilisation : glimmerix --export-bmp PICTURE.glim OUT.bmp
+              glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N de 1 à 8)
+              glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 à 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>Avec --export-png, chaque pixel est répété N x N fois (N de 1 à 8), pour les affiches :
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>Zoom &amp;avant	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Zoom a&amp;rrière	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>Ta&amp;ille réelle	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>Il n&apos;y a encore aucun dessin dans le dossier de la classe.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copier</translation>
 Toggle Color Bar</source>
         <translation>Afficher ou masquer la barre des couleurs
 Barre des couleurs</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Montrer la planche en plus grand
+Zoom avant</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Montrer la planche en plus petit
+Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Montrer la planche à sa vraie taille
+Taille réelle</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Chiodino rosso</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Chiodino blu</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Chiodino verde</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Chiodino giallo</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Chiodino arancione</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Chiodino turchese</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Chiodino viola</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Chiodino trasparente</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Foro vuoto</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tavola</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>La cartella della classe %1 non si può usare.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Si può usare solo la cartella della classe %1.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>La stampa è disattivata su questo computer.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Un disegno (.glim) da aprire.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
-     glimmerix --export-png PICTURE.glim OUT.png
-     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE da 16 a 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: opzione sconosciuta %1; uso: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>L&apos;immagine accesa, rimpicciolita per stare in SIZE x SIZE pixel (da 16 a 1024),
 mai più grande di 641x481, per le anteprime dei gestori di file:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Modalità classe: i disegni si salvano e si aprono solo in DIR;
+attiva --no-quit, --no-print e --fullscreen.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Esci e la chiusura della finestra non fanno nulla; Ctrl+Alt+Maiusc+Q esce.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>I comandi di stampa sono nascosti.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>La finestra riempie lo schermo.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N da 1 a 8)
+     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE da 16 a 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>Con --export-png, ogni pixel è ripetuto N x N volte (N da 1 a 8), per i poster:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Ingrandisci	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>&amp;Riduci	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>Dimensione &amp;originale	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>Nella cartella della classe non ci sono ancora disegni.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copia</translation>
 Toggle Color Bar</source>
         <translation>Mostra o nascondi la barra dei colori
 Barra dei colori</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Mostra la tavola più grande
+Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Mostra la tavola più piccola
+Riduci</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Mostra la tavola nella sua dimensione originale
+Dimensione originale</translation>
     </message>
 </context>
 <context>

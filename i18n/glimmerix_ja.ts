@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>赤いペグ</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>青いペグ</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>緑のペグ</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>黄色いペグ</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>オレンジのペグ</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>水色のペグ</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>紫のペグ</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>透明なペグ</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>空いている穴</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>%1 列目、%2 行目</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>ボード</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1 列目</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1 行目</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>クラスのフォルダー %1 は使えません。</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>使えるのはクラスのフォルダー %1 だけです。</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>このコンピューターでは印刷がオフになっています。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>開く絵 (.glim)。</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>使い方: glimmerix --export-bmp PICTURE.glim OUT.bmp
-        glimmerix --export-png PICTURE.glim OUT.png
-        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE は 16 から 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: 不明なオプション %1; 使い方: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>光った絵を SIZE x SIZE ピクセル (16 から 1024) に収まるように縮小します。
 641x481 より大きくはなりません。ファイルマネージャーのプレビュー用です:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>クラスモード: 絵は DIR にだけ保存し、DIR からだけ開きます。
+--no-quit、--no-print、--fullscreen もオンになります。</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>終了やウィンドウを閉じる操作は何もしません。Ctrl+Alt+Shift+Q で抜けられます。</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>印刷のコマンドを隠します。</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>ウィンドウが画面いっぱいに広がります。</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>使い方: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N は 1 から 8)
+        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE は 16 から 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>--export-png で、各ピクセルを N x N 回くり返します (N は 1 から 8)。ポスター用:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>拡大(&amp;I)	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>縮小(&amp;O)	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>実際のサイズ(&amp;A)	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>クラスのフォルダーには、まだ絵がありません。</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copy</source>
 Toggle Color Bar</source>
         <translation>カラーバーを表示または非表示にします
 カラーバー</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>ボードを大きく表示します
+拡大</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>ボードを小さく表示します
+縮小</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>ボードを元の大きさで表示します
+実際のサイズ</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Rood pinnetje</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Blauw pinnetje</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Groen pinnetje</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Geel pinnetje</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Oranje pinnetje</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Turquoise pinnetje</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Paars pinnetje</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Doorzichtig pinnetje</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Leeg gaatje</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>kolom %1, rij %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>De klassenmap %1 kan niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Alleen de klassenmap %1 kan worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>Afdrukken is op deze computer uitgeschakeld.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Een tekening (.glim) om te openen.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Gebruik: glimmerix --export-bmp PICTURE.glim OUT.bmp
-         glimmerix --export-png PICTURE.glim OUT.png
-         glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 tot 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: onbekende optie %1; gebruik: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>Het verlichte plaatje, verkleind tot het in SIZE x SIZE pixels past (16 tot 1024),
 nooit groter dan 641x481, als voorbeeld in bestandsbeheerders:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Klasmodus: tekeningen worden alleen in DIR opgeslagen en alleen uit DIR geopend;
+zet --no-quit, --no-print en --fullscreen aan.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Afsluiten en het venster sluiten doen niets; Ctrl+Alt+Shift+Q sluit af.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>De afdrukopdrachten zijn verborgen.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>Het venster vult het hele scherm.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Gebruik: glimmerix --export-bmp PICTURE.glim OUT.bmp
+         glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 tot 8)
+         glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 tot 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>Met --export-png wordt elke pixel N x N keer herhaald (N 1 tot 8), voor posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Inzoomen	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>&amp;Uitzoomen	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>Ware &amp;grootte	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>Er staan nog geen tekeningen in de klassenmap.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Kopiëren</translation>
 Toggle Color Bar</source>
         <translation>De kleurenbalk tonen of verbergen
 Kleurenbalk</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Het bord groter laten zien
+Inzoomen</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Het bord kleiner laten zien
+Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Het bord op ware grootte laten zien
+Ware grootte</translation>
     </message>
 </context>
 <context>

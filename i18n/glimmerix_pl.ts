@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Czerwony kołeczek</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Niebieski kołeczek</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Zielony kołeczek</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Żółty kołeczek</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Pomarańczowy kołeczek</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Turkusowy kołeczek</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Fioletowy kołeczek</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Przezroczysty kołeczek</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Pusta dziurka</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>Nie można użyć folderu klasy %1.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Można używać tylko folderu klasy %1.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>Drukowanie jest wyłączone na tym komputerze.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Obrazek (.glim) do otwarcia.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Użycie: glimmerix --export-bmp PICTURE.glim OUT.bmp
-        glimmerix --export-png PICTURE.glim OUT.png
-        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE od 16 do 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: nieznana opcja %1; użycie: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>Świecący obrazek pomniejszony do SIZE x SIZE pikseli (od 16 do 1024),
 nigdy większy niż 641x481, do podglądów w menedżerach plików:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Tryb klasy: obrazki są zapisywane i otwierane tylko w DIR;
+włącza --no-quit, --no-print i --fullscreen.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Zakończ i zamknięcie okna nic nie robią; Ctrl+Alt+Shift+Q wychodzi.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>Polecenia drukowania są ukryte.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>Okno wypełnia cały ekran.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Użycie: glimmerix --export-bmp PICTURE.glim OUT.bmp
+        glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N od 1 do 8)
+        glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE od 16 do 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>Z --export-png każdy piksel jest powtórzony N x N razy (N od 1 do 8), na plakaty:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Powiększ	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Po&amp;mniejsz	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Rzeczywisty rozmiar	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>W folderze klasy nie ma jeszcze obrazków.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Kopiuj</translation>
 Toggle Color Bar</source>
         <translation>Pokaż lub ukryj pasek kolorów
 Pasek kolorów</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Pokaż tablicę większą
+Powiększ</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Pokaż tablicę mniejszą
+Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Pokaż tablicę w jej rzeczywistym rozmiarze
+Rzeczywisty rozmiar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Pino vermelho</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Pino azul</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Pino verde</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Pino amarelo</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Pino laranja</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Pino turquesa</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Pino roxo</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Pino transparente</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Furo vazio</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>A pasta da turma %1 não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Só a pasta da turma %1 pode ser usada.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>A impressão está desligada neste computador.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Um desenho (.glim) para abrir.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
-     glimmerix --export-png PICTURE.glim OUT.png
-     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 a 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: opção desconhecida %1; uso: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>A imagem acesa, reduzida para caber em SIZE x SIZE pixels (de 16 a 1024),
 nunca maior que 641x481, para as prévias dos gerenciadores de arquivos:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Modo sala de aula: os desenhos são salvos e abertos somente em DIR;
+liga --no-quit, --no-print e --fullscreen.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Sair e fechar a janela não fazem nada; Ctrl+Alt+Shift+Q sai.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>Os comandos de impressão ficam escondidos.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>A janela ocupa a tela inteira.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Uso: glimmerix --export-bmp PICTURE.glim OUT.bmp
+     glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N de 1 a 8)
+     glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE de 16 a 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>Com --export-png, cada pixel é repetido N x N vezes (N de 1 a 8), para cartazes:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>E&amp;ditar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Ampliar	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>&amp;Reduzir	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Tamanho real	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>Ainda não há desenhos na pasta da turma.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copiar</translation>
 Toggle Color Bar</source>
         <translation>Mostrar ou esconder a barra de cores
 Barra de cores</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Mostrar o tabuleiro maior
+Ampliar</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Mostrar o tabuleiro menor
+Reduzir</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Mostrar o tabuleiro no tamanho real
+Tamanho real</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Kırmızı çivi</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Mavi çivi</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Yeşil çivi</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Sarı çivi</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Turuncu çivi</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Turkuaz çivi</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Mor çivi</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Şeffaf çivi</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Boş delik</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>sütun %1, satır %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tahta</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>sütun %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>satır %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>%1 sınıf klasörü kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Yalnızca %1 sınıf klasörü kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>Bu bilgisayarda yazdırma kapalı.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Açılacak bir resim (.glim).</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Kullanım: glimmerix --export-bmp PICTURE.glim OUT.bmp
-          glimmerix --export-png PICTURE.glim OUT.png
-          glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 ile 1024 arası)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: bilinmeyen seçenek %1; kullanım: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>Yanan resim, SIZE x SIZE piksele sığacak kadar küçültülür (16 ile 1024 arası),
 asla 641x481&apos;den büyük olmaz; dosya yöneticilerinin önizlemeleri için:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Sınıf modu: resimler yalnızca DIR içine kaydedilir ve yalnızca oradan açılır;
+--no-quit, --no-print ve --fullscreen seçeneklerini açar.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Çıkış ve pencereyi kapatmak hiçbir şey yapmaz; Ctrl+Alt+Shift+Q ile çıkılır.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>Yazdırma komutları gizlenir.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>Pencere tüm ekranı kaplar.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Kullanım: glimmerix --export-bmp PICTURE.glim OUT.bmp
+          glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 ile 8 arası)
+          glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 ile 1024 arası)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>--export-png ile her piksel N x N kez tekrarlanır (N 1 ile 8 arası), posterler için:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Yakınlaştır	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>&amp;Uzaklaştır	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>&amp;Gerçek boyut	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>Sınıf klasöründe henüz resim yok.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Kopyala</translation>
 Toggle Color Bar</source>
         <translation>Renk çubuğunu göster ya da gizle
 Renk çubuğu</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Tahtayı daha büyük göster
+Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Tahtayı daha küçük göster
+Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Tahtayı kendi boyutunda göster
+Gerçek boyut</translation>
     </message>
 </context>
 <context>

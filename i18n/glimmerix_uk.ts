@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>Червоний кілочок</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>Синій кілочок</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>Зелений кілочок</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>Жовтий кілочок</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>Помаранчевий кілочок</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>Бірюзовий кілочок</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>Фіолетовий кілочок</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>Прозорий кілочок</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>Порожня дірочка</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>стовпець %1, рядок %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Дошка</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>стовпець %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>рядок %1</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>Теку класу %1 не можна використати.</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>Можна використовувати лише теку класу %1.</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>Друк на цьому комп’ютері вимкнено.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>Малюнок (.glim), який треба відкрити.</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>Використання: glimmerix --export-bmp PICTURE.glim OUT.bmp
-              glimmerix --export-png PICTURE.glim OUT.png
-              glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE від 16 до 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix: невідомий параметр %1; використання: %2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>Світний малюнок, зменшений до SIZE x SIZE пікселів (від 16 до 1024),
 не більший за 641x481, для попереднього перегляду у файлових менеджерах:
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>Режим класу: малюнки зберігаються й відкриваються лише в DIR;
+вмикає --no-quit, --no-print і --fullscreen.</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>Вихід і закриття вікна нічого не роблять; Ctrl+Alt+Shift+Q виходить.</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>Команди друку приховано.</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>Вікно займає весь екран.</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>Використання: glimmerix --export-bmp PICTURE.glim OUT.bmp
+              glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N від 1 до 8)
+              glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE від 16 до 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>З --export-png кожен піксель повторюється N x N разів (N від 1 до 8), для плакатів:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Збільшити	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>З&amp;меншити	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>Сп&amp;равжній розмір	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>У теці класу ще немає малюнків.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copy</source>
 Toggle Color Bar</source>
         <translation>Показати або сховати панель кольорів
 Панель кольорів</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>Показати дошку більшою
+Збільшити</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>Показати дошку меншою
+Зменшити</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>Показати дошку в справжньому розмірі
+Справжній розмір</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Red peg</source>
+        <translation>红色钉子</translation>
+    </message>
+    <message>
+        <source>Blue peg</source>
+        <translation>蓝色钉子</translation>
+    </message>
+    <message>
+        <source>Green peg</source>
+        <translation>绿色钉子</translation>
+    </message>
+    <message>
+        <source>Yellow peg</source>
+        <translation>黄色钉子</translation>
+    </message>
+    <message>
+        <source>Orange peg</source>
+        <translation>橙色钉子</translation>
+    </message>
+    <message>
+        <source>Aqua peg</source>
+        <translation>青色钉子</translation>
+    </message>
+    <message>
+        <source>Purple peg</source>
+        <translation>紫色钉子</translation>
+    </message>
+    <message>
+        <source>Clear peg</source>
+        <translation>透明钉子</translation>
+    </message>
+    <message>
+        <source>Empty hole</source>
+        <translation>空孔</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>钉板</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>The class folder %1 cannot be used.</source>
+        <translation>无法使用班级文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Only the class folder %1 can be used.</source>
+        <translation>只能使用班级文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Printing is turned off on this computer.</source>
+        <translation>这台电脑已关闭打印功能。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Write the lit picture of PICTURE.glim to OUT.bmp without opening a window:
@@ -36,16 +106,6 @@ glimmerix --export-png PICTURE.glim OUT.png</translation>
         <translation>要打开的图画（.glim）。</translation>
     </message>
     <message>
-        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
-       glimmerix --export-png PICTURE.glim OUT.png
-       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
-</source>
-        <translation>用法：glimmerix --export-bmp PICTURE.glim OUT.bmp
-      glimmerix --export-png PICTURE.glim OUT.png
-      glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 为 16 到 1024)
-</translation>
-    </message>
-    <message>
         <source>glimmerix: unknown option %1; usage: %2</source>
         <translation>glimmerix：未知选项 %1；用法：%2</translation>
     </message>
@@ -56,6 +116,40 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</source>
         <translation>点亮的图片，缩小到 SIZE x SIZE 像素以内（16 到 1024），
 不超过 641x481，用作文件管理器的预览：
 glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
+    </message>
+    <message>
+        <source>Classroom mode: pictures are saved in and opened from DIR only;
+turns on --no-quit, --no-print and --fullscreen.</source>
+        <translation>课堂模式：图画只保存在 DIR 中，也只从 DIR 打开；
+同时开启 --no-quit、--no-print 和 --fullscreen。</translation>
+    </message>
+    <message>
+        <source>Exit and closing the window do nothing; Ctrl+Alt+Shift+Q leaves.</source>
+        <translation>“退出”和关闭窗口都不起作用；按 Ctrl+Alt+Shift+Q 离开。</translation>
+    </message>
+    <message>
+        <source>The print commands are hidden.</source>
+        <translation>隐藏打印命令。</translation>
+    </message>
+    <message>
+        <source>The window fills the screen.</source>
+        <translation>窗口占满整个屏幕。</translation>
+    </message>
+    <message>
+        <source>Usage: glimmerix --export-bmp PICTURE.glim OUT.bmp
+       glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 1 to 8)
+       glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 16 to 1024)
+</source>
+        <translation>用法：glimmerix --export-bmp PICTURE.glim OUT.bmp
+      glimmerix --export-png PICTURE.glim OUT.png [--scale N]   (N 为 1 到 8)
+      glimmerix --thumbnail SIZE PICTURE.glim OUT.png   (SIZE 为 16 到 1024)
+</translation>
+    </message>
+    <message>
+        <source>With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
+        <translation>配合 --export-png，每个像素重复成 N x N 个（N 为 1 到 8），用于海报：
+glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
 </context>
 <context>
@@ -186,6 +280,29 @@ glimmerix --thumbnail SIZE PICTURE.glim OUT.png</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>放大(&amp;I)	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>缩小(&amp;O)	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size	Ctrl+0</source>
+        <translation>实际大小(&amp;A)	Ctrl+0</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the class folder yet.</source>
+        <translation>班级文件夹里还没有图画。</translation>
     </message>
 </context>
 <context>
@@ -353,6 +470,24 @@ Copy</source>
 Toggle Color Bar</source>
         <translation>显示或隐藏颜色栏
 颜色栏</translation>
+    </message>
+    <message>
+        <source>Show the board bigger
+Zoom In</source>
+        <translation>把钉板显示得大一些
+放大</translation>
+    </message>
+    <message>
+        <source>Show the board smaller
+Zoom Out</source>
+        <translation>把钉板显示得小一些
+缩小</translation>
+    </message>
+    <message>
+        <source>Show the board at its own size
+Actual Size</source>
+        <translation>按钉板本来的大小显示
+实际大小</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,15 @@ GLIM_IMPLEMENT_RUNTIME_CLASS(CFrameWnd, CCmdTarget, CRuntimeClass::kNoSchema, nu
 
 namespace {
 
+// A right-to-left menu would carry a key text's closing "+" or "-" round to its far side ("++Ctrl"); a
+// left-to-right mark after it keeps the keys in the order they are pressed.
+QString KeysReadAsPressed(QString menuText)
+{
+    if (menuText.contains(QLatin1Char('\t')) && QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        menuText.append(QChar(0x200E));
+    return menuText;
+}
+
 // A menu item and the toolbar buttons showing the same command share one action.
 class CActionCmdUI : public CCmdUI {
 public:
@@ -134,7 +143,8 @@ void CFrameWnd::CreateCommands()
     for (const Res::SCommand& command : Res::Commands()) {
         auto* action = new QAction(this); // owned by this frame, as QObject children are
         const QString tooltip = Res::TrTooltipOf(command.prompt);
-        action->setText(command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText));
+        action->setText(KeysReadAsPressed(
+            command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText)));
         action->setStatusTip(Res::TrPromptOf(command.prompt));
         action->setToolTip(tooltip);
         action->setIcon(AppIcon(command.nID));

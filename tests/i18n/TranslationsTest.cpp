@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -288,6 +289,21 @@ private slots:
         QVERIFY2(frame->windowTitle().startsWith(untitled), qPrintable(frame->windowTitle()));
 
         QCOMPARE(frame->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        // Keys are pressed left to right in every language: "Ctrl++" laid out right to left must not
+        // show its pluses first.
+        for (const QAction* action : frame->actions()) {
+            const QString keys = KeyText(action->text()).mid(1);
+            if (keys.isEmpty())
+                continue;
+            QTextLayout layout(keys, frame->font());
+            QTextOption option;
+            option.setTextDirection(frame->layoutDirection());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            QVERIFY2(line.cursorToX(0) < line.cursorToX(int(keys.size()) - 1), qPrintable(action->text()));
+        }
         auto* view = static_cast<CGlimmerixView*>(frame->GetActiveView());
         QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
         // The left edge of the board is column 1 in every language: its cell is keyed by pixel 0,0.
