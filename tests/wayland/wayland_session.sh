@@ -42,4 +42,21 @@ out=$(timeout 30 env PATH="$home/no-tools" GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 "$
 }
 [ "$out" = painted ] || { echo "glimmerix did not paint on Wayland: '$out'"; cat "$home/err"; exit 1; }
 
-timeout 60 "$show_test"
+# A run that hangs is stopped after a minute; where it hung is printed first, so the failure says why.
+"$show_test" &
+show_pid=$!
+waited=0
+while kill -0 "$show_pid" 2>/dev/null && [ $waited -lt 600 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+done
+if kill -0 "$show_pid" 2>/dev/null; then
+    echo "the show test did not finish within a minute; its threads:"
+    if command -v gdb >/dev/null; then
+        gdb -q -batch -p "$show_pid" -ex "thread apply all bt" 2>&1 | grep -E '^(#|Thread)' || true
+    fi
+    echo "weston's log:"; cat "$runtime/weston.log"
+    kill -9 "$show_pid"
+    exit 1
+fi
+wait "$show_pid"
