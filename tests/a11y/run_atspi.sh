@@ -34,6 +34,15 @@ until [ -s "$home/display" ]; do
     sleep 0.1
 done
 export DISPLAY=:$(cat "$home/display")
+# The number can come before the server takes connections on a busy machine: wait until it answers.
+tries=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ $tries -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "Xvfb on $DISPLAY does not answer:"; cat "$home/xvfb.log"; exit 1
+    fi
+    sleep 0.1
+done
 
 # Settings, registration and recovery go to the scratch home; no desktop database tool is found.
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_STATE_HOME=$home/state \
