@@ -69,7 +69,7 @@ QString ClassroomSystemFile()
     if (dirs.isEmpty())
         dirs = QStringLiteral("/etc/xdg");
     for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        const QString file = QDir(dir).filePath(QStringLiteral("glimmerix/glimmerix.conf"));
+        QString file = QDir(dir).filePath(QStringLiteral("glimmerix/glimmerix.conf"));
         if (QFileInfo(file).isFile())
             return file;
     }

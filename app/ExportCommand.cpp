@@ -136,7 +136,6 @@ std::optional<SScaled> TakeScale(int argc, char* argv[])
     return out;
 }
 
-
 // The command forms are the same in every language: they are what the user types.
 std::string UsageForms()
 {
@@ -158,7 +157,7 @@ QImage RepeatPixels(const QImage& picture, int scale)
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
         for (int x = 0; x < source.width(); ++x)
-            std::fill_n(first + x * scale, scale, from[x]);
+            std::fill_n(first + static_cast<std::ptrdiff_t>(x) * scale, scale, from[x]);
         for (int repeat = 1; repeat < scale; ++repeat)
             std::copy_n(first, out.width(), reinterpret_cast<QRgb*>(out.scanLine(y * scale + repeat)));
     }

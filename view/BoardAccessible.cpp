@@ -151,7 +151,7 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* object)
 
 CBoardAccessible::CBoardAccessible(CGlimmerixView* view)
     : QAccessibleWidget(view, QAccessible::Table)
-    , m_cellIds(kBoardColumns * kBoardRows, 0)
+    , m_cellIds(static_cast<std::size_t>(kBoardColumns) * kBoardRows, 0)
     , m_pAskedFor(view)
 {
     Asked().push_back(view);
@@ -242,7 +242,7 @@ void* CBoardAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString CBoardAccessible::text(QAccessible::Text t) const
 {
-    const QString own = QAccessibleWidget::text(t);
+    QString own = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && own.isEmpty())
         return Tr(QT_TRANSLATE_NOOP("Board", "Board"));
     return own;

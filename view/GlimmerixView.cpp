@@ -54,7 +54,7 @@ void CGlimmerixView::ShowCellInPane(int col, int row)
     // Made once: a drag names a new cell at every step, and building the text there cost a third of an edit.
     static const std::vector<QString> kNames = [] {
         std::vector<QString> names;
-        names.reserve(kBoardColumns * kBoardRows);
+        names.reserve(static_cast<std::size_t>(kBoardColumns) * kBoardRows);
         for (int r = 0; r < kBoardRows; ++r)
             for (int c = 0; c < kBoardColumns; ++c)
                 names.push_back(CellName(c, r));

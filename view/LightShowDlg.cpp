@@ -67,7 +67,8 @@ void CLightShowDlg::OnPaint(QPainter& painter)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.scale(1 / dpr, 1 / dpr);
         // Signed halves: on a screen smaller than the board the picture is clipped on all sides.
-        painter.translate((screenWidth - kBoardWidth * step) / 2, (screenHeight - kBoardHeight * step) / 2);
+        painter.translate(
+            QPoint((screenWidth - kBoardWidth * step) / 2, (screenHeight - kBoardHeight * step) / 2));
         painter.scale(step, step);
         painter.drawImage(QPoint(0, 0), *m_pCanvasDC, QRect(0, 0, kBoardWidth, kBoardHeight));
         painter.restore();

@@ -28,8 +28,7 @@ CMapStringToOb::CMapStringToOb()
 CMapStringToOb::~CMapStringToOb() = default;
 
 CMapStringToOb::CMapStringToOb(CMapStringToOb&& other) noexcept
-    : CObject()
-    , m_chains(other.m_chains)
+    : m_chains(other.m_chains)
     , m_index(std::move(other.m_index))
     , m_blocks(std::move(other.m_blocks))
     , m_nUsed(std::exchange(other.m_nUsed, 0))

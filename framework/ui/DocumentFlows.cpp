@@ -74,7 +74,7 @@ QString PromptForSaveFile(QWidget* parent, const QString& title, const QString& 
 {
     CWinApp* app = AfxGetApp();
     const QString start = app ? QDir(app->DialogFolder()).filePath(proposedName) : proposedName;
-    const QString chosen = FileDialogs().GetSaveFileName(parent, title, start, filter, defaultSuffix);
+    QString chosen = FileDialogs().GetSaveFileName(parent, title, start, filter, defaultSuffix);
     if (app)
         app->NoteDialogChoice(chosen);
     return chosen;

@@ -207,14 +207,14 @@ QString CWinApp::DialogFolder() const
         = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
     if (const CDocument* doc = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr) {
         if (!doc->GetPathName().empty()) {
-            const QString folder = QFileInfo(FullPathText(doc->GetPathName())).absolutePath();
+            QString folder = QFileInfo(FullPathText(doc->GetPathName())).absolutePath();
             if (existing(folder))
                 return folder;
         }
     }
     if (existing(m_strLastFolder))
         return m_strLastFolder;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (existing(pictures))
         return pictures;
     return QDir::homePath();
