@@ -139,6 +139,9 @@ void CMainFrame::ApplyLocks(const SClassroomSettings& settings, const CConfinedF
             action->setVisible(false);
         }
     };
+    // No recent files are kept in a classroom: the list's greyed placeholder would only puzzle a child.
+    if (settings.IsClassroom())
+        hide(ID_FILE_MRU_FILE1);
     if (settings.m_bNoPrint) {
         for (unsigned nID :
             { ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_PRINT_DIRECT })

@@ -497,7 +497,7 @@ private slots:
     void ordinaryWindowKeepsExitAndPrint()
     {
         QVERIFY(Start({}));
-        for (unsigned nID : { ID_APP_EXIT, ID_FILE_PRINT })
+        for (unsigned nID : { ID_APP_EXIT, ID_FILE_PRINT, ID_FILE_MRU_FILE1 })
             QVERIFY(Frame()->GetCommandAction(nID)->isVisible());
         QVERIFY(!Frame()->isFullScreen());
         QVERIFY(Frame()->close());
@@ -725,6 +725,8 @@ private slots:
         QDir(g_pHome->DataHome()).removeRecursively();
         QFile::remove(g_pHome->SettingsFile());
         StartClassroom();
+        m_app->OnIdle(); // the recent-file placeholder's update handler must not bring it back
+        QVERIFY(!Frame()->GetCommandAction(ID_FILE_MRU_FILE1)->isVisible());
         DrawPeg(16);
         Send(ID_FILE_SAVE);
         m_app->ExitInstance();
