@@ -148,22 +148,6 @@ std::string UsageForms()
     return line;
 }
 
-// Each pixel as a block of scale x scale, for posters: no smoothing, so the pegs' edges stay hard.
-QImage RepeatPixels(const QImage& picture, int scale)
-{
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    QImage out(source.width() * scale, source.height() * scale, QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * scale));
-        for (int x = 0; x < source.width(); ++x)
-            std::fill_n(first + static_cast<std::ptrdiff_t>(x) * scale, scale, from[x]);
-        for (int repeat = 1; repeat < scale; ++repeat)
-            std::copy_n(first, out.width(), reinterpret_cast<QRgb*>(out.scanLine(y * scale + repeat)));
-    }
-    return out;
-}
-
 // One line on stderr is the whole report; Qt's own diagnostics would make it two.
 void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
 {
@@ -234,8 +218,9 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     } else {
         canvas = CreateCanvas();
         DrawLitPicture(canvas, doc.m_mapPegs);
+        // Each pixel a block of scale x scale, for posters: no smoothing, so the pegs' edges stay hard.
         if (const int scale = scaled->scale.value_or(1); scale > 1)
-            canvas = RepeatPixels(canvas, scale);
+            canvas = canvas.scaled(canvas.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
 
     const std::optional<CExportFailure> failure
