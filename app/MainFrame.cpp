@@ -56,12 +56,8 @@ bool CMainFrame::OnCreate()
 
 int FirstZoomFactor(QSize available, QSize chrome, const std::function<QSize(int)>& viewAt, int maxFactor)
 {
-    for (int factor = maxFactor; factor > 1; --factor) {
-        const QSize window = chrome + viewAt(factor);
-        if (window.width() <= available.width() && window.height() <= available.height())
-            return factor;
-    }
-    return 1;
+    return CScrollView::LargestZoomThatFits(
+        maxFactor, available, [&](int factor) { return chrome + viewAt(factor); });
 }
 
 void CMainFrame::ApplyStartZoom()

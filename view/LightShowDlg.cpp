@@ -45,12 +45,8 @@ bool CLightShowDlg::OnInitDialog()
 int CLightShowDlg::ShowZoom(int boardZoom, QSize screen, qreal dpr)
 {
     const QSize board(kBoardWidth, kBoardHeight);
-    for (int factor = boardZoom; factor > 1; --factor) {
-        const QSize shown = CScrollView::ZoomedSize(board, factor, dpr);
-        if (shown.width() <= screen.width() && shown.height() <= screen.height())
-            return factor;
-    }
-    return 1;
+    return CScrollView::LargestZoomThatFits(
+        boardZoom, screen, [&](int factor) { return CScrollView::ZoomedSize(board, factor, dpr); });
 }
 
 void CLightShowDlg::OnPaint(QPainter& painter)

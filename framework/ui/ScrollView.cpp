@@ -31,6 +31,16 @@ QSize CScrollView::ZoomedSize(QSize size, int factor, qreal dpr)
         int(std::ceil(size.height() * step / dpr - 1e-9)) };
 }
 
+int CScrollView::LargestZoomThatFits(int maxFactor, QSize room, const std::function<QSize(int)>& sizeAt)
+{
+    for (int factor = maxFactor; factor > 1; --factor) {
+        const QSize size = sizeAt(factor);
+        if (size.width() <= room.width() && size.height() <= room.height())
+            return factor;
+    }
+    return 1;
+}
+
 void CScrollView::SetScrollSizes(QSize total, QSize page, QSize line)
 {
     m_totalSize = total;

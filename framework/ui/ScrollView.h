@@ -6,6 +6,8 @@
 
 #include <QPointF>
 
+#include <functional>
+
 class CScrollView : public CView {
     GLIM_DECLARE_RUNTIME_CLASS(CScrollView)
 public:
@@ -23,6 +25,9 @@ public:
     static int DevicePixelsPerDocPixel(int factor, qreal dpr);
     // The on-screen size, in logical pixels, of size document pixels at a zoom factor and ratio.
     static QSize ZoomedSize(QSize size, int factor, qreal dpr);
+    // The largest whole factor, counting down from maxFactor, at which sizeAt(factor) fits in room; 1 when
+    // no larger one does.
+    static int LargestZoomThatFits(int maxFactor, QSize room, const std::function<QSize(int)>& sizeAt);
 
     // The document pixel under a viewport point, by floor: points left of or above the document map to
     // negative pixels.
