@@ -2,6 +2,7 @@
 // enough that a click or a key between two of them is answered without a wait a child could notice.
 #include "PictureChooser.h"
 
+#include "FileErrors.h"
 #include "MapStringToOb.h"
 #include "PictureFile.h"
 #include "Thumbnail.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <new>
 
 namespace {
 
@@ -40,7 +42,8 @@ QStringList NewestFirst(const QString& folder)
 }
 
 // A picture that cannot be read shows as the empty, dark board rather than leaving a gap in the grid:
-// the child still sees its name, and opening it reports why as any Open does.
+// the child still sees its name, and opening it reports why as any Open does. Only what a file can cause
+// is caught, as the document's own open does: a fault of the program is not hidden behind a dark board.
 QImage LoadThumbnail(const QString& path)
 {
     CMapStringToOb pegs;
@@ -48,7 +51,11 @@ QImage LoadThumbnail(const QString& path)
         std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
         if (in)
             ReadPicture(in, pegs);
-    } catch (const std::exception&) {
+    } catch (const CFileFormatError&) {
+        pegs.RemoveAll();
+    } catch (const CFileIoError&) {
+        pegs.RemoveAll();
+    } catch (const std::bad_alloc&) {
         pegs.RemoveAll();
     }
     return DrawThumbnail(pegs, CPictureChooser::kThumbnailSize);
