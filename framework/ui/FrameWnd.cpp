@@ -38,6 +38,8 @@ QString KeysReadAsPressed(QString menuText)
 }
 
 // A menu item and the toolbar buttons showing the same command share one action.
+// Every idle pass sets every state again: only a real change may reach the action, since a change wakes the
+// event loop (and may reach the display server), and a loop woken at every pass never rests.
 class CActionCmdUI : public CCmdUI {
 public:
     CActionCmdUI(unsigned nID, QAction* action)
@@ -45,14 +47,27 @@ public:
         , m_pAction(action)
     {
     }
-    void Enable(bool bOn) override { m_pAction->setEnabled(bOn); }
+    void Enable(bool bOn) override
+    {
+        // A hidden action reads as disabled whatever it was told: it is told again, and Qt keeps the
+        // answer for when it shows.
+        if (m_pAction->isEnabled() != bOn || !m_pAction->isVisible())
+            m_pAction->setEnabled(bOn);
+    }
     void SetCheck(int nCheck) override
     {
-        m_pAction->setCheckable(true);
-        m_pAction->setChecked(nCheck != 0);
+        if (!m_pAction->isCheckable())
+            m_pAction->setCheckable(true);
+        if (m_pAction->isChecked() != (nCheck != 0))
+            m_pAction->setChecked(nCheck != 0);
     }
     void SetRadio(bool bOn) override { SetCheck(bOn ? 1 : 0); }
-    void SetText(const std::string& text) override { m_pAction->setText(QString::fromStdString(text)); }
+    void SetText(const std::string& text) override
+    {
+        const QString shown = QString::fromStdString(text);
+        if (m_pAction->text() != shown)
+            m_pAction->setText(shown);
+    }
 
 private:
     QAction* m_pAction;
@@ -239,7 +254,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
             continue;
         state.m_bUpdateHandlersOnly = false;
         if (!RouteCmdMsg(nID, &state))
-            action->setEnabled(false);
+            state.Enable(false);
     }
     if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR))) {
         for (int i = 0; i < bar->GetCount(); ++i) {
@@ -265,12 +280,13 @@ void CFrameWnd::UpdateFrameTitle()
         // The mark's placeholder only while modified: a saved picture's title stays its plain text.
         title = docTitle + (modified ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") + title;
     }
-    // In this order Qt never sees the modified flag without a placeholder to show it in.
-    if (!modified)
+    // In this order Qt never sees the modified flag without a placeholder to show it in. Each call sends
+    // the title to the display server, whose answer wakes the loop for the next idle pass: only changes go.
+    if (!modified && isWindowModified())
         setWindowModified(false);
     if (windowTitle() != title)
         setWindowTitle(title);
-    if (modified)
+    if (modified && !isWindowModified())
         setWindowModified(true);
 }
 

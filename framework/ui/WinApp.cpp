@@ -311,9 +311,15 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
         QAction* action = m_pMainWnd->GetCommandAction(ID_FILE_MRU_FILE1 + static_cast<unsigned>(i));
         if (!action)
             continue;
-        if (i < count)
-            action->setText(QStringLiteral("&%1 ").arg(i + 1) + m_pRecentFileList->GetDisplayName(i, curDir));
-        action->setVisible(i < count || i == 0);
+        // This runs at every idle pass: only changes reach the action.
+        if (i < count) {
+            const QString text
+                = QStringLiteral("&%1 ").arg(i + 1) + m_pRecentFileList->GetDisplayName(i, curDir);
+            if (action->text() != text)
+                action->setText(text);
+        }
+        if (const bool visible = i < count || i == 0; action->isVisible() != visible)
+            action->setVisible(visible);
     }
 }
 

@@ -109,6 +109,30 @@ public:
     void OnCmd() { g_log.push_back("application"); }
 };
 
+// Every event that reaches the frame, a widget inside it or one of its actions while it lives.
+class CEventCounter : public QObject {
+public:
+    explicit CEventCounter(QWidget* frame)
+        : m_frame(frame)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CEventCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_frame || m_frame->isAncestorOf(qobject_cast<QWidget*>(watched))
+            || watched->parent() == m_frame)
+            m_seen << QStringLiteral("%1 to %2")
+                          .arg(int(event->type()))
+                          .arg(QString::fromLatin1(watched->metaObject()->className()));
+        return false;
+    }
+    QStringList m_seen;
+
+private:
+    QWidget* m_frame;
+};
+
 } // namespace
 
 class FrameworkTest : public QObject {
@@ -209,6 +233,40 @@ private slots:
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         loop.exec();
         QVERIFY(!m_frame->GetCommandAction(kNobody)->isEnabled());
+    }
+
+    // The idle pass runs each time the loop is about to sleep. One that tells a widget, an action or the
+    // display server anything when nothing changed wakes the loop again at once, and the program never
+    // rests: a second pass must find nothing to say.
+    void secondIdlePassTellsNobodyAnything_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("barHidden");
+        QTest::addColumn<bool>("docEnables");
+        QTest::newRow("untouched") << false << false << false;
+        QTest::newRow("unsaved changes") << true << false << false;
+        QTest::newRow("status bar hidden, update handler enabling") << true << true << true;
+    }
+    void secondIdlePassTellsNobodyAnything()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, barHidden);
+        QFETCH(bool, docEnables);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        m_frame->GetActiveDocument()->SetModifiedFlag(modified);
+        m_frame->GetControlBar(AFX_IDW_STATUS_BAR)->setHidden(barHidden);
+        g_bDocEnables = docEnables;
+        m_frame->OnIdleUpdateCmdUI();
+        // What the first pass and the bar's hiding set going (layouts, repaints) settles first.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(m_frame->isWindowModified(), modified);
+
+        CEventCounter events(m_frame);
+        m_frame->OnIdleUpdateCmdUI();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(events.m_seen.isEmpty(), qPrintable(events.m_seen.join(QStringLiteral(", "))));
     }
 
     void statusBarToggleHidesAndChecks()
