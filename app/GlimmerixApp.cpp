@@ -147,6 +147,13 @@ int CGlimmerixApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
+void CGlimmerixApp::OnEndSession()
+{
+    if (m_pRecovery)
+        m_pRecovery->KeepForNextStart();
+    CWinApp::OnEndSession();
+}
+
 QIcon CGlimmerixApp::LoadIcon(unsigned nIDResource) const
 {
     if (nIDResource != IDR_MAINFRAME)

@@ -21,6 +21,8 @@ public:
     bool InitInstance() override;
     // Registers first when the window closed before its first frame gave the chance.
     int ExitInstance() override;
+    // The unsaved picture stays in its recovery file, offered again at the next start.
+    void OnEndSession() override;
 
     // The window icon in the sizes a title bar and a task switcher use, and the toolbar buttons' art.
     QIcon LoadIcon(unsigned nIDResource) const override;

@@ -65,7 +65,8 @@ CRecoveryKeeper::CRecoveryKeeper(const QString& stateDir, TClock clock)
 
 CRecoveryKeeper::~CRecoveryKeeper()
 {
-    Discard();
+    if (!m_bKeep)
+        Discard();
 }
 
 QString CRecoveryKeeper::FilePath() const
@@ -166,6 +167,13 @@ void CRecoveryKeeper::Discard()
     m_timer.stop();
     if (m_pLock)
         QFile::remove(FilePath());
+}
+
+void CRecoveryKeeper::KeepForNextStart()
+{
+    if (m_bUnwritten && m_pPegs)
+        WriteNow(*m_pPegs);
+    m_bKeep = true;
 }
 
 std::vector<QString> CRecoveryKeeper::ClaimOrphans()

@@ -33,7 +33,8 @@ public:
 
     // Touches nothing on disk until the first write. clock: steady_clock::now when empty.
     explicit CRecoveryKeeper(const QString& stateDir = DefaultStateDir(), TClock clock = {});
-    // Discards: only a run that ends without destroying its keeper leaves a file to offer.
+    // Discards: only a run that ends without destroying its keeper, or that kept the file, leaves one to
+    // offer.
     ~CRecoveryKeeper();
     CRecoveryKeeper(const CRecoveryKeeper&) = delete;
     CRecoveryKeeper& operator=(const CRecoveryKeeper&) = delete;
@@ -52,6 +53,9 @@ public:
     bool WriteNow(const CMapStringToOb& pegs);
     // Nothing unsaved any more (saved, New, opened, clean exit): removes the file and any pending write.
     void Discard();
+    // The run ends without the user's say (the session ends): changes not yet written are written now, and
+    // the file outlives the keeper, for the next start to offer. A later Discard still removes it.
+    void KeepForNextStart();
 
     QString FilePath() const;
     // For tests that run the real timer and cannot wait half a minute.
@@ -81,6 +85,7 @@ private:
     std::chrono::milliseconds m_work = kWorkInterval;
     const CMapStringToOb* m_pPegs = nullptr;
     bool m_bUnwritten = false; // changes since the last write
+    bool m_bKeep = false; // the file stays when the keeper goes
     std::chrono::steady_clock::time_point m_tFirstUnwritten {};
     std::chrono::steady_clock::time_point m_tLastChange {};
     std::chrono::steady_clock::time_point m_tArmedFor {}; // the due time the running timer was set for

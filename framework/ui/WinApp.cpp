@@ -20,9 +20,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <array>
 #include <cassert>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +47,78 @@ bool SameFile(const fs::path& a, const fs::path& b)
     std::error_code ec;
     return a == b || fs::equivalent(a, b, ec);
 }
+
+// A signal handler may do almost nothing: it writes a byte into a pipe, and the event loop, which watches
+// the other end, does the work. Only one watcher exists at a time (Run is not re-entered).
+int g_signalPipeWrite = -1;
+volatile std::sig_atomic_t g_bSignalPending = 0;
+
+extern "C" void OnEndSessionSignal(int sig)
+{
+    if (g_bSignalPending) {
+        // The first is still waiting: the loop does not turn, and the sender means it.
+        struct sigaction dfl { };
+        dfl.sa_handler = SIG_DFL;
+        sigaction(sig, &dfl, nullptr);
+        raise(sig);
+        return;
+    }
+    g_bSignalPending = 1;
+    const int savedErrno = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(g_signalPipeWrite, &byte, 1);
+    errno = savedErrno;
+}
+
+// The signals that end a session, turned into a call on the event loop while this object lives.
+class CEndSessionSignals {
+public:
+    explicit CEndSessionSignals(std::function<void()> onEnd)
+    {
+        std::array<int, 2> fds {};
+        if (pipe2(fds.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+            return; // the signals keep their default action: the program still ends, only less tidily
+        m_readFd = fds[0];
+        g_signalPipeWrite = fds[1];
+        g_bSignalPending = 0;
+        m_notifier = std::make_unique<QSocketNotifier>(m_readFd, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+            [this, onEnd = std::move(onEnd)] {
+                char byte = 0;
+                while (read(m_readFd, &byte, 1) > 0) { }
+                onEnd();
+            });
+        struct sigaction action { };
+        action.sa_handler = &OnEndSessionSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], nullptr, &m_previous[i]);
+            // Started with a signal ignored (nohup, a background job): it stays ignored.
+            if (m_previous[i].sa_handler != SIG_IGN)
+                sigaction(kSignals[i], &action, nullptr);
+        }
+    }
+    ~CEndSessionSignals()
+    {
+        if (m_readFd < 0)
+            return;
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            sigaction(kSignals[i], &m_previous[i], nullptr);
+        m_notifier.reset();
+        close(m_readFd);
+        close(g_signalPipeWrite);
+        g_signalPipeWrite = -1;
+    }
+    CEndSessionSignals(const CEndSessionSignals&) = delete;
+    CEndSessionSignals& operator=(const CEndSessionSignals&) = delete;
+
+private:
+    static constexpr std::array<int, 3> kSignals { SIGTERM, SIGINT, SIGHUP };
+    std::array<struct sigaction, 3> m_previous {};
+    int m_readFd = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
 
 } // namespace
 
@@ -63,8 +143,16 @@ CWinApp::~CWinApp()
 
 int CWinApp::Run()
 {
+    const CEndSessionSignals endSession([this] { OnEndSession(); });
     QCoreApplication::exec();
     return ExitInstance();
+}
+
+void CWinApp::OnEndSession()
+{
+    // Ends every loop, a dialog's too: each open box answers as its close box would, Cancel, so no
+    // prompt runs on to save or to throw anything away.
+    QCoreApplication::exit(0);
 }
 
 int CWinApp::ExitInstance()

@@ -32,7 +32,13 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
     virtual bool InitInstance() { return true; }
-    int Run(); // the event loop until the main window closes, then ExitInstance
+    // The event loop until the main window closes or the session ends, then ExitInstance. While it runs,
+    // SIGTERM (a log-out, a shutdown), SIGINT and SIGHUP end the session through OnEndSession; a second
+    // one before Run returns ends the program as the signal would.
+    int Run();
+    // The session is ending and nobody is there to answer a prompt: the event loop ends without asking
+    // about unsaved changes, and Run goes on as after a close. A program keeps what it must, then calls this.
+    virtual void OnEndSession();
     // Writes the settings back (not after unregistering) and gives the program's exit status.
     virtual int ExitInstance();
 
