@@ -145,15 +145,19 @@ void AddClassroomOptions(QCommandLineParser& parser)
 QString ClassroomFolderProblem(const QString& folder)
 {
     const QFileInfo info(folder);
-    bool usable = info.isDir();
-    if (usable) {
-        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".glimmerix-XXXXXX")));
-        usable = probe.open();
-    }
-    if (usable)
-        return {};
-    return QCoreApplication::translate("Classroom", "The class folder %1 cannot be used.")
-        .arg(QDir::toNativeSeparators(folder));
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!info.exists())
+        return QCoreApplication::translate("Classroom", "The class folder %1 does not exist.").arg(shown);
+    if (!info.isDir())
+        return QCoreApplication::translate("Classroom", "The class folder %1 is a file, not a folder.")
+            .arg(shown);
+    if (!info.isReadable())
+        return QCoreApplication::translate("Classroom", "The class folder %1 cannot be read.").arg(shown);
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".glimmerix-XXXXXX")));
+    if (!probe.open())
+        return QCoreApplication::translate("Classroom", "The class folder %1 cannot be written to.")
+            .arg(shown);
+    return {};
 }
 
 bool IsInsideFolder(const fs::path& path, const fs::path& folder)

@@ -38,7 +38,8 @@ SClassroomSettings ReadClassroomSettings(std::vector<std::string>& args);
 void AddClassroomOptions(QCommandLineParser& parser);
 
 // Empty when the folder exists and a file can be created in it (tried for real: the permission bits do
-// not bind root); otherwise the sentence to show the teacher.
+// not bind root); otherwise the sentence to show the teacher, naming what is wrong: missing, not a folder,
+// not readable or not writable.
 QString ClassroomFolderProblem(const QString& folder);
 
 // Whether path names something inside folder once links and ".." are resolved (the part of path that

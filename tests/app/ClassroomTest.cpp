@@ -14,6 +14,7 @@
 #include "SafeSave.h"
 #include "ScriptedDialogs.h"
 #include "TestHome.h"
+#include "UnprivilegedUser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -264,18 +266,62 @@ private slots:
         QTRY_COMPARE(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(), home);
     }
 
+    // "Cannot be used" sends the teacher looking in three places; the message names the one that is wrong.
+    void unusableFolderIsNamedInPlainWords_data()
+    {
+        // m: missing, l: a link to nowhere, f: a file, r: mode 0300 (no reading), w: mode 0500 (no writing)
+        QTest::addColumn<QString>("arrange");
+        QTest::addColumn<QString>("expected"); // %1: the folder; empty: usable
+        QTest::newRow("usable") << "" << QString();
+        QTest::newRow("missing") << "m" << QStringLiteral("The class folder %1 does not exist.");
+        QTest::newRow("a link to nowhere") << "l" << QStringLiteral("The class folder %1 does not exist.");
+        QTest::newRow("a file") << "f" << QStringLiteral("The class folder %1 is a file, not a folder.");
+        QTest::newRow("unreadable") << "r" << QStringLiteral("The class folder %1 cannot be read.");
+        QTest::newRow("not writable") << "w" << QStringLiteral("The class folder %1 cannot be written to.");
+    }
     void unusableFolderIsNamedInPlainWords()
     {
+        QFETCH(QString, arrange);
+        QFETCH(QString, expected);
         QTemporaryDir scratch;
-        const QString file = scratch.filePath(QStringLiteral("a-file"));
-        WriteText(file, "x");
-        for (const QString& bad : { scratch.filePath(QStringLiteral("missing")), file })
-            QCOMPARE(
-                ClassroomFolderProblem(bad), QStringLiteral("The class folder %1 cannot be used.").arg(bad));
-        QCOMPARE(ClassroomFolderProblem(scratch.path()), QString());
-        QVERIFY2(QDir(scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size()
-                == 1,
-            "the writability probe must leave nothing behind");
+        const QString room = scratch.filePath(QStringLiteral("room"));
+        const bool byMode = arrange == QLatin1String("r") || arrange == QLatin1String("w");
+        if (arrange == QLatin1String("f"))
+            WriteText(room, "x");
+        else if (arrange == QLatin1String("l"))
+            QVERIFY(QFile::link(scratch.filePath(QStringLiteral("gone")), room));
+        else if (arrange != QLatin1String("m"))
+            QVERIFY(QDir().mkpath(room));
+        const QString want = expected.isEmpty() ? QString() : expected.arg(room);
+
+        std::string problem;
+        std::optional<test_support::CUnprivilegedUser> user;
+        std::string why;
+        if (byMode && ::geteuid() == 0) {
+            // The mode binds every user but root: the check runs as one it binds.
+            user = test_support::FindUnprivilegedUser(why);
+            if (!user)
+                QSKIP(qPrintable(QStringLiteral("running as root and %1").arg(QString::fromStdString(why))));
+            user->Own(scratch.path().toStdString());
+        }
+        if (byMode)
+            QVERIFY(QFile::setPermissions(room,
+                arrange == QLatin1String("r") ? QFile::WriteOwner | QFile::ExeOwner
+                                              : QFile::ReadOwner | QFile::ExeOwner));
+        if (user) {
+            const auto result
+                = user->Run([&room] { return ClassroomFolderProblem(room).toStdString(); }, why);
+            if (!result)
+                QSKIP(qPrintable(QString::fromStdString(why)));
+            problem = *result;
+        } else {
+            problem = ClassroomFolderProblem(room).toStdString();
+        }
+        QFile::setPermissions(room, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QString::fromStdString(problem), want);
+        if (arrange.isEmpty())
+            QVERIFY2(QDir(room).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty(),
+                "the writability probe must leave nothing behind");
     }
 
     void readOnlyFolderIsRefused()
@@ -293,7 +339,7 @@ private slots:
         QFile::setPermissions(room, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!fenced)
             QSKIP("running as root where chattr +i is not possible: no folder here is read-only");
-        QVERIFY(!problem.isEmpty());
+        QCOMPARE(problem, QStringLiteral("The class folder %1 cannot be written to.").arg(room));
     }
 
     // Two children saving new pictures in the same folder at the same moment: every picture keeps its
@@ -741,7 +787,7 @@ private slots:
     {
         const QString missing = m_dir->filePath(QStringLiteral("gone"));
         QVERIFY(!Start({ "--classroom", missing.toStdString() }));
-        QCOMPARE(Texts(), QStringList { QStringLiteral("The class folder %1 cannot be used.").arg(missing) });
+        QCOMPARE(Texts(), QStringList { QStringLiteral("The class folder %1 does not exist.").arg(missing) });
         QVERIFY(!m_app->m_pMainWnd);
         QCOMPARE(m_app->ExitInstance(), 1);
     }
