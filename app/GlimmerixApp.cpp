@@ -219,7 +219,9 @@ void CGlimmerixApp::OnAppAbout()
 void CGlimmerixApp::OnClassroomOpen()
 {
     CPictureChooser chooser(m_classroom.m_strFolder, m_pMainWnd);
-    if (chooser.exec() == QDialog::Accepted && !chooser.SelectedPath().isEmpty())
+    // Checked again: a link can be pointed elsewhere while the chooser stands open.
+    if (chooser.exec() == QDialog::Accepted && !chooser.SelectedPath().isEmpty()
+        && (!m_pConfinedDialogs || m_pConfinedDialogs->Admit(chooser.SelectedPath())))
         OpenDocumentFile(ToPath(chooser.SelectedPath()));
 }
 
