@@ -20,7 +20,9 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setPixmap(PegArt::AppIcon().pixmap(kIconSize, kIconSize));
     Place(icon, 7, 9, QSize(kIconSize, kIconSize));
 
-    auto* version = new QLabel(Res::Tr(Res::kTextsContext, Res::Text::kAboutVersion), this);
+    // The one version the build knows, the same that --version prints.
+    auto* version = new QLabel(
+        Res::Tr(Res::kTextsContext, Res::Text::kAboutVersion).arg(QStringLiteral(GLIMMERIX_VERSION)), this);
     version->setTextFormat(Qt::PlainText);
     Place(version, 34, 13, 119, 8);
     auto* author = new QLabel(Res::Tr(Res::kTextsContext, Res::Text::kAboutAuthor), this);

@@ -4,16 +4,21 @@
 #include "DocumentFlows.h"
 #include "FileErrors.h"
 
+#include <QAction>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QListView>
 #include <QSettings>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include <cerrno>
@@ -33,8 +38,8 @@ QString AbsoluteFolder(const QString& folder)
 }
 
 // Lists only the folder, what is inside it, and the folders leading down to it (without them the dialog
-// could not show the folder at all). Names are compared as listed: a link inside that leads out is shown,
-// but entering it lands back home and a file chosen through it is refused.
+// could not show the folder at all). Inside, hidden entries stay out of sight, and so does a link that
+// leads out of the folder: listed, it would be one click from being opened or saved over.
 class CFolderFence : public QSortFilterProxyModel {
 public:
     CFolderFence(QString home, QObject* parent)
@@ -49,17 +54,46 @@ protected:
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (!files)
             return true;
-        const QString path = QDir::cleanPath(files->filePath(files->index(sourceRow, 0, sourceParent)));
+        const QModelIndex index = files->index(sourceRow, 0, sourceParent);
+        const QString path = QDir::cleanPath(files->filePath(index));
         const auto under = [](const QString& inner, const QString& outer) {
             return inner == outer
                 || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
         };
-        return path.isEmpty() || under(path, m_strHome) || under(m_strHome, path);
+        if (path.isEmpty() || under(m_strHome, path))
+            return true;
+        if (!under(path, m_strHome))
+            return false;
+        const QFileInfo info = files->fileInfo(index);
+        if (info.isHidden())
+            return false;
+        return !info.isSymLink() || IsInsideFolder(ToPath(path), ToPath(m_strHome));
     }
 
 private:
     QString m_strHome;
 };
+
+// The file a path reaches once every link is followed, also a link to a file not there yet: weakly_canonical
+// stops at such a link, and a save through it would create its target wherever that is.
+fs::path WhereItLeads(const fs::path& path, std::error_code& ec)
+{
+    constexpr int kMostLinks = 40; // the kernel's own limit: beyond it, a loop
+    fs::path full = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    for (int links = 0; !ec; ++links) {
+        std::error_code statusError; // a missing file is no error here
+        if (!fs::is_symlink(fs::symlink_status(full, statusError)))
+            return full;
+        if (links == kMostLinks) {
+            ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            break;
+        }
+        const fs::path target = fs::read_symlink(full, ec);
+        if (!ec)
+            full = fs::weakly_canonical(full.parent_path() / target, ec); // an absolute target replaces
+    }
+    return {};
+}
 
 } // namespace
 
@@ -145,15 +179,19 @@ void AddClassroomOptions(QCommandLineParser& parser)
 QString ClassroomFolderProblem(const QString& folder)
 {
     const QFileInfo info(folder);
-    bool usable = info.isDir();
-    if (usable) {
-        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".glimmerix-XXXXXX")));
-        usable = probe.open();
-    }
-    if (usable)
-        return {};
-    return QCoreApplication::translate("Classroom", "The class folder %1 cannot be used.")
-        .arg(QDir::toNativeSeparators(folder));
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!info.exists())
+        return QCoreApplication::translate("Classroom", "The class folder %1 does not exist.").arg(shown);
+    if (!info.isDir())
+        return QCoreApplication::translate("Classroom", "The class folder %1 is a file, not a folder.")
+            .arg(shown);
+    if (!info.isReadable())
+        return QCoreApplication::translate("Classroom", "The class folder %1 cannot be read.").arg(shown);
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".glimmerix-XXXXXX")));
+    if (!probe.open())
+        return QCoreApplication::translate("Classroom", "The class folder %1 cannot be written to.")
+            .arg(shown);
+    return {};
 }
 
 bool IsInsideFolder(const fs::path& path, const fs::path& folder)
@@ -162,7 +200,7 @@ bool IsInsideFolder(const fs::path& path, const fs::path& folder)
     const fs::path base = fs::canonical(folder, ec);
     if (ec)
         return false;
-    const fs::path full = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    const fs::path full = WhereItLeads(path, ec);
     if (ec)
         return false;
     auto it = full.begin();
@@ -191,6 +229,39 @@ fs::path CreateNextPictureFile(const fs::path& folder)
     throw CFileIoError(CFileIoError::ECause::DirectoryFull, folder.string());
 }
 
+void LockFilesInDialog(QFileDialog& dialog)
+{
+    // A read-only model refuses the rename a key or a double click starts, the drop that would move a file
+    // and the dialog's own Delete, which asks the model first.
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setFilter(dialog.filter() & ~QDir::Hidden);
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (!qobject_cast<QListView*>(view) && !qobject_cast<QTreeView*>(view))
+            continue;
+        // The menu would still offer Show hidden files, and greyed Rename and Delete tell a child they
+        // are there to be got at.
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+    }
+    for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(QKeySequence::Delete))
+            shortcut->setEnabled(false);
+    }
+    // The actions live on in the dialog after the menu is gone, reachable by name.
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("qt_rename_action") || name == QLatin1String("qt_delete_action")
+            || name == QLatin1String("qt_show_hidden_action")
+            || name == QLatin1String("qt_new_folder_action")) {
+            action->setEnabled(false);
+            action->setVisible(false);
+        }
+    }
+    if (auto* newFolder = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton")))
+        newFolder->hide();
+}
+
 void ConfineFileDialog(QFileDialog& dialog, const QString& folder)
 {
     const QString home = QFileInfo(folder).canonicalFilePath();
@@ -198,6 +269,7 @@ void ConfineFileDialog(QFileDialog& dialog, const QString& folder)
         return QFileInfo(dir).canonicalFilePath() == home || IsInsideFolder(ToPath(dir), ToPath(home));
     };
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    LockFilesInDialog(dialog);
     dialog.setSidebarUrls({ QUrl::fromLocalFile(home) });
     dialog.setHistory({});
     dialog.setProxyModel(new CFolderFence(home, &dialog)); // the dialog owns it

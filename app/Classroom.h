@@ -38,7 +38,8 @@ SClassroomSettings ReadClassroomSettings(std::vector<std::string>& args);
 void AddClassroomOptions(QCommandLineParser& parser);
 
 // Empty when the folder exists and a file can be created in it (tried for real: the permission bits do
-// not bind root); otherwise the sentence to show the teacher.
+// not bind root); otherwise the sentence to show the teacher, naming what is wrong: missing, not a folder,
+// not readable or not writable.
 QString ClassroomFolderProblem(const QString& folder);
 
 // Whether path names something inside folder once links and ".." are resolved (the part of path that
@@ -50,8 +51,13 @@ bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::pa
 // never check-then-create). Throws CFileIoError when no file can be created.
 std::filesystem::path CreateNextPictureFile(const std::filesystem::path& folder);
 
-// Keeps Qt's own file dialog in folder: entries outside it are not listed, not offered while a name is
-// typed, and any way the dialog goes elsewhere (up, a typed folder, the path box) lands back in folder.
+// Nothing in Qt's own file dialog changes a file any more or shows a hidden one: no Rename, Delete or New
+// Folder by menu, button or key, no Show hidden files. The dialog saves and opens as before.
+void LockFilesInDialog(QFileDialog& dialog);
+
+// Keeps Qt's own file dialog in folder and locked (LockFilesInDialog): entries outside it, hidden ones and
+// links that lead out are not listed, not offered while a name is typed, and any way the dialog goes
+// elsewhere (up, a typed folder, the path box) lands back in folder.
 void ConfineFileDialog(QFileDialog& dialog, const QString& folder);
 
 // Every file dialog while a class folder is set: it starts in the folder and shows nothing else to go to;

@@ -11,13 +11,14 @@
 #include "GlimmerixView.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
-#include "PictureChooser.h"
 #include "PegArt.h"
+#include "PictureChooser.h"
 #include "Recovery.h"
 #include "Registration.h"
 #include "Resource.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 
@@ -119,25 +120,38 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
     m_pRecovery = std::make_unique<CRecoveryKeeper>();
     m_pRecovery->SetPicture(&doc->m_mapPegs.Map());
     // A picture named on the command line is what the user asked for: it is not to be replaced.
-    if (cmdInfo.m_nShellCommand == EShell::FileNew) {
-        for (const QString& path : m_pRecovery->ClaimOrphans()) {
-            if (AfxMessageBox(QCoreApplication::translate("Texts", kRecoveryPrompt), EMsgIcon::Question,
-                    EMsgButtons::YesNo)
-                == EMsgResult::Yes) {
-                // A failure is reported as Open reports it; either way the board shows what the document
-                // holds, as after an Open.
-                m_pRecovery->RestoreOrphan(path, *doc);
-                m_pMainWnd->InitialUpdateFrame(doc, false);
-                break;
-            }
-            m_pRecovery->DeleteOrphan(path);
-        }
-    }
+    if (cmdInfo.m_nShellCommand == EShell::FileNew)
+        OfferRecovery(*doc);
     // Set only now: restoring clears the flag on its way and must not discard what it has just taken over.
     CRecoveryKeeper* keeper = m_pRecovery.get();
     doc->m_onPictureChanged = [keeper] { keeper->NoteChange(); };
     doc->m_onPictureClean = [keeper] { keeper->Discard(); };
     m_pRecoveryDoc = doc;
+}
+
+void CGlimmerixApp::OfferRecovery(CGlimmerixDoc& doc)
+{
+    const SRecoveryOffer offer = m_pRecovery->PrepareOffer();
+    if (offer.m_strNewest.isEmpty()) {
+        if (offer.m_bDamaged)
+            AfxMessageBox(QCoreApplication::translate("Texts", kRecoveryDamaged)
+                              .arg(QDir::toNativeSeparators(m_pRecovery->DamagedDir())),
+                EMsgIcon::Exclamation);
+        return;
+    }
+    QString question = QCoreApplication::translate("Texts", kRecoveryPrompt);
+    if (offer.m_bOthersKept)
+        question += QStringLiteral("\n\n")
+            + QCoreApplication::translate("Texts", kRecoveryKeptNote)
+                  .arg(QDir::toNativeSeparators(m_pRecovery->KeptDir()));
+    if (AfxMessageBox(question, EMsgIcon::Question, EMsgButtons::YesNo) != EMsgResult::Yes) {
+        m_pRecovery->DeleteOrphan(offer.m_strNewest); // the one picture the answer was about
+        return;
+    }
+    // A failure is reported as Open reports it; either way the board shows what the document holds, as
+    // after an Open.
+    m_pRecovery->RestoreOrphan(offer.m_strNewest, doc);
+    m_pMainWnd->InitialUpdateFrame(&doc, false);
 }
 
 int CGlimmerixApp::ExitInstance()
@@ -212,7 +226,9 @@ void CGlimmerixApp::OnAppAbout()
 void CGlimmerixApp::OnClassroomOpen()
 {
     CPictureChooser chooser(m_classroom.m_strFolder, m_pMainWnd);
-    if (chooser.exec() == QDialog::Accepted && !chooser.SelectedPath().isEmpty())
+    // Checked again: a link can be pointed elsewhere while the chooser stands open.
+    if (chooser.exec() == QDialog::Accepted && !chooser.SelectedPath().isEmpty()
+        && (!m_pConfinedDialogs || m_pConfinedDialogs->Admit(chooser.SelectedPath())))
         OpenDocumentFile(ToPath(chooser.SelectedPath()));
 }
 

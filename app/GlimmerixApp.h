@@ -51,6 +51,8 @@ protected:
 private:
     // Keeps the shown picture from now on and, unless a picture was named, offers crashed runs' pictures.
     void StartRecovery(const CCommandLineInfo& cmdInfo);
+    // One question about crashed runs' pictures, or one note when none of them could be read.
+    void OfferRecovery(CGlimmerixDoc& doc);
 
     bool m_bRegistrationDue = false; // every start registers, except one that unregisters or a classroom
     SClassroomSettings m_classroom;

@@ -2,8 +2,10 @@
 // enough that a click or a key between two of them is answered without a wait a child could notice.
 #include "PictureChooser.h"
 
+#include "Classroom.h"
 #include "FileErrors.h"
 #include "MapStringToOb.h"
+#include "PathConversion.h"
 #include "PictureFile.h"
 #include "Thumbnail.h"
 
@@ -36,8 +38,12 @@ QStringList NewestFirst(const QString& folder)
     });
     QStringList paths;
     paths.reserve(files.size());
-    for (const QFileInfo& file : files)
+    for (const QFileInfo& file : files) {
+        // A link is a picture of the folder only where it leads into it.
+        if (file.isSymLink() && !IsInsideFolder(ToPath(file.absoluteFilePath()), ToPath(folder)))
+            continue;
         paths.push_back(file.absoluteFilePath());
+    }
     return paths;
 }
 

@@ -1,5 +1,6 @@
 // Open in classroom mode: the class folder's pictures as a grid of lit thumbnails, newest first, each with
-// its name under it, so a child who cannot read picks a picture by its look.
+// its name under it, so a child who cannot read picks a picture by its look. Hidden files and links that
+// lead out of the folder are not pictures of the class.
 #pragma once
 
 #include <QDialog>

@@ -24,6 +24,8 @@ namespace {
 constexpr char kPrefix[] = "recovery-";
 constexpr char kPictureSuffix[] = ".glim";
 constexpr char kLockSuffix[] = ".lock";
+constexpr char kKeptFolder[] = "kept";
+constexpr char kDamagedFolder[] = "damaged";
 
 QString LockPathFor(const QString& picturePath)
 {
@@ -38,6 +40,13 @@ void RemoveTemporaries(const QString& picturePath)
     for (const QString& name : dir.entryList(
              { QLatin1Char('.') + info.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(name));
+}
+
+// Read the way the restore would read it, into a picture nobody sees; nothing is reported.
+bool Readable(const QString& path)
+{
+    CGlimmerixDoc scratch;
+    return scratch.OnOpenDocument(ToPath(path));
 }
 
 } // namespace
@@ -213,13 +222,49 @@ void CRecoveryKeeper::Release(const QString& path)
     m_claims.erase(path); // unlocking removes the lock file
 }
 
+QString CRecoveryKeeper::KeptDir() const
+{
+    return m_strStateDir + QLatin1Char('/') + QLatin1String(kKeptFolder);
+}
+
+QString CRecoveryKeeper::DamagedDir() const
+{
+    return m_strStateDir + QLatin1Char('/') + QLatin1String(kDamagedFolder);
+}
+
+bool CRecoveryKeeper::SetAside(const QString& path, const QString& folder)
+{
+    // Only the top of the state folder is searched for orphans: a picture below it is never asked about.
+    if (!QDir().mkpath(folder)
+        || !QFile::rename(path, folder + QLatin1Char('/') + QFileInfo(path).fileName()))
+        return false;
+    RemoveTemporaries(path);
+    Release(path);
+    return true;
+}
+
+SRecoveryOffer CRecoveryKeeper::PrepareOffer()
+{
+    SRecoveryOffer offer;
+    for (const QString& path : ClaimOrphans()) { // newest first
+        if (!offer.m_strNewest.isEmpty())
+            offer.m_bOthersKept = SetAside(path, KeptDir()) || offer.m_bOthersKept;
+        else if (Readable(path))
+            offer.m_strNewest = path;
+        else
+            offer.m_bDamaged = SetAside(path, DamagedDir()) || offer.m_bDamaged;
+    }
+    return offer;
+}
+
 bool CRecoveryKeeper::RestoreOrphan(const QString& path, CGlimmerixDoc& doc)
 {
     if (!m_claims.count(path))
         return false;
     // The framework's Open: a file that cannot be read leaves the document as it was.
     if (!doc.DoOpen(ToPath(path))) {
-        Release(path);
+        if (!SetAside(path, DamagedDir()))
+            Release(path);
         return false;
     }
     doc.SetPathName({});

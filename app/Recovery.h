@@ -15,9 +15,23 @@ class CGlimmerixDoc;
 class CMapStringToOb;
 class QLockFile;
 
-// Asked at start-up for each recovery file that CRecoveryKeeper::ClaimOrphans returns; Yes and No.
+// Asked once at start-up about the newest picture CRecoveryKeeper::PrepareOffer found; Yes and No.
 inline constexpr char kRecoveryPrompt[]
     = QT_TRANSLATE_NOOP("Texts", "Glimmerix closed unexpectedly. Restore the picture you were drawing?");
+// Added to the question when older pictures were set aside; %1 is the folder they are kept in.
+inline constexpr char kRecoveryKeptNote[]
+    = QT_TRANSLATE_NOOP("Texts", "Older unsaved pictures are kept in the folder %1.");
+// Shown instead of the question when no left-over picture could be read; %1 is where they were moved.
+inline constexpr char kRecoveryDamaged[] = QT_TRANSLATE_NOOP("Texts",
+    "Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in "
+    "the folder %1.");
+
+// What one start offers of crashed runs' pictures, however many were left.
+struct SRecoveryOffer {
+    QString m_strNewest; // the newest picture that reads, claimed; empty: nothing to ask about
+    bool m_bOthersKept = false; // older readable pictures were moved to KeptDir()
+    bool m_bDamaged = false; // pictures that cannot be read were moved to DamagedDir()
+};
 
 // Owns this process's recovery file, recovery-<pid>-<token>.glim in the state folder, and the lock beside it
 // (.lock) that tells other copies the owner is alive. The token keeps a reused pid off a crashed run's file.
@@ -65,9 +79,15 @@ public:
     // RestoreOrphan or DeleteOrphan, so two copies starting together never offer the same file; unanswered
     // claims are released with the keeper and offered again at the next start.
     std::vector<QString> ClaimOrphans();
+    // Claims every orphan and leaves at most one to ask about: those that cannot be read go to
+    // DamagedDir(), every readable one but the newest to KeptDir(), so no later start asks about them again
+    // and a thousand crashes never mean a thousand questions. Nothing is deleted.
+    SRecoveryOffer PrepareOffer();
+    QString KeptDir() const;
+    QString DamagedDir() const;
     // Opens a claimed orphan through the document's open path and leaves it an unsaved "Untitled" picture,
     // modified; the file becomes this process's recovery file. On failure the document is unchanged, as
-    // after any failed Open (reported through its reporter), and the orphan stays for the next start.
+    // after any failed Open (reported through its reporter), and the orphan is moved to DamagedDir().
     bool RestoreOrphan(const QString& path, CGlimmerixDoc& doc);
     // Deletes a claimed orphan; false (and nothing deleted) for a path this keeper has not claimed.
     bool DeleteOrphan(const QString& path);
@@ -77,6 +97,8 @@ private:
     void Arm(); // starts the timer for the next due write
     std::chrono::steady_clock::time_point DueAt() const;
     void Release(const QString& path);
+    // Moves a claimed orphan into folder and releases it; false (and the orphan still claimed) on failure.
+    bool SetAside(const QString& path, const QString& folder);
 
     QString m_strStateDir;
     QString m_strBaseName; // recovery-<pid>-<token>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>لا يمكن استخدام مجلد الفصل %1.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>لا يمكن استخدام إلا مجلد الفصل %1.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>الطباعة متوقفة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>مجلد الفصل %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>مجلد الفصل %1 ملف وليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>لا يمكن قراءة مجلد الفصل %1.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>لا يمكن الكتابة في مجلد الفصل %1.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Actual Size</source>
         <translation>حول Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix الإصدار 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>كتبه مطوّرو Glimmerix</translation>
     </message>
@@ -671,6 +679,18 @@ Actual Size</source>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 مجلد وليس صورة.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>الرسمات الأقدم غير المحفوظة موجودة في المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>أُغلق Glimmerix فجأة، لكن تعذّرت قراءة الرسمة التي كنت ترسمها. إنها محفوظة في المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix الإصدار %1</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>Der Klassenordner %1 kann nicht benutzt werden.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Nur der Klassenordner %1 kann benutzt werden.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>Drucken ist auf diesem Computer ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>Den Klassenordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>Der Klassenordner %1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>Der Klassenordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>In den Klassenordner %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Originalgröße</translation>
         <translation>Über Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix Version 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Von den Glimmerix-Entwicklern</translation>
     </message>
@@ -671,6 +679,18 @@ Originalgröße</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 ist ein Ordner, kein Bild.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Ältere nicht gespeicherte Bilder liegen im Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix wurde unerwartet beendet, aber das Bild, an dem du gemalt hast, kann nicht gelesen werden. Es liegt im Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix Version %1</translation>
     </message>
 </context>
 </TS>

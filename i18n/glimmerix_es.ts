@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>No se puede usar la carpeta de la clase %1.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Solo se puede usar la carpeta de la clase %1.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>La impresión está desactivada en este equipo.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>La carpeta de la clase %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>La carpeta de la clase %1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>No se puede leer la carpeta de la clase %1.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>No se puede escribir en la carpeta de la clase %1.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Tamaño real</translation>
         <translation>Acerca de Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix versión 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Hecho por el equipo de Glimmerix</translation>
     </message>
@@ -671,6 +679,18 @@ Tamaño real</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 es una carpeta, no un dibujo.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Los dibujos más antiguos sin guardar se conservan en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix se cerró de repente, pero no se puede leer el dibujo que estabas haciendo. Se conserva en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix versión %1</translation>
     </message>
 </context>
 </TS>

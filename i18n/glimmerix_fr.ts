@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>Le dossier de la classe %1 ne peut pas être utilisé.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Seul le dossier de la classe %1 peut être utilisé.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>L&apos;impression est désactivée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>Le dossier de la classe %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>Le dossier de la classe %1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>Le dossier de la classe %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier de la classe %1.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Taille réelle</translation>
         <translation>À propos de Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix version 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Écrit par les développeurs de Glimmerix</translation>
     </message>
@@ -671,6 +679,18 @@ Taille réelle</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 est un dossier, pas un dessin.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Les dessins plus anciens non enregistrés sont conservés dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix s&apos;est fermé sans prévenir, mais le dessin que tu faisais ne peut pas être lu. Il est conservé dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix version %1</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>La cartella della classe %1 non si può usare.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Si può usare solo la cartella della classe %1.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>La stampa è disattivata su questo computer.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>La cartella della classe %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>La cartella della classe %1 è un file, non una cartella.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>La cartella della classe %1 non si può leggere.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>Nella cartella della classe %1 non si può scrivere.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Dimensione originale</translation>
         <translation>Informazioni su Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix versione 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Scritto dagli sviluppatori di Glimmerix</translation>
     </message>
@@ -671,6 +679,18 @@ Dimensione originale</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 è una cartella, non un disegno.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>I disegni più vecchi non salvati sono conservati nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix si è chiuso all&apos;improvviso, ma il disegno che stavi facendo non si può leggere. È conservato nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix versione %1</translation>
     </message>
 </context>
 </TS>

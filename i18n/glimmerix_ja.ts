@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>クラスのフォルダー %1 は使えません。</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>使えるのはクラスのフォルダー %1 だけです。</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>このコンピューターでは印刷がオフになっています。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>クラスのフォルダー %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>クラスのフォルダー %1 はファイルで、フォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>クラスのフォルダー %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>クラスのフォルダー %1 に書き込めません。</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Actual Size</source>
         <translation>Glimmerix について</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix バージョン 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Glimmerix の開発者が作りました</translation>
     </message>
@@ -671,6 +679,18 @@ Actual Size</source>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 はフォルダーです。絵ではありません。</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>保存していない古い絵は、フォルダー %1 にしまってあります。</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix が突然終了しましたが、かいていた絵を読み込めませんでした。絵はフォルダー %1 にしまってあります。</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix バージョン %1</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>De klassenmap %1 kan niet worden gebruikt.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Alleen de klassenmap %1 kan worden gebruikt.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>Afdrukken is op deze computer uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>De klassenmap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>De klassenmap %1 is een bestand, geen map.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>De klassenmap %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>In de klassenmap %1 kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Ware grootte</translation>
         <translation>Over Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix versie 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Gemaakt door het Glimmerix-team</translation>
     </message>
@@ -671,6 +679,18 @@ Ware grootte</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 is een map, geen tekening.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Oudere niet-bewaarde tekeningen staan in de map %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix is onverwacht gestopt, maar de tekening waar je mee bezig was kan niet worden gelezen. Ze staat in de map %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix versie %1</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>Nie można użyć folderu klasy %1.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Można używać tylko folderu klasy %1.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>Drukowanie jest wyłączone na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>Folder klasy %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>Folder klasy %1 jest plikiem, a nie folderem.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>Nie można odczytać folderu klasy %1.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>Nie można zapisywać w folderze klasy %1.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Rzeczywisty rozmiar</translation>
         <translation>O programie Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix wersja 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Napisany przez twórców Glimmerix</translation>
     </message>
@@ -671,6 +679,18 @@ Rzeczywisty rozmiar</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 to folder, a nie obrazek.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Starsze niezapisane obrazki są przechowywane w folderze %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix nagle się zamknął, ale nie można odczytać obrazka, który rysowałeś. Jest przechowywany w folderze %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix wersja %1</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>A pasta da turma %1 não pode ser usada.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Só a pasta da turma %1 pode ser usada.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>A impressão está desligada neste computador.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>A pasta da turma %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>A pasta da turma %1 é um arquivo, não uma pasta.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>A pasta da turma %1 não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>Não é possível gravar na pasta da turma %1.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Tamanho real</translation>
         <translation>Sobre o Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix versão 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Feito pela equipe do Glimmerix</translation>
     </message>
@@ -671,6 +679,18 @@ Tamanho real</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 é uma pasta, não um desenho.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Os desenhos mais antigos não salvos estão guardados na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>O Glimmerix fechou de repente, mas o desenho que você estava fazendo não pode ser lido. Ele está guardado na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix versão %1</translation>
     </message>
 </context>
 </TS>

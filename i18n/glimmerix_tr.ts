@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>%1 sınıf klasörü kullanılamıyor.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Yalnızca %1 sınıf klasörü kullanılabilir.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>Bu bilgisayarda yazdırma kapalı.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>%1 sınıf klasörü yok.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>%1 sınıf klasörü bir dosya, klasör değil.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>%1 sınıf klasörü okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>%1 sınıf klasörüne yazılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Gerçek boyut</translation>
         <translation>Glimmerix hakkında</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix Sürüm 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Glimmerix geliştiricileri tarafından yazıldı</translation>
     </message>
@@ -671,6 +679,18 @@ Gerçek boyut</translation>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 bir klasör, resim değil.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Kaydedilmemiş eski resimler %1 klasöründe duruyor.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix beklenmedik biçimde kapandı, ama çizdiğin resim okunamıyor. Resim %1 klasöründe duruyor.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix Sürüm %1</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>Теку класу %1 не можна використати.</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>Можна використовувати лише теку класу %1.</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>Друк на цьому комп’ютері вимкнено.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>Теки класу %1 не існує.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>Тека класу %1 — це файл, а не тека.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>Теку класу %1 не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>У теку класу %1 не можна записувати.</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Actual Size</source>
         <translation>Про Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix, версія 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>Написали розробники Glimmerix</translation>
     </message>
@@ -671,6 +679,18 @@ Actual Size</source>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 — це тека, а не малюнок.</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>Старіші незбережені малюнки лежать у теці %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix несподівано закрився, але малюнок, який ти малював, не вдається прочитати. Він лежить у теці %1.</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix, версія %1</translation>
     </message>
 </context>
 </TS>

@@ -59,16 +59,28 @@
 <context>
     <name>Classroom</name>
     <message>
-        <source>The class folder %1 cannot be used.</source>
-        <translation>无法使用班级文件夹 %1。</translation>
-    </message>
-    <message>
         <source>Only the class folder %1 can be used.</source>
         <translation>只能使用班级文件夹 %1。</translation>
     </message>
     <message>
         <source>Printing is turned off on this computer.</source>
         <translation>这台电脑已关闭打印功能。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 does not exist.</source>
+        <translation>班级文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 is a file, not a folder.</source>
+        <translation>班级文件夹 %1 是一个文件，不是文件夹。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be read.</source>
+        <translation>无法读取班级文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The class folder %1 cannot be written to.</source>
+        <translation>无法写入班级文件夹 %1。</translation>
     </message>
 </context>
 <context>
@@ -645,10 +657,6 @@ Actual Size</source>
         <translation>关于 Glimmerix</translation>
     </message>
     <message>
-        <source>Glimmerix Version 1.0</source>
-        <translation>Glimmerix 版本 1.0</translation>
-    </message>
-    <message>
         <source>Written by the Glimmerix developers</source>
         <translation>由 Glimmerix 开发者编写</translation>
     </message>
@@ -671,6 +679,18 @@ Actual Size</source>
     <message>
         <source>%1 is a folder, not a picture.</source>
         <translation>%1 是文件夹，不是图片。</translation>
+    </message>
+    <message>
+        <source>Older unsaved pictures are kept in the folder %1.</source>
+        <translation>较早的未保存的画放在文件夹 %1 中。</translation>
+    </message>
+    <message>
+        <source>Glimmerix closed unexpectedly, but the picture you were drawing could not be read. It is kept in the folder %1.</source>
+        <translation>Glimmerix 意外关闭了，但无法读取你刚才在画的画。它放在文件夹 %1 中。</translation>
+    </message>
+    <message>
+        <source>Glimmerix Version %1</source>
+        <translation>Glimmerix 版本 %1</translation>
     </message>
 </context>
 </TS>

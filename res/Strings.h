@@ -92,7 +92,8 @@ inline constexpr std::string_view kHelpHaveFun = QT_TRANSLATE_NOOP("Help",
     "run wild.");
 
 inline constexpr std::string_view kAboutCaption = QT_TRANSLATE_NOOP("Texts", "About Glimmerix");
-inline constexpr std::string_view kAboutVersion = QT_TRANSLATE_NOOP("Texts", "Glimmerix Version 1.0");
+// %1: the program's version, as --version prints it.
+inline constexpr std::string_view kAboutVersion = QT_TRANSLATE_NOOP("Texts", "Glimmerix Version %1");
 inline constexpr std::string_view kAboutAuthor
     = QT_TRANSLATE_NOOP("Texts", "Written by the Glimmerix developers");
 inline constexpr std::string_view kAboutPublisher

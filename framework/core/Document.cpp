@@ -191,8 +191,10 @@ std::string CDocument::ProposedSaveAsName(std::string_view extension) const
 {
     if (!m_strPathName.empty())
         return m_strPathName.string();
+    // The whole title: translated ones have spaces ("Sin título"), and half of one is no name. A slash
+    // would turn the proposal into a path into another folder.
     std::string name = m_strTitle;
-    if (const auto cut = name.find_first_of(" #%;/\\"); cut != std::string::npos)
+    if (const auto cut = name.find_first_of("/\\"); cut != std::string::npos)
         name.resize(cut);
     return name.append(extension);
 }

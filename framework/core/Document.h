@@ -70,8 +70,8 @@ public:
     // included, is exactly as it was, and the modified flag is never touched on the way.
     bool DoOpen(const std::filesystem::path& path);
     bool DoSave(const std::filesystem::path& path); // on success the path and title; on failure nothing
-    // The Save As dialog's proposal: the path name, else the title cut at " #%;/\" plus extension (the
-    // document template's, with its dot).
+    // The Save As dialog's proposal: the path name, else the whole title, cut at a slash or backslash,
+    // plus extension (the document template's, with its dot).
     std::string ProposedSaveAsName(std::string_view extension) const;
 
     // Views register for as long as they show this document; a view removes itself before it goes.

@@ -633,7 +633,7 @@ private slots:
         CAboutDlg dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("About Glimmerix"));
         QCOMPARE(LabelTexts(dlg),
-            (QStringList { "Glimmerix Version 1.0", "Written by the Glimmerix developers",
+            (QStringList { "Glimmerix Version " GLIMMERIX_VERSION, "Written by the Glimmerix developers",
                 "Free software under the MIT licence" }));
         auto* ok = dlg.findChild<QPushButton*>();
         QCOMPARE(ok->text(), QStringLiteral("OK"));

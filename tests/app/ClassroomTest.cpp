@@ -14,15 +14,20 @@
 #include "SafeSave.h"
 #include "ScriptedDialogs.h"
 #include "TestHome.h"
+#include "UnprivilegedUser.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QScreen>
@@ -34,10 +39,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -201,6 +209,11 @@ private slots:
         fs::create_directories(root / "outside");
         fs::create_directory_symlink(root / "outside", room / "door");
         fs::create_directory_symlink(room, root / "way-in");
+        // Links to files not there yet: a save through one creates its target.
+        fs::create_symlink(root / "outside" / "new.glim", room / "trapdoor.glim");
+        fs::create_symlink("later.glim", room / "ahead.glim");
+        fs::create_symlink(room / "loop-a.glim", room / "loop-b.glim");
+        fs::create_symlink(room / "loop-b.glim", room / "loop-a.glim");
 
         const struct {
             fs::path path;
@@ -212,6 +225,9 @@ private slots:
             { root / "way-in" / "x.glim", true }, // a link to the folder leads into it
             { room / ".." / "outside" / "x.glim", false },
             { room / "door" / "x.glim", false }, // a link inside that leads out
+            { room / "trapdoor.glim", false }, // the same to a file that does not exist yet
+            { room / "ahead.glim", true }, // a link to a new file beside it
+            { room / "loop-a.glim", false }, // leads nowhere
             { root / "room2" / "x.glim", false }, // same leading letters, another folder
             { room, false },
             { room / ".", false },
@@ -264,18 +280,62 @@ private slots:
         QTRY_COMPARE(QFileInfo(dialog.directory().absolutePath()).canonicalFilePath(), home);
     }
 
+    // "Cannot be used" sends the teacher looking in three places; the message names the one that is wrong.
+    void unusableFolderIsNamedInPlainWords_data()
+    {
+        // m: missing, l: a link to nowhere, f: a file, r: mode 0300 (no reading), w: mode 0500 (no writing)
+        QTest::addColumn<QString>("arrange");
+        QTest::addColumn<QString>("expected"); // %1: the folder; empty: usable
+        QTest::newRow("usable") << "" << QString();
+        QTest::newRow("missing") << "m" << QStringLiteral("The class folder %1 does not exist.");
+        QTest::newRow("a link to nowhere") << "l" << QStringLiteral("The class folder %1 does not exist.");
+        QTest::newRow("a file") << "f" << QStringLiteral("The class folder %1 is a file, not a folder.");
+        QTest::newRow("unreadable") << "r" << QStringLiteral("The class folder %1 cannot be read.");
+        QTest::newRow("not writable") << "w" << QStringLiteral("The class folder %1 cannot be written to.");
+    }
     void unusableFolderIsNamedInPlainWords()
     {
+        QFETCH(QString, arrange);
+        QFETCH(QString, expected);
         QTemporaryDir scratch;
-        const QString file = scratch.filePath(QStringLiteral("a-file"));
-        WriteText(file, "x");
-        for (const QString& bad : { scratch.filePath(QStringLiteral("missing")), file })
-            QCOMPARE(
-                ClassroomFolderProblem(bad), QStringLiteral("The class folder %1 cannot be used.").arg(bad));
-        QCOMPARE(ClassroomFolderProblem(scratch.path()), QString());
-        QVERIFY2(QDir(scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size()
-                == 1,
-            "the writability probe must leave nothing behind");
+        const QString room = scratch.filePath(QStringLiteral("room"));
+        const bool byMode = arrange == QLatin1String("r") || arrange == QLatin1String("w");
+        if (arrange == QLatin1String("f"))
+            WriteText(room, "x");
+        else if (arrange == QLatin1String("l"))
+            QVERIFY(QFile::link(scratch.filePath(QStringLiteral("gone")), room));
+        else if (arrange != QLatin1String("m"))
+            QVERIFY(QDir().mkpath(room));
+        const QString want = expected.isEmpty() ? QString() : expected.arg(room);
+
+        std::string problem;
+        std::optional<test_support::CUnprivilegedUser> user;
+        std::string why;
+        if (byMode && ::geteuid() == 0) {
+            // The mode binds every user but root: the check runs as one it binds.
+            user = test_support::FindUnprivilegedUser(why);
+            if (!user)
+                QSKIP(qPrintable(QStringLiteral("running as root and %1").arg(QString::fromStdString(why))));
+            user->Own(scratch.path().toStdString());
+        }
+        if (byMode)
+            QVERIFY(QFile::setPermissions(room,
+                arrange == QLatin1String("r") ? QFile::WriteOwner | QFile::ExeOwner
+                                              : QFile::ReadOwner | QFile::ExeOwner));
+        if (user) {
+            const auto result
+                = user->Run([&room] { return ClassroomFolderProblem(room).toStdString(); }, why);
+            if (!result)
+                QSKIP(qPrintable(QString::fromStdString(why)));
+            problem = *result;
+        } else {
+            problem = ClassroomFolderProblem(room).toStdString();
+        }
+        QFile::setPermissions(room, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QString::fromStdString(problem), want);
+        if (arrange.isEmpty())
+            QVERIFY2(QDir(room).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty(),
+                "the writability probe must leave nothing behind");
     }
 
     void readOnlyFolderIsRefused()
@@ -293,7 +353,7 @@ private slots:
         QFile::setPermissions(room, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!fenced)
             QSKIP("running as root where chattr +i is not possible: no folder here is read-only");
-        QVERIFY(!problem.isEmpty());
+        QCOMPARE(problem, QStringLiteral("The class folder %1 cannot be written to.").arg(room));
     }
 
     // Two children saving new pictures in the same folder at the same moment: every picture keeps its
@@ -330,6 +390,194 @@ private slots:
     void automaticNameFailsLoudlyInAFolderItCannotWrite()
     {
         QVERIFY_THROWS_EXCEPTION(CFileIoError, CreateNextPictureFile("/nonexistent-class-folder"));
+    }
+
+    // A child at a classroom computer must not be able to rename, delete or uncover a classmate's picture
+    // from the dialog: not by its menu, not by F2 or Delete, not by New Folder or Show hidden files. The
+    // real dialog is driven while it runs, in both its views, and must still save and open afterwards.
+    void fileDialogsChangeNoFiles_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("classmates"); // the file already there, and its hidden twin with a dot
+        QTest::addColumn<QString>("expected"); // the file the dialog returns at the end
+        const QString pictures = QStringLiteral("Glimmerix Files (*.glim);;All Files (*)");
+        QTest::newRow("Save As") << true << "Save As" << pictures << "glim"
+                                 << "Picture 1.glim"
+                                 << "mine.glim";
+        QTest::newRow("Save Bitmap") << true << "Save As Bitmap"
+                                     << "Bitmap (*.bmp);;PNG image (*.png)"
+                                     << "bmp"
+                                     << "Picture 1.bmp"
+                                     << "mine.bmp";
+        QTest::newRow("Open") << false << "Open" << pictures << QString() << "Picture 1.glim"
+                              << "Picture 1.glim";
+    }
+    void fileDialogsChangeNoFiles()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        QFETCH(QString, classmates);
+        QFETCH(QString, expected);
+        QTemporaryDir scratch;
+        const QString room = scratch.filePath(QStringLiteral("room"));
+        WriteText(QDir(room).filePath(classmates), "a classmate's picture");
+        WriteText(QDir(room).filePath(QLatin1Char('.') + classmates), "a classmate's hidden picture");
+        const QStringList before
+            = QDir(room).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+
+        QStringList menus, listed;
+        bool editing = false, asked = false, driven = false, active = false;
+        // Qt's context menu runs its own loop, and Qt asks before it deletes; the question is answered Yes,
+        // so that a Delete that gets through shows in the folder.
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&asked, &menus] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    if (action->isVisible() && !action->isSeparator())
+                        menus << action->text();
+                menu->close();
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->reject();
+            }
+        });
+        answerer.start(20);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->activateWindow();
+            active = QTest::qWaitForWindowActive(dialog); // the Delete key reaches a shortcut only then
+            for (QFileDialog::ViewMode mode : { QFileDialog::List, QFileDialog::Detail }) {
+                dialog->setViewMode(mode);
+                QAbstractItemView* view = mode == QFileDialog::List
+                    ? static_cast<QAbstractItemView*>(
+                        dialog->findChild<QListView*>(QStringLiteral("listView")))
+                    : dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                if (!view)
+                    return;
+                const auto find = [view](const QString& name) {
+                    const QModelIndexList hits
+                        = view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                            name, 1, Qt::MatchExactly);
+                    return hits.isEmpty() ? QModelIndex() : hits.first();
+                };
+                // Gone already (renamed or deleted in the other view) is reported by the checks below.
+                (void)QTest::qWaitFor([&] { return find(classmates).isValid(); }, 10000);
+                const QModelIndex picture = find(classmates);
+                view->setFocus();
+                view->setCurrentIndex(picture);
+
+                const QPoint at = view->visualRect(picture).center();
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(view->viewport(), &menuEvent);
+                QTest::qWait(50); // a menu that only pops up, not runs its own loop, is seen by now
+
+                QTest::keyClick(view, Qt::Key_F2);
+                for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
+                    if (!editor->isVisible())
+                        continue;
+                    editing = true;
+                    editor->setText(QStringLiteral("renamed"));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                }
+                view->setCurrentIndex(find(classmates));
+                QTest::keyClick(view, Qt::Key_Delete);
+
+                for (const char* name : { "qt_show_hidden_action", "qt_new_folder_action" })
+                    if (auto* action = dialog->findChild<QAction*>(QLatin1String(name)))
+                        action->trigger();
+                if (auto* newFolder = dialog->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+                    newFolder && newFolder->isVisible() && newFolder->isEnabled())
+                    newFolder->click();
+                QTest::qWait(300); // the model lists what changed
+                for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                    listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return;
+            // A file still selected in the list would win over the typed name.
+            if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView")))
+                list->clearSelection();
+            name->setText(save ? QStringLiteral("mine") : classmates);
+            QTest::keyClick(name, Qt::Key_Return);
+            driven = true;
+        });
+        // Whatever went wrong above, the dialog must not be left standing.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        closer.start(30000);
+
+        CConfinedFileDialogs dialogs(room, nullptr);
+        const QString chosen = save ? dialogs.GetSaveFileName(nullptr, title,
+                                   QDir(room).filePath(QStringLiteral("Untitled")), filter, suffix)
+                                    : dialogs.GetOpenFileName(nullptr, title, room, filter);
+        answerer.stop();
+
+        QCOMPARE(menus, QStringList());
+        QVERIFY(!editing);
+        QVERIFY(!asked);
+        QCOMPARE(QDir(room).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), before);
+        QCOMPARE(listed, (QStringList { classmates, classmates })); // one view after the other
+        QVERIFY(driven);
+        QVERIFY(active);
+        QCOMPARE(QFileInfo(chosen).fileName(), expected);
+        QCOMPARE(QFileInfo(chosen).absolutePath(), QFileInfo(room).absoluteFilePath());
+    }
+
+    // A link in the room that leads out is a door out of it: not listed by the chooser or the dialog. A
+    // link between two pictures of the room is one more picture of it.
+    void linksThatLeadOutAreNotListed()
+    {
+        QTemporaryDir scratch;
+        const fs::path root = scratch.path().toStdString();
+        const fs::path room = root / "room";
+        fs::create_directories(room);
+        fs::create_directories(root / "outside-dir");
+        WritePeggedPicture(room / "mine.glim", 1);
+        WritePeggedPicture(root / "outside.glim", 2);
+        fs::create_symlink("mine.glim", room / "inner.glim");
+        fs::create_symlink(root / "outside.glim", room / "outer.glim");
+        fs::create_symlink(root / "nowhere.glim", room / "dangling.glim");
+        fs::create_directory_symlink(root / "outside-dir", room / "door");
+        const QStringList inside { QStringLiteral("inner.glim"), QStringLiteral("mine.glim") };
+
+        CPictureChooser chooser(QString::fromStdString(room.string()));
+        QStringList chosen;
+        for (const QString& path : chooser.Pictures())
+            chosen << QFileInfo(path).fileName();
+        chosen.sort();
+        QCOMPARE(chosen, inside);
+
+        const QString home = QString::fromStdString(room.string());
+        QFileDialog dialog(nullptr, QStringLiteral("Open"), home);
+        ConfineFileDialog(dialog, home);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files && dialog.proxyModel());
+        const QString canonicalRoom = QFileInfo(home).canonicalFilePath();
+        // Wait until the model has read the folder: the picture, both links to files and the door.
+        QTRY_VERIFY(files->rowCount(files->index(canonicalRoom)) >= 4);
+        const QModelIndex listedRoom = dialog.proxyModel()->mapFromSource(files->index(canonicalRoom));
+        QStringList listed;
+        for (int row = 0; row < dialog.proxyModel()->rowCount(listedRoom); ++row)
+            listed << dialog.proxyModel()->index(row, 0, listedRoom).data().toString();
+        listed.sort();
+        QCOMPARE(listed, inside);
     }
 
     // Newest first, whatever the names say; a damaged file still has its place and name.
@@ -681,6 +929,50 @@ private slots:
         QVERIFY(!QFile::exists(outside));
     }
 
+    // A link in the room to a file not there yet: saving through it would write outside the room.
+    void linksThatLeadOutAreNeitherSavedThroughNorOpened()
+    {
+        StartClassroom();
+        const QString outside = m_dir->filePath(QStringLiteral("planted.glim"));
+        const QString trapdoor = QDir(Room()).filePath(QStringLiteral("trapdoor.glim"));
+        const QString inside = QDir(Room()).filePath(QStringLiteral("mine.glim"));
+        QVERIFY(QFile::link(outside, trapdoor));
+        DrawPeg(16);
+        m_dialogs->m_files = { trapdoor, inside };
+        Send(ID_FILE_SAVE_AS);
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QVERIFY(!QFile::exists(outside));
+        QCOMPARE(DocPath(), inside);
+
+        // The chooser lists a link that leads inside; pointed out of the room while the chooser stands
+        // open, it must not open what it leads to now.
+        WritePeggedPicture(outside.toStdString(), 5);
+        const QString turncoat = QDir(Room()).filePath(QStringLiteral("turncoat.glim"));
+        QVERIFY(QFile::link(inside, turncoat));
+        m_dialogs->m_shown.clear();
+        bool listed = false;
+        QTimer::singleShot(0, Frame(), [&] {
+            auto* chooser = qobject_cast<CPictureChooser*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            const qsizetype row = chooser->Pictures().indexOf(turncoat);
+            listed = row >= 0;
+            QFile::remove(turncoat);
+            QFile::link(outside, turncoat);
+            if (!listed) {
+                chooser->reject();
+                return;
+            }
+            chooser->Grid().setCurrentRow(int(row));
+            QTest::keyClick(&chooser->Grid(), Qt::Key_Return);
+        });
+        Send(ID_FILE_OPEN);
+        QVERIFY(listed);
+        QCOMPARE(Texts(), QStringList { Refusal() });
+        QCOMPARE(DocPath(), inside);
+        QCOMPARE(Doc()->m_mapPegs.GetCount(), std::size_t { 1 });
+    }
+
     void dropsFromOutsideTheRoomAreRefused()
     {
         StartClassroom();
@@ -741,7 +1033,7 @@ private slots:
     {
         const QString missing = m_dir->filePath(QStringLiteral("gone"));
         QVERIFY(!Start({ "--classroom", missing.toStdString() }));
-        QCOMPARE(Texts(), QStringList { QStringLiteral("The class folder %1 cannot be used.").arg(missing) });
+        QCOMPARE(Texts(), QStringList { QStringLiteral("The class folder %1 does not exist.").arg(missing) });
         QVERIFY(!m_app->m_pMainWnd);
         QCOMPARE(m_app->ExitInstance(), 1);
     }

@@ -12,6 +12,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -36,19 +37,45 @@ QString CrashedRunsFile(const CMapStringToOb& pegs)
     return path;
 }
 
+std::string Bytes(const CMapStringToOb& pegs)
+{
+    std::ostringstream out;
+    WritePicture(out, pegs);
+    return out.str();
+}
+
+// count crashed runs' files, newest first, each a picture with one peg in its own column; damaged: the
+// newest cannot be read.
+std::vector<QString> CrashedRunsFiles(int count, bool damaged)
+{
+    QDir().mkpath(StateDir());
+    const QDateTime now = QDateTime::currentDateTime();
+    std::vector<QString> paths;
+    for (int i = 0; i < count; ++i) {
+        paths.push_back(StateDir() + QStringLiteral("/recovery-%1-0badf00d.glim").arg(500000 + i));
+        CMapStringToOb pegs;
+        pegs.SetAt(std::to_string(16 * (i % 40)) + ",0", std::make_unique<CPeg>(1, 16 * (i % 40), 0));
+        std::string bytes = Bytes(pegs);
+        if (damaged && i == 0)
+            bytes.resize(bytes.size() / 2);
+        {
+            std::ofstream out(QFile::encodeName(paths.back()).toStdString(), std::ios::binary);
+            out << bytes;
+        }
+        QFile file(paths.back());
+        if (!file.open(QIODevice::ReadWrite)
+            || !file.setFileTime(now.addSecs(-i), QFileDevice::FileModificationTime))
+            return {};
+    }
+    return paths;
+}
+
 CMapStringToOb TwoPegs()
 {
     CMapStringToOb pegs;
     pegs.SetAt("2,3", std::make_unique<CPeg>(4, 48, 32));
     pegs.SetAt("32,48", std::make_unique<CPeg>(1, 48, 32));
     return pegs;
-}
-
-std::string Bytes(const CMapStringToOb& pegs)
-{
-    std::ostringstream out;
-    WritePicture(out, pegs);
-    return out.str();
 }
 
 } // namespace
@@ -69,6 +96,15 @@ private:
         m_app = std::make_unique<CGlimmerixApp>();
         m_app->m_lpCmdLine = std::move(args);
         return m_app->InitInstance();
+    }
+
+    // A clean exit, then the next start over the same state folder.
+    void Restart()
+    {
+        m_app.reset();
+        m_dialogs.reset();
+        m_dialogs = std::make_unique<CScriptedDialogs>();
+        QVERIFY(Start());
     }
 
     void Click(int col, int row)
@@ -119,6 +155,66 @@ private slots:
             QVERIFY(Doc()->m_mapPegs.IsEmpty());
             QVERIFY(!Doc()->IsModified());
         }
+    }
+
+    // A thousand crashes must not mean a thousand questions: one asks about the newest picture that reads
+    // and says where the others are kept; the next start asks nothing, whatever the answer.
+    void manyCrashedRunsAreOneQuestion_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("yes") << true << false;
+        QTest::newRow("no") << false << false;
+        QTest::newRow("yes, the newest damaged") << true << true;
+    }
+    void manyCrashedRunsAreOneQuestion()
+    {
+        QFETCH(bool, restore);
+        QFETCH(bool, damaged);
+        constexpr int kRuns = 60;
+        const std::vector<QString> files = CrashedRunsFiles(kRuns, damaged);
+        QCOMPARE(files.size(), std::size_t { kRuns });
+        const QString asked = files[damaged ? 1 : 0];
+        CMapStringToOb askedPegs;
+        {
+            std::ifstream in(QFile::encodeName(asked).toStdString(), std::ios::binary);
+            ReadPicture(in, askedPegs);
+        }
+        m_dialogs->m_answers = { restore ? EMsgResult::Yes : EMsgResult::No };
+        QVERIFY(Start());
+
+        const QString kept = StateDir() + QStringLiteral("/kept");
+        QCOMPARE(m_dialogs->m_shown.size(), std::size_t { 1 });
+        QCOMPARE(m_dialogs->m_shown[0].text,
+            QString::fromUtf8(kRecoveryPrompt) + QStringLiteral("\n\n")
+                + QString::fromUtf8(kRecoveryKeptNote).arg(kept));
+        QCOMPARE(m_dialogs->m_shown[0].buttons, EMsgButtons::YesNo);
+        QCOMPARE(Bytes(Doc()->m_mapPegs), restore ? Bytes(askedPegs) : Bytes(CMapStringToOb()));
+        QVERIFY(!QFileInfo::exists(asked)); // restored and now this run's, or deleted at the user's word
+        QCOMPARE(QDir(kept).entryList(QDir::Files).size(), kRuns - 1 - (damaged ? 1 : 0));
+        QCOMPARE(
+            QDir(StateDir() + QStringLiteral("/damaged")).entryList(QDir::Files).size(), damaged ? 1 : 0);
+
+        Restart();
+        QVERIFY(m_dialogs->m_shown.empty());
+    }
+
+    // Before, a file the reader refused was asked about, failed, and was asked about again at every start.
+    void anUnreadableCrashFileIsToldOnceAndSetAside()
+    {
+        const std::vector<QString> files = CrashedRunsFiles(1, true);
+        QCOMPARE(files.size(), std::size_t { 1 });
+        QVERIFY(Start());
+        const QString damaged = StateDir() + QStringLiteral("/damaged");
+        QCOMPARE(m_dialogs->m_shown.size(), std::size_t { 1 });
+        QCOMPARE(m_dialogs->m_shown[0].text, QString::fromUtf8(kRecoveryDamaged).arg(damaged));
+        QCOMPARE(m_dialogs->m_shown[0].buttons, EMsgButtons::Ok);
+        QVERIFY(Doc()->m_mapPegs.IsEmpty());
+        QVERIFY(!Doc()->IsModified());
+        QVERIFY(QFileInfo::exists(damaged + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+
+        Restart();
+        QVERIFY(m_dialogs->m_shown.empty());
     }
 
     void noOfferOverAPictureNamedOnTheCommandLine()

@@ -1,5 +1,5 @@
 // tests/core/DocumentTest.cpp — a wrong failure text misleads the user, and a bad Save As proposal offers a
-// name the file system splits or rejects.
+// name the file system splits or rejects, or half of a translated title.
 #include "Document.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +17,14 @@ struct ProposalCase {
     const char* proposed;
 };
 
-TEST(DocumentSaveAsName, CutsTheTitleAtTheFirstUnsafeCharacterOrUsesThePath)
+TEST(DocumentSaveAsName, ProposesTheWholeTitleUpToAFolderSeparatorOrUsesThePath)
 {
     const ProposalCase cases[] = {
         { "Untitled", "", "Untitled.glim" },
-        { "My picture", "", "My.glim" },
-        { "a#b%c", "", "a.glim" },
-        { "x;y", "", "x.glim" },
+        { "My picture", "", "My picture.glim" }, // cut at the space, a translated title lost its half
+        { "Sin título", "", "Sin título.glim" },
+        { "a#b%c", "", "a#b%c.glim" },
+        { "x;y", "", "x;y.glim" },
         { "dir/name", "", "dir.glim" },
         { "dir\\name", "", "dir.glim" },
         { "", "", ".glim" },

@@ -1,7 +1,7 @@
 // Every language Glimmerix ships: each entry keeps what its English fixes (placeholders, the key after a
 // tab, file patterns, the prompt/tooltip split), each menu's access keys stay unique, every command text
 // has a translation, and the window built in the language shows it, Arabic right to left around a board
-// that keeps column 1 at its left edge.
+// that keeps column 1 at its left edge; a new picture is offered for saving under its whole title.
 #include "Translations.h"
 #include "AboutDlg.h"
 #include "AppTestMain.h"
@@ -11,17 +11,23 @@
 #include "GlimmerixView.h"
 #include "HelpDlg.h"
 #include "MainFrame.h"
+#include "Peg.h"
 #include "Resource.h"
 #include "Strings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -253,6 +259,54 @@ private slots:
         CAboutDlg about;
         VerifyNothingCutOffOrOverlapping(about);
         QCOMPARE(LeadingGap(about, *about.findChild<QPushButton*>()), about.DlgToPixels(197, 0, 0, 0).x());
+    }
+
+    // A title cut at its first space proposed "Sans.glim" for "Sans titre", and a child pressing Enter
+    // saved it. The real dialog (classroom mode's, Qt's own) is answered with Enter, as a child would,
+    // first for the bitmap of the new picture, then for the picture.
+    void newPictureIsProposedUnderItsWholeTitle_data() { languages_data(); }
+    void newPictureIsProposedUnderItsWholeTitle()
+    {
+        QFETCH(QString, language);
+        const CTranslations translations { QLocale(language) };
+        const QString untitled = Res::Tr(Res::kTextsContext, Res::Text::kUntitled);
+        QTemporaryDir room;
+        CGlimmerixApp app;
+        app.m_lpCmdLine = { "--classroom", QFile::encodeName(room.path()).toStdString() };
+        QVERIFY(app.InitInstance());
+        auto* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        QVERIFY(frame);
+        CGlimmerixDoc* doc = static_cast<CGlimmerixView*>(frame->GetActiveView())->GetDocument();
+        doc->m_mapPegs.SetAt("0,0", std::make_unique<CPeg>(0, 0, 0)); // an empty picture writes no bitmap
+        doc->SetModifiedFlag();
+
+        const struct {
+            unsigned nID;
+            QString proposed; // in the dialog's name box
+            QString saved;
+        } cases[] = {
+            { ID_FILE_SAVE_BITMAP, untitled, untitled + QStringLiteral(".bmp") },
+            { ID_FILE_SAVE_AS, untitled + QStringLiteral(".glim"), untitled + QStringLiteral(".glim") },
+        };
+        for (const auto& c : cases) {
+            QString proposed;
+            QTimer::singleShot(0, frame, [&proposed] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name) {
+                    if (dialog)
+                        dialog->reject();
+                    return;
+                }
+                proposed = name->text();
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            app.OnIdle();
+            frame->GetCommandAction(c.nID)->trigger();
+            QCOMPARE(proposed, c.proposed);
+            QVERIFY2(QFile::exists(QDir(room.path()).filePath(c.saved)), qPrintable(c.saved));
+        }
+        app.ExitInstance();
     }
 
     void windowSpeaksTheLanguage_data()

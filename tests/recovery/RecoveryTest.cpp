@@ -385,14 +385,16 @@ private slots:
         QVERIFY(next.ClaimOrphans().empty()); // the restored picture is this live run's now
     }
 
-    // A recovery file the reader refuses must not leave half a picture, nor vanish without being offered.
-    void aDamagedOrphanFailsLikeAnOpenAndStays()
+    // A recovery file the reader refuses must not leave half a picture, nor vanish, nor be asked about at
+    // every start from now on.
+    void aDamagedOrphanFailsLikeAnOpenAndIsSetAside()
     {
         QVERIFY(QDir().mkpath(m_strDir));
         const QString path = m_strDir + QStringLiteral("/recovery-3-0badf00d.glim");
+        const QByteArray damagedBytes = QByteArray::fromStdString(WriteToBytes(SamplePegs())).left(20);
         QFile damaged(path);
         QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(QByteArray::fromStdString(WriteToBytes(SamplePegs())).left(20));
+        damaged.write(damagedBytes);
         damaged.close();
 
         CGlimmerixDoc doc;
@@ -404,9 +406,68 @@ private slots:
         QVERIFY(doc.m_mapPegs.IsEmpty());
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.GetTitle(), std::string("Untitled"));
-        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(ReadAll(keeper.DamagedDir() + QStringLiteral("/recovery-3-0badf00d.glim")), damagedBytes);
         CRecoveryKeeper next(m_strDir);
-        QCOMPARE(next.ClaimOrphans(), std::vector<QString> { path });
+        QVERIFY(next.ClaimOrphans().empty());
+        QCOMPARE(next.PrepareOffer().m_strNewest, QString());
+    }
+
+    // Left-overs newest first: g a picture that reads, d one that does not. One start asks about one
+    // picture at most; every other is moved where no start asks again, and none is deleted.
+    void leftOversMakeOneOfferAndAreAllKept_data()
+    {
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<int>("offered"); // index into files; -1: nothing to ask about
+        QTest::newRow("one") << "g" << 0;
+        QTest::newRow("newest damaged") << "dgg" << 1;
+        QTest::newRow("only damaged") << "dd" << -1;
+        QTest::newRow("damaged among older ones, not read") << "gdg" << 0;
+        // Each claim syncs its lock to disk: two hundred stand for the thousands a crashing setup leaves.
+        QTest::newRow("two hundred") << QString(200, QLatin1Char('g')) << 0;
+    }
+    void leftOversMakeOneOfferAndAreAllKept()
+    {
+        QFETCH(QString, files);
+        QFETCH(int, offered);
+        QVERIFY(QDir().mkpath(m_strDir));
+        const QDateTime now = QDateTime::currentDateTime();
+        const QByteArray good = ToBytes(SamplePegs());
+        std::vector<QString> paths;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString name = QStringLiteral("recovery-%1-0badf00d.glim").arg(100 + i);
+            paths.push_back(m_strDir + QLatin1Char('/') + name);
+            QFile file(paths.back());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(files[i] == QLatin1Char('g') ? good : good.left(20));
+            QVERIFY(file.flush()); // a write after the time would make every file the newest
+            QVERIFY(file.setFileTime(now.addSecs(-i), QFileDevice::FileModificationTime));
+        }
+
+        QString offer;
+        {
+            CRecoveryKeeper keeper(m_strDir);
+            const SRecoveryOffer first = keeper.PrepareOffer();
+            QCOMPARE(first.m_strNewest, offered < 0 ? QString() : paths[std::size_t(offered)]);
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                const QString name = QFileInfo(paths[std::size_t(i)]).fileName();
+                const QString where = i == offered ? m_strDir
+                    : i < offered || offered < 0   ? keeper.DamagedDir()
+                                                   : keeper.KeptDir();
+                QVERIFY2(QFileInfo::exists(where + QLatin1Char('/') + name), qPrintable(where + name));
+            }
+            QCOMPARE(first.m_bOthersKept, offered >= 0 && offered + 1 < files.size());
+            QCOMPARE(first.m_bDamaged, offered != 0);
+            offer = first.m_strNewest;
+        }
+        // Unanswered (the run crashed at the question): the same one picture next time, and only it.
+        CRecoveryKeeper next(m_strDir);
+        const SRecoveryOffer second = next.PrepareOffer();
+        QCOMPARE(second.m_strNewest, offer);
+        QVERIFY(!second.m_bOthersKept && !second.m_bDamaged);
+        const QStringList everything = QDir(m_strDir).entryList({ QStringLiteral("*.glim") }, QDir::Files)
+            + QDir(next.KeptDir()).entryList(QDir::Files) + QDir(next.DamagedDir()).entryList(QDir::Files);
+        QCOMPARE(everything.size(), files.size());
     }
 };
 
