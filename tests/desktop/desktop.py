@@ -176,7 +176,7 @@ class XSession:
             args += ["--name", "^(%s)$" % name]
         return [int(w) for w in self.x(*args, check=False).stdout.split()]
 
-    def wait_shown(self, pid, name, timeout=10):
+    def wait_shown(self, pid, name, timeout=20):
         return wait_until(lambda: self.shown_windows(pid, name), timeout,
                           "a shown window titled %r (%s)" % (name, self.label))[0]
 
@@ -226,7 +226,8 @@ class Program:
         self.pid = self.proc.pid
         self.window = None
 
-    def wait_main_window(self, title=r"Untitled - Glimmerix", timeout=20):
+    # Generous: several programs built with the sanitizers start side by side on a busy machine.
+    def wait_main_window(self, title=r"Untitled - Glimmerix", timeout=60):
         self.window = self.session.wait_shown(self.pid, title, timeout)
         return self.window
 

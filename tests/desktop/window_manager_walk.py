@@ -66,6 +66,7 @@ class Walk:
         print("  %-28s shown, closed by Esc" % what)
 
     def quiet(self, meter, what):
+        time.sleep(1)  # what the last step set going (a repaint, the start's own work) is over
         meter.start()
         time.sleep(QUIET_SECONDS)
         shares, elapsed = meter.stop()
