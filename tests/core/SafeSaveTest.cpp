@@ -241,7 +241,7 @@ TEST_F(SafeSaveTest, EachFailingSystemCallKeepsTheOldFileAndNamesTheCause)
         { ENOSPC, CFileIoError::ECause::DiskFull },
         { EIO, CFileIoError::ECause::HardIO },
         { EACCES, CFileIoError::ECause::AccessDenied },
-        { EROFS, CFileIoError::ECause::AccessDenied },
+        { EROFS, CFileIoError::ECause::ReadOnlyFileSystem },
     };
     for (const EStep step : { EStep::CreateTemporary, EStep::SetMode, EStep::Write, EStep::SyncData,
              EStep::Close, EStep::Rename }) {
