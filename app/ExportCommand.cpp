@@ -4,16 +4,13 @@
 #include "BitmapExport.h"
 #include "BoardCanvas.h"
 #include "GlimmerixDoc.h"
-#include "Strings.h"
 #include "Thumbnail.h"
 #include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -195,14 +192,6 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     const std::filesystem::path picturePath(args[pictureAt]); // the document widens it to the full path
     const QString outPath = QFile::decodeName(args[pictureAt + 1]);
     qInstallMessageHandler(DropQtMessages);
-
-    // The window's own words for a folder; the bare file error would say access was denied.
-    if (const QFileInfo info(QFile::decodeName(args[pictureAt])); info.isDir()) {
-        ReportLine(QFile::encodeName(
-            Res::Tr(Res::kTextsContext, Res::Text::kOpenFolder).arg(QDir::cleanPath(info.absoluteFilePath())))
-                       .toStdString());
-        return kExportFailed;
-    }
 
     // The same open the window runs, so the file is accepted or refused with the same words.
     CGlimmerixDoc doc;

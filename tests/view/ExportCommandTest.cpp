@@ -23,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -216,14 +217,24 @@ const UnreadableCase kUnreadable[] = {
         [](const fs::path& full) { return full.string() + " is a folder, not a picture."; } },
     { "truncated", "cut.glim",
         [](const fs::path& dir) { WriteAll(dir / "cut.glim", kTwoPegs.substr(0, 30)); },
-        [](const fs::path&) { return std::string("Unexpected file format."); } },
+        [](const fs::path& full) {
+            return "Unexpected file format. " + full.string() + " is not a Glimmerix picture or is damaged.";
+        } },
     { "a foreign class", "foreign.glim",
         [](const fs::path& dir) {
             std::string bytes = kTwoPegs;
             bytes.replace(13, 4, "CPig");
             WriteAll(dir / "foreign.glim", bytes);
         },
-        [](const fs::path&) { return std::string("Unexpected file format."); } },
+        [](const fs::path& full) {
+            return "Unexpected file format. " + full.string() + " is not a Glimmerix picture or is damaged.";
+        } },
+    { "a pipe", "pipe.glim", [](const fs::path& dir) { ::mkfifo((dir / "pipe.glim").c_str(), 0600); },
+        [](const fs::path& full) {
+            return full.string() + " is a pipe, a device or a socket, not a picture.";
+        } },
+    { "a name with a line feed", "a\nb.glim", [](const fs::path&) {},
+        [](const fs::path& full) { return PathForMessage(full.string()) + " was not found."; } },
     { "unreadable", "locked.glim",
         [](const fs::path& dir) {
             WriteAll(dir / "locked.glim", kTwoPegs);
