@@ -311,7 +311,9 @@ TEST_F(ExportCommand, AnUnwritableOutFailsWithTheExportMessage)
     const RunResult r = RunGlimmerix(
         { QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), QStringLiteral("out.bmp") }, m_dir);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "There was an error saving the bitmap!\n");
+    EXPECT_EQ(r.err,
+        "There was an error saving the bitmap! " + (m_dir / "out.bmp").string()
+            + " is a folder, not a picture.\n");
     EXPECT_TRUE(fs::is_directory(m_dir / "out.bmp"));
 }
 
