@@ -1,19 +1,19 @@
 // Headless export: open the picture as Open does, draw it lit, write it as Save Bitmap does.
 #include "ExportCommand.h"
 
+#include "AbsolutePath.h"
 #include "BitmapExport.h"
 #include "BoardCanvas.h"
+#include "FileErrors.h"
 #include "GlimmerixDoc.h"
-#include "Strings.h"
 #include "Thumbnail.h"
 #include "Translations.h"
 
+#include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -73,23 +74,28 @@ constexpr SLongOption kLongOptions[] = {
 };
 
 // The start-up options Qt's application classes document, which Qt also takes with two dashes and removes
-// before the program sees its arguments. A desktop file or a script may pass them, so they are no error.
-constexpr std::string_view kQtOptions[] = {
-    "--qmljsdebugger",
-    "--platform",
-    "--platformpluginpath",
-    "--platformtheme",
-    "--plugin",
-    "--qwindowgeometry",
-    "--qwindowicon",
-    "--qwindowtitle",
-    "--reverse",
-    "--session",
-    "--display",
-    "--geometry",
-    "--style",
-    "--stylesheet",
-    "--widgetcount",
+// before the program sees its arguments. A desktop file or a script may pass them, so they are no error;
+// an export has no use for them and leaves them out, with the value that follows those that take one.
+struct SQtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr SQtOption kQtOptions[] = {
+    { "qmljsdebugger", false }, // only as -qmljsdebugger=...
+    { "platform", true },
+    { "platformpluginpath", true },
+    { "platformtheme", true },
+    { "plugin", true },
+    { "qwindowgeometry", true },
+    { "qwindowicon", true },
+    { "qwindowtitle", true },
+    { "reverse", false },
+    { "session", true },
+    { "display", true },
+    { "geometry", true },
+    { "style", true },
+    { "stylesheet", true },
+    { "widgetcount", false },
 };
 
 bool IsOption(std::string_view arg, std::string_view option)
@@ -98,10 +104,41 @@ bool IsOption(std::string_view arg, std::string_view option)
         || (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=');
 }
 
+// The Qt option arg names, with one dash or two as Qt takes them, with or without "=value"; nullptr for
+// any other argument.
+const SQtOption* FindQtOption(std::string_view arg)
+{
+    if (arg.starts_with("--"))
+        arg.remove_prefix(2);
+    else if (arg.starts_with('-'))
+        arg.remove_prefix(1);
+    else
+        return nullptr;
+    const auto qt
+        = std::ranges::find_if(kQtOptions, [arg](const SQtOption& o) { return IsOption(arg, o.name); });
+    return qt != std::end(kQtOptions) ? &*qt : nullptr;
+}
+
 bool IsKnownOption(std::string_view arg)
 {
     return std::ranges::any_of(kLongOptions, [arg](const SLongOption& o) { return IsOption(arg, o.name); })
-        || std::ranges::any_of(kQtOptions, [arg](std::string_view o) { return IsOption(arg, o); });
+        || FindQtOption(arg) != nullptr;
+}
+
+// The arguments after the program's name without Qt's start-up options: what the program would see
+// once Qt had taken them, read without letting Qt change argv.
+std::vector<std::string_view> WithoutQtOptions(int argc, char* argv[])
+{
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const SQtOption* qt = FindQtOption(arg);
+        if (qt == nullptr)
+            args.push_back(arg);
+        else if (qt->takesValue && arg.find('=') == std::string_view::npos && i + 1 < argc)
+            ++i; // its value goes with it
+    }
+    return args;
 }
 
 // The unknown-option report around the usage line: %1 the option as given, %2 the forms below.
@@ -110,16 +147,16 @@ constexpr char kUnknownOption[] = QT_TRANSLATE_NOOP("CommandLine", "glimmerix: u
 // The arguments without "--scale N" or "--scale=N", and N; a scale given twice or without a number in
 // range is a usage error (std::nullopt).
 struct SScaled {
-    std::vector<char*> args;
+    std::vector<std::string_view> args;
     std::optional<int> scale;
 };
-std::optional<SScaled> TakeScale(int argc, char* argv[])
+std::optional<SScaled> TakeScale(const std::vector<std::string_view>& args)
 {
     SScaled out;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i == 0 || !IsOption(arg, kScale)) {
-            out.args.push_back(argv[i]);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!IsOption(arg, kScale)) {
+            out.args.push_back(arg);
             continue;
         }
         if (out.scale)
@@ -127,14 +164,69 @@ std::optional<SScaled> TakeScale(int argc, char* argv[])
         std::string_view value;
         if (arg.size() > kScale.size())
             value = arg.substr(kScale.size() + 1);
-        else if (i + 1 < argc)
-            value = argv[++i];
+        else if (i + 1 < args.size())
+            value = args[++i];
         out.scale = WholeNumber(value, 1, kMaxScale);
         if (!out.scale)
             return std::nullopt;
     }
     return out;
 }
+
+// What an export was asked to do.
+struct SExport {
+    std::string_view option; // kExportBmp, kExportPng or kThumbnail
+    std::string_view picture;
+    std::string_view out;
+    int size = 0; // the thumbnail's
+    int scale = 1; // the PNG's
+};
+
+// The export the arguments after the program's name ask for, read without Qt: std::nullopt for a usage
+// error. The export option comes first; --scale may stand anywhere.
+std::optional<SExport> ParseExport(const std::vector<std::string_view>& all)
+{
+    const std::optional<SScaled> scaled = TakeScale(all);
+    if (!scaled || scaled->args.empty())
+        return std::nullopt;
+    const std::vector<std::string_view>& args = scaled->args;
+    SExport request;
+    request.option = args[0];
+    const bool thumbnail = request.option == kThumbnail;
+    if (request.option != kExportBmp && request.option != kExportPng && !thumbnail)
+        return std::nullopt;
+    // The thumbnail takes its SIZE first, as thumbnailer entries pass it.
+    const std::size_t pictureAt = thumbnail ? 2 : 1;
+    if (args.size() != pictureAt + 2)
+        return std::nullopt;
+    if (thumbnail) {
+        const std::optional<int> size = ThumbnailSize(args[1]);
+        if (!size)
+            return std::nullopt;
+        request.size = *size;
+    }
+    // Only the PNG grows: the bitmap keeps the size every reader of it expects.
+    if (scaled->scale && request.option != kExportPng)
+        return std::nullopt;
+    request.scale = scaled->scale.value_or(1);
+    request.picture = args[pictureAt];
+    request.out = args[pictureAt + 1];
+    return request;
+}
+
+// The file an export would write over is the picture it reads: the same file, however it was named
+// (a link, another spelling of the path).
+bool IsSameFile(std::string_view picture, std::string_view out)
+{
+    struct stat pictureInfo { };
+    struct stat outInfo { };
+    return ::stat(std::string(picture).c_str(), &pictureInfo) == 0
+        && ::stat(std::string(out).c_str(), &outInfo) == 0 && pictureInfo.st_dev == outInfo.st_dev
+        && pictureInfo.st_ino == outInfo.st_ino;
+}
+
+constexpr char kWouldOverwrite[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "%1 is the picture itself: writing there would overwrite the picture.");
 
 // The command forms are the same in every language: they are what the user types.
 std::string UsageForms()
@@ -162,44 +254,37 @@ void ReportLine(const std::string& text)
 
 std::optional<int> RunExportCommand(int argc, char* argv[])
 {
-    int optionAt = 0;
-    bool scaleGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        scaleGiven = scaleGiven || IsOption(argv[i], kScale);
-        if (optionAt == 0 && (argv[i] == kExportBmp || argv[i] == kExportPng || argv[i] == kThumbnail))
-            optionAt = i;
-    }
+    // Read from argv before any application object exists: Qt takes its own options out of argv, and
+    // a count kept from before would read past what it left.
+    const std::vector<std::string_view> args = WithoutQtOptions(argc, argv);
+    const bool exportAsked = std::ranges::any_of(args, [](std::string_view arg) {
+        return arg == kExportBmp || arg == kExportPng || arg == kThumbnail || IsOption(arg, kScale);
+    });
     // A scale alone is meant for an export, not for a window that would silently ignore it.
-    if (optionAt == 0 && !scaleGiven)
+    if (!exportAsked)
         return std::nullopt;
+    const std::optional<SExport> request = ParseExport(args);
 
-    // The reports speak the user's language; a core application needs no display.
-    int appArgc = argc;
+    // The reports speak the user's language; a core application needs no display, and gets no
+    // arguments to take anything from.
+    int appArgc = 1;
     const QCoreApplication app(appArgc, argv);
     const CTranslations translations;
-    std::optional<SScaled> scaled = TakeScale(argc, argv);
-    const int count = scaled ? int(scaled->args.size()) : 0;
-    char** args = scaled ? scaled->args.data() : argv;
-    // The thumbnail takes its SIZE first, as thumbnailer entries pass it.
-    const bool thumbnail = count > 1 && args[1] == kThumbnail;
-    const int pictureAt = thumbnail ? 3 : 2;
-    const std::optional<int> size = thumbnail && count == 5 ? ThumbnailSize(args[2]) : std::nullopt;
-    // Only the PNG grows: the bitmap keeps the size every reader of it expects.
-    const bool scaleAllowed = !scaled || !scaled->scale || (count > 1 && args[1] == kExportPng);
-    if (!scaled || optionAt == 0 || !scaleAllowed || count < 2 || args[1] != std::string_view(argv[optionAt])
-        || count != pictureAt + 2 || (thumbnail && !size)) {
+    if (!request) {
         std::fputs(QCoreApplication::translate("CommandLine", kUsage).toLocal8Bit().constData(), stderr);
         return kExportUsage;
     }
-    const bool png = thumbnail || args[1] == kExportPng;
-    const std::filesystem::path picturePath(args[pictureAt]); // the document widens it to the full path
-    const QString outPath = QFile::decodeName(args[pictureAt + 1]);
     qInstallMessageHandler(DropQtMessages);
 
-    // The window's own words for a folder; the bare file error would say access was denied.
-    if (const QFileInfo info(QFile::decodeName(args[pictureAt])); info.isDir()) {
-        ReportLine(QFile::encodeName(
-            Res::Tr(Res::kTextsContext, Res::Text::kOpenFolder).arg(QDir::cleanPath(info.absoluteFilePath())))
+    const std::filesystem::path picturePath(request->picture); // the document widens it to the full path
+    const QString outPath
+        = QFile::decodeName(QByteArray(request->out.data(), qsizetype(request->out.size())));
+    // Refused before the picture is read: a picture written over with its own image is lost.
+    if (IsSameFile(request->picture, request->out)) {
+        const QString why
+            = QCoreApplication::translate("CommandLine", kWouldOverwrite)
+                  .arg(QFile::decodeName(PathForMessage(AbsolutePath(picturePath).string()).c_str()));
+        ReportLine(QFile::encodeName(QCoreApplication::translate("Texts", kSaveBitmapErrorWhyText).arg(why))
                        .toStdString());
         return kExportFailed;
     }
@@ -212,19 +297,24 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     }
 
     // A peg of an unknown kind is left out of the picture; the rest is still worth having.
+    const bool thumbnail = request->option == kThumbnail;
     QImage canvas;
     if (thumbnail) {
-        canvas = DrawThumbnail(doc.m_mapPegs, *size);
+        canvas = DrawThumbnail(doc.m_mapPegs, request->size);
     } else {
         canvas = CreateCanvas();
         DrawLitPicture(canvas, doc.m_mapPegs);
         // Each pixel a block of scale x scale, for posters: no smoothing, so the pegs' edges stay hard.
-        if (const int scale = scaled->scale.value_or(1); scale > 1)
-            canvas = canvas.scaled(canvas.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (request->scale > 1)
+            canvas = canvas.scaled(
+                canvas.size() * request->scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
 
-    const std::optional<CExportFailure> failure
-        = png ? SavePngFile(outPath, canvas) : SaveBitmapFile(outPath, canvas);
+    // A script that names a pipe or /dev/stdout means it, and waits for its reader as any command does.
+    const bool png = thumbnail || request->option == kExportPng;
+    const std::optional<CExportFailure> failure = png
+        ? SavePngFile(outPath, canvas, EStreamTarget::WaitToWriteInto)
+        : SaveBitmapFile(outPath, canvas, EStreamTarget::WaitToWriteInto);
     if (failure) {
         ReportLine(QFile::encodeName(failure->message).toStdString());
         return kExportFailed;

@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>مع --export-png يتكرر كل بكسل N x N مرة (N من 1 إلى 8)، للملصقات:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 هي الصورة نفسها: الكتابة هناك ستستبدل الصورة.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Actual Size</source>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix الإصدار %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>حدث خطأ أثناء حفظ الصورة النقطية! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 أنبوب أو جهاز أو مقبس وليس صورة.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>اسم الصورة فارغ.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>لم يُعثر على مجلد %1.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>الاسم %1 طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 موجود على نظام ملفات للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>لا يوجد برنامج يقرأ من %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>تنسيق ملف غير متوقع. %1 ليس صورة Glimmerix أو أنه تالف.</translation>
     </message>
 </context>
 </TS>

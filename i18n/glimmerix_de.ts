@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Mit --export-png wird jedes Pixel N x N-mal wiederholt (N 1 bis 8), für Poster:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 ist das Bild selbst: Dorthin zu schreiben würde das Bild überschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Originalgröße</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix Version %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>Beim Speichern der Bitmap ist ein Fehler passiert! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 ist eine Pipe, ein Gerät oder ein Socket, kein Bild.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>Der Name des Bildes ist leer.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>Der Ordner von %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>Der Name %1 ist zu lang.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 liegt auf einem schreibgeschützten Dateisystem.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Kein Programm liest aus %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Unerwartetes Dateiformat. %1 ist kein Glimmerix-Bild oder ist beschädigt.</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Con --export-png, cada píxel se repite N x N veces (N de 1 a 8), para carteles:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 es el propio dibujo: escribir ahí sobrescribiría el dibujo.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Tamaño real</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix versión %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>¡Hubo un error al guardar el mapa de bits! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 es una tubería, un dispositivo o un socket, no un dibujo.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>El nombre del dibujo está vacío.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>No se encontró la carpeta de %1.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>El nombre %1 es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 está en un sistema de archivos de solo lectura.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Ningún programa está leyendo de %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Formato de archivo inesperado. %1 no es un dibujo de Glimmerix o está dañado.</translation>
     </message>
 </context>
 </TS>

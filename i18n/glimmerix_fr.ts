@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Avec --export-png, chaque pixel est répété N x N fois (N de 1 à 8), pour les affiches :
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 est le dessin lui-même : y écrire écraserait le dessin.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Taille réelle</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix version %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>Une erreur s&apos;est produite en enregistrant le bitmap ! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 est un tube, un périphérique ou une socket, pas un dessin.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>Le nom du dessin est vide.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>Le dossier de %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>Le nom %1 est trop long.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 se trouve sur un système de fichiers en lecture seule.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Aucun programme ne lit depuis %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Format de fichier inattendu. %1 n&apos;est pas un dessin Glimmerix ou il est endommagé.</translation>
     </message>
 </context>
 </TS>

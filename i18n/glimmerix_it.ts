@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Con --export-png, ogni pixel è ripetuto N x N volte (N da 1 a 8), per i poster:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 è il disegno stesso: scriverci sovrascriverebbe il disegno.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Dimensione originale</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix versione %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>C&apos;è stato un errore nel salvare la bitmap! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 è una pipe, un dispositivo o un socket, non un disegno.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>Il nome del disegno è vuoto.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>La cartella di %1 non è stata trovata.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>Il nome %1 è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 si trova su un file system di sola lettura.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Nessun programma sta leggendo da %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Formato di file inatteso. %1 non è un disegno di Glimmerix oppure è danneggiato.</translation>
     </message>
 </context>
 </TS>

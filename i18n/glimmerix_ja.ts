@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>--export-png で、各ピクセルを N x N 回くり返します (N は 1 から 8)。ポスター用:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 は絵そのものです。そこに書き込むと絵が上書きされてしまいます。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Actual Size</source>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix バージョン %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>ビットマップの保存中にエラーが起きました! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 はパイプ、デバイス、またはソケットです。絵ではありません。</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>絵の名前が空です。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>%1 のフォルダーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>名前 %1 が長すぎます。</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 は読み取り専用のファイルシステム上にあります。</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>%1 から読み取っているプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>予期しないファイル形式です。%1 は Glimmerix の絵ではないか、壊れています。</translation>
     </message>
 </context>
 </TS>

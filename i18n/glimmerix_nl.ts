@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Met --export-png wordt elke pixel N x N keer herhaald (N 1 tot 8), voor posters:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 is de tekening zelf: daarheen schrijven zou de tekening overschrijven.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Ware grootte</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix versie %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>Er ging iets mis bij het opslaan van de bitmap! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 is een pipe, een apparaat of een socket, geen tekening.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>De naam van de tekening is leeg.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>De map van %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>De naam %1 is te lang.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 staat op een alleen-lezen bestandssysteem.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Geen enkel programma leest uit %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Onverwachte bestandsindeling. %1 is geen Glimmerix-tekening of is beschadigd.</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Z --export-png każdy piksel jest powtórzony N x N razy (N od 1 do 8), na plakaty:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 to sam obrazek: zapis w tym miejscu nadpisałby obrazek.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Rzeczywisty rozmiar</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix wersja %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>Wystąpił błąd podczas zapisywania mapy bitowej! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 to potok, urządzenie lub gniazdo, a nie obrazek.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>Nazwa obrazka jest pusta.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>Nie znaleziono folderu dla %1.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>Nazwa %1 jest za długa.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 znajduje się w systemie plików tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Żaden program nie czyta z %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Nieoczekiwany format pliku. %1 nie jest obrazkiem Glimmerix albo jest uszkodzony.</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Com --export-png, cada pixel é repetido N x N vezes (N de 1 a 8), para cartazes:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 é o próprio desenho: gravar ali sobrescreveria o desenho.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Tamanho real</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix versão %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>Aconteceu um erro ao salvar o bitmap! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 é um pipe, um dispositivo ou um socket, não um desenho.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>O nome do desenho está vazio.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>A pasta de %1 não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>O nome %1 é longo demais.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 está em um sistema de arquivos somente leitura.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Nenhum programa está lendo de %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Formato de arquivo inesperado. %1 não é um desenho do Glimmerix ou está danificado.</translation>
     </message>
 </context>
 </TS>

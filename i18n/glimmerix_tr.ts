@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>--export-png ile her piksel N x N kez tekrarlanır (N 1 ile 8 arası), posterler için:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 resmin kendisi: oraya yazmak resmin üzerine yazar.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Gerçek boyut</translation>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix Sürüm %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>Bitmap kaydedilirken bir hata oluştu! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 bir boru, aygıt ya da soket, resim değil.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>Resmin adı boş.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>%1 için klasör bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>%1 adı çok uzun.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 salt okunur bir dosya sisteminde.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>%1 dosyasından okuyan bir program yok.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Beklenmeyen dosya biçimi. %1 bir Glimmerix resmi değil ya da bozuk.</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>З --export-png кожен піксель повторюється N x N разів (N від 1 до 8), для плакатів:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 — це сам малюнок: запис туди перезаписав би малюнок.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Actual Size</source>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix, версія %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>Під час збереження растру сталася помилка! %1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 — це канал, пристрій або сокет, а не малюнок.</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>Назва малюнка порожня.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>Теку для %1 не знайдено.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>Назва %1 задовга.</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 розташовано у файловій системі лише для читання.</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>Жодна програма не читає з %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>Неочікуваний формат файлу. %1 не є малюнком Glimmerix або пошкоджений.</translation>
     </message>
 </context>
 </TS>

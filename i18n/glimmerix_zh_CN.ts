@@ -163,6 +163,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>配合 --export-png，每个像素重复成 N x N 个（N 为 1 到 8），用于海报：
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>%1 is the picture itself: writing there would overwrite the picture.</source>
+        <translation>%1 就是这张图片本身：写到那里会覆盖这张图片。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -691,6 +695,38 @@ Actual Size</source>
     <message>
         <source>Glimmerix Version %1</source>
         <translation>Glimmerix 版本 %1</translation>
+    </message>
+    <message>
+        <source>There was an error saving the bitmap! %1</source>
+        <translation>保存位图时出错了！%1</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a picture.</source>
+        <translation>%1 是管道、设备或套接字，不是图片。</translation>
+    </message>
+    <message>
+        <source>The picture name is empty.</source>
+        <translation>图片名称为空。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 was not found.</source>
+        <translation>找不到 %1 所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long.</source>
+        <translation>名称 %1 太长了。</translation>
+    </message>
+    <message>
+        <source>%1 is on a read-only file system.</source>
+        <translation>%1 位于只读文件系统上。</translation>
+    </message>
+    <message>
+        <source>No program is reading from %1.</source>
+        <translation>没有程序在读取 %1。</translation>
+    </message>
+    <message>
+        <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
+        <translation>意外的文件格式。%1 不是 Glimmerix 图片，或者已损坏。</translation>
     </message>
 </context>
 </TS>

@@ -51,9 +51,6 @@ inline constexpr std::string_view kFailedToPrint = QT_TRANSLATE_NOOP("Texts", "F
 inline constexpr std::string_view kOpenTitle = QT_TRANSLATE_NOOP("Texts", "Open");
 inline constexpr std::string_view kSaveAsTitle = QT_TRANSLATE_NOOP("Texts", "Save As");
 inline constexpr std::string_view kSaveBitmapTitle = QT_TRANSLATE_NOOP("Texts", "Save Bitmap");
-// A folder named where a picture is expected, %1 its full path; the bare file error would say access
-// was denied, which sends the user looking at permissions.
-inline constexpr std::string_view kOpenFolder = QT_TRANSLATE_NOOP("Texts", "%1 is a folder, not a picture.");
 inline constexpr std::string_view kAllFilesFilter = QT_TRANSLATE_NOOP("Texts", "All Files (*.*)");
 
 // The help box, in the order the box shows them from the top.

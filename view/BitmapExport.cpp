@@ -1,6 +1,7 @@
 // BMP and PNG export of the canvas, written through the one atomic save function.
 #include "BitmapExport.h"
 
+#include "AbsolutePath.h"
 #include "FileErrors.h"
 #include "SafeSave.h"
 
@@ -119,23 +120,27 @@ void WriteBitmapFile(std::ostream& out, const std::vector<std::uint8_t>& dib)
 namespace {
 
 // The failure table: no file could be made (conversion failed, or the target could not be created) is the
-// export's own message; a failure once bytes were going out is a file error naming the file.
+// export's own message, here with the file and the cause; a failure once bytes were going out is a file
+// error naming the file.
 std::optional<CExportFailure> WriteAtomically(
-    const QString& path, const std::function<void(std::ostream&)>& write)
+    const QString& path, const std::function<void(std::ostream&)>& write, EStreamTarget streams)
 {
-    const std::filesystem::path target = std::filesystem::absolute(QFile::encodeName(path).toStdString());
+    const std::filesystem::path target = AbsolutePath(QFile::encodeName(path).toStdString());
     bool writing = false;
     try {
-        WriteFileAtomically(target, [&](std::ostream& out) {
-            writing = true;
-            write(out);
-        });
+        WriteFileAtomically(
+            target,
+            [&](std::ostream& out) {
+                writing = true;
+                write(out);
+            },
+            CSaveSystemCalls::Real(), streams);
     } catch (const CFileIoError& e) {
+        const QString why = QFile::decodeName(QByteArray::fromStdString(e.Text(target.string())));
         if (!writing)
             return CExportFailure { CExportFailure::EKind::SaveFailed,
-                QCoreApplication::translate("Texts", kSaveBitmapErrorText) };
-        return CExportFailure { CExportFailure::EKind::FileError,
-            QFile::decodeName(QByteArray::fromStdString(e.Text(target.string()))) };
+                QCoreApplication::translate("Texts", kSaveBitmapErrorWhyText).arg(why) };
+        return CExportFailure { CExportFailure::EKind::FileError, why };
     }
     return std::nullopt;
 }
@@ -148,7 +153,7 @@ CExportFailure ConversionFailed()
 
 } // namespace
 
-std::optional<CExportFailure> SaveBitmapFile(const QString& path, const QImage& canvas)
+std::optional<CExportFailure> SaveBitmapFile(const QString& path, const QImage& canvas, EStreamTarget streams)
 {
     std::optional<std::vector<std::uint8_t>> dib;
     try {
@@ -158,10 +163,11 @@ std::optional<CExportFailure> SaveBitmapFile(const QString& path, const QImage& 
     }
     if (!dib)
         return ConversionFailed();
-    return WriteAtomically(path, [&dib](std::ostream& out) { WriteBitmapFile(out, *dib); });
+    return WriteAtomically(
+        path, [&dib](std::ostream& out) { WriteBitmapFile(out, *dib); }, streams);
 }
 
-std::optional<CExportFailure> SavePngFile(const QString& path, const QImage& canvas)
+std::optional<CExportFailure> SavePngFile(const QString& path, const QImage& canvas, EStreamTarget streams)
 {
     // A new image's resolution is the screen's in a window and Qt's fallback without one, and the PNG
     // records it: fix it, so the window and the headless export write the same bytes.
@@ -173,5 +179,6 @@ std::optional<CExportFailure> SavePngFile(const QString& path, const QImage& can
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return ConversionFailed();
-    return WriteAtomically(path, [&png](std::ostream& out) { out.write(png.constData(), png.size()); });
+    return WriteAtomically(
+        path, [&png](std::ostream& out) { out.write(png.constData(), png.size()); }, streams);
 }

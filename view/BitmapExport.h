@@ -1,6 +1,8 @@
 // The lit picture as a file: the BMP layout files already in people's hands have, and PNG of the same pixels.
 #pragma once
 
+#include "SafeSave.h"
+
 #include <QImage>
 #include <QString>
 
@@ -21,6 +23,9 @@ constexpr int kBitmapFileHeaderSize = 14;
 // Shown with the warning icon when the picture cannot be turned into a file or the file cannot be created.
 inline constexpr char kSaveBitmapErrorText[]
     = QT_TRANSLATE_NOOP("Texts", "There was an error saving the bitmap!");
+// The same when the file is to blame, %1 the file error's text: which file, and why.
+inline constexpr char kSaveBitmapErrorWhyText[]
+    = QT_TRANSLATE_NOOP("Texts", "There was an error saving the bitmap! %1");
 
 // One packed block: a 40-byte BITMAPINFOHEADER, no colour table, then 24-bit BGR rows, bottom row first,
 // each padded to a multiple of 4 bytes. std::nullopt for a null image or BI_BITFIELDS, which has no
@@ -36,7 +41,8 @@ void WriteBitmapFile(std::ostream& out, const std::vector<std::uint8_t>& dib);
 // Why an export failed, worded for the user.
 struct CExportFailure {
     enum class EKind {
-        SaveFailed, // kSaveBitmapErrorText, warning icon: nothing was written
+        SaveFailed, // kSaveBitmapErrorText, with the file and the cause where the file is to blame,
+                    // warning icon: nothing was written
         FileError, // the file error's own text naming the file, stop icon
     };
     EKind kind;
@@ -44,6 +50,9 @@ struct CExportFailure {
 };
 
 // Write the canvas to path atomically: the target is replaced only once the whole file is on disk, so a
-// failure leaves an existing file byte-identical and no partial file behind. std::nullopt on success.
-std::optional<CExportFailure> SaveBitmapFile(const QString& path, const QImage& canvas);
-std::optional<CExportFailure> SavePngFile(const QString& path, const QImage& canvas);
+// failure leaves an existing file byte-identical and no partial file behind. A symbolic link is followed;
+// a pipe or a character device (/dev/stdout) is written into as streams says. std::nullopt on success.
+std::optional<CExportFailure> SaveBitmapFile(
+    const QString& path, const QImage& canvas, EStreamTarget streams = EStreamTarget::WriteInto);
+std::optional<CExportFailure> SavePngFile(
+    const QString& path, const QImage& canvas, EStreamTarget streams = EStreamTarget::WriteInto);

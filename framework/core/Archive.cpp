@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <stdexcept>
 
@@ -56,6 +55,14 @@ std::string Utf16LeToUtf8(const unsigned char* p, std::size_t units)
     return out;
 }
 
+// A stream that could not read sets badbit; its end sets only eofbit and failbit. Taking the one for the
+// other would report a disk error as a damaged picture.
+void ThrowIfReadFailed(const std::istream& in)
+{
+    if (in.bad())
+        throw CFileIoError(CFileIoError::ECause::HardIO);
+}
+
 } // namespace
 
 CArchive::CArchive(std::istream& in, std::size_t bufferSize)
@@ -76,7 +83,17 @@ CArchive::CArchive(std::istream& in, std::size_t bufferSize)
     }
     // Not seekable: the size is only known once everything is read.
     in.clear();
-    m_buffer.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::size_t chunk = std::max<std::size_t>(bufferSize, 1);
+    for (std::size_t have = 0;;) {
+        m_buffer.resize(have + chunk);
+        in.read(reinterpret_cast<char*>(m_buffer.data() + have), static_cast<std::streamsize>(chunk));
+        have += static_cast<std::size_t>(in.gcount());
+        ThrowIfReadFailed(in);
+        if (!in) {
+            m_buffer.resize(have);
+            break;
+        }
+    }
     m_pCur = m_buffer.data();
     m_pEnd = m_pCur + m_buffer.size();
     m_pIn = nullptr;
@@ -124,6 +141,7 @@ void CArchive::Refill()
     const std::size_t want
         = static_cast<std::size_t>(std::min<std::uint64_t>(m_buffer.size(), m_nLeftInSource));
     m_pIn->read(reinterpret_cast<char*>(m_buffer.data()), static_cast<std::streamsize>(want));
+    ThrowIfReadFailed(*m_pIn);
     const auto got = static_cast<std::size_t>(m_pIn->gcount());
     // A file that shrank while being read ends here rather than at its first size.
     m_nLeftInSource = got < want ? 0 : m_nLeftInSource - got;

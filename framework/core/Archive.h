@@ -19,7 +19,8 @@ class CArchive {
 public:
     static constexpr std::size_t kDefaultBufferSize = 16 * 1024;
 
-    // Loading; reads ahead up to bufferSize bytes, so bytes after the data may be consumed.
+    // Loading; reads ahead up to bufferSize bytes, so bytes after the data may be consumed. A read the
+    // stream fails (badbit) throws CFileIoError, HardIO, rather than ending the data there.
     explicit CArchive(std::istream& in, std::size_t bufferSize = kDefaultBufferSize);
     CArchive(const void* data, std::size_t size); // loading from memory that outlives the archive
     explicit CArchive(std::ostream& out); // storing

@@ -3,14 +3,15 @@
 
 #include "AbsolutePath.h"
 #include "Archive.h"
+#include "File.h"
 #include "FileErrors.h"
 #include "SafeSave.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
-#include <fstream>
+#include <istream>
 #include <new>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -72,18 +73,11 @@ bool CDocument::OnNewDocument()
 bool CDocument::OnOpenDocument(const fs::path& path)
 {
     const std::string full = FullPath(path);
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        ReportFailure(CFileIoError::Text(CFileIoError::ECause::AccessDenied, full));
-        return false;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        CFileIoError::ECause cause = CFileIoError::CauseFromErrno(errno);
-        if (cause == CFileIoError::ECause::None)
-            cause = CFileIoError::ECause::Generic;
-        ReportFailure(CFileIoError::Text(cause, full));
+    std::optional<CFile> file;
+    try {
+        file.emplace(path);
+    } catch (const CFileIoError& e) {
+        ReportFailure(e.Text(full));
         return false;
     }
 
@@ -91,17 +85,16 @@ bool CDocument::OnOpenDocument(const fs::path& path)
     SetModifiedFlag(true); // the picture counts as changed while it is half read
     std::string failure;
     try {
-        if (in.peek() != std::ifstream::traits_type::eof()) {
+        std::istream& in = file->Stream();
+        if (in.peek() != std::istream::traits_type::eof()) {
             CArchive ar(in);
             Serialize(ar);
         }
     } catch (const CFileFormatError&) {
-        failure = TranslateText(kTextsContext, CFileFormatError::kText);
+        failure = FileMessage(kTextUnexpectedFormatIn, full);
     } catch (const CFileIoError& e) {
         failure = e.Text(full);
     } catch (const std::bad_alloc&) {
-        failure = TranslateText(kTextsContext, CMemoryError::kText);
-    } catch (const CMemoryError&) {
         failure = TranslateText(kTextsContext, CMemoryError::kText);
     } catch (...) {
         // A bug is no fault of the file, and telling the user the file is broken would hide it: it goes

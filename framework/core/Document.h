@@ -49,7 +49,8 @@ public:
     virtual void DeleteContents();
     // Clears path and modified flag, then DeleteContents.
     virtual bool OnNewDocument();
-    // Reads the file into this document: opens it (on failure: report, nothing changed, false);
+    // Reads the file into this document: opens it through CFile, which refuses a folder, a pipe or a
+    // device (on failure: report, nothing changed, false);
     // DeleteContents; sets the modified flag; reads through Serialize unless the file is empty; clears the
     // flag. A read failure empties the document again, reports once and returns false with the modified
     // flag still set. Meant for a fresh document: the one on screen opens through DoOpen.

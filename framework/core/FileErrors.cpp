@@ -3,10 +3,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
-constexpr std::array<const char*, 15> kCauseTexts {
+constexpr std::array<const char*, 22> kCauseTexts {
     QT_TRANSLATE_NOOP("Texts", "No error occurred."),
     QT_TRANSLATE_NOOP("Texts", "An unknown error occurred while accessing %1."),
     QT_TRANSLATE_NOOP("Texts", "%1 was not found."),
@@ -22,7 +23,15 @@ constexpr std::array<const char*, 15> kCauseTexts {
     QT_TRANSLATE_NOOP("Texts", "A locking violation occurred while accessing %1."),
     QT_TRANSLATE_NOOP("Texts", "Disk full while accessing %1."),
     QT_TRANSLATE_NOOP("Texts", "An attempt was made to access %1 past its end."),
+    QT_TRANSLATE_NOOP("Texts", "%1 is a folder, not a picture."),
+    QT_TRANSLATE_NOOP("Texts", "%1 is a pipe, a device or a socket, not a picture."),
+    QT_TRANSLATE_NOOP("Texts", "The picture name is empty."),
+    QT_TRANSLATE_NOOP("Texts", "The folder of %1 was not found."),
+    QT_TRANSLATE_NOOP("Texts", "The name %1 is too long."),
+    QT_TRANSLATE_NOOP("Texts", "%1 is on a read-only file system."),
+    QT_TRANSLATE_NOOP("Texts", "No program is reading from %1."),
 };
+static_assert(kCauseTexts.size() == static_cast<std::size_t>(CFileIoError::ECause::NoReader) + 1);
 
 } // namespace
 
@@ -51,11 +60,45 @@ std::string CFileIoError::Text(const std::string& fullPath) const
 std::string CFileIoError::Text(ECause cause, const std::string& fullPath)
 {
     const auto index = static_cast<std::size_t>(cause);
-    std::string text
-        = TranslateText(kTextsContext, index < kCauseTexts.size() ? kCauseTexts[index] : kCauseTexts[1]);
-    if (const auto at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, fullPath);
-    return text;
+    return FileMessage(index < kCauseTexts.size() ? kCauseTexts[index] : kCauseTexts[1], fullPath);
+}
+
+std::string FileMessage(const char* text, const std::string& path)
+{
+    std::string message = TranslateText(kTextsContext, text);
+    if (const auto at = message.find("%1"); at != std::string::npos)
+        message.replace(at, 2, PathForMessage(path));
+    return message;
+}
+
+std::string PathForMessage(const std::string& path)
+{
+    std::string shown;
+    shown.reserve(path.size());
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\r':
+            shown += "\\r";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        default: {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        }
+        }
+    }
+    return shown;
 }
 
 CFileIoError::ECause CFileIoError::CauseFromErrno(int err)
@@ -65,8 +108,9 @@ CFileIoError::ECause CFileIoError::CauseFromErrno(int err)
         return ECause::None;
     case ENOENT:
         return ECause::FileNotFound;
-    case ENOTDIR:
     case ENAMETOOLONG:
+        return ECause::NameTooLong;
+    case ENOTDIR:
     case ELOOP:
     case EINVAL:
         return ECause::BadPath;
@@ -75,10 +119,14 @@ CFileIoError::ECause CFileIoError::CauseFromErrno(int err)
         return ECause::TooManyOpenFiles;
     case EACCES:
     case EPERM:
-    case EROFS:
-    case EISDIR:
     case EEXIST:
         return ECause::AccessDenied;
+    case EISDIR:
+        return ECause::IsAFolder;
+    case EROFS:
+        return ECause::ReadOnlyFileSystem;
+    case EPIPE:
+        return ECause::NoReader;
     case EBADF:
         return ECause::InvalidFile;
     case EBUSY:
@@ -98,4 +146,10 @@ CFileIoError::ECause CFileIoError::CauseFromErrno(int err)
     default:
         return ECause::Generic;
     }
+}
+
+CFileIoError::ECause CFileIoError::FailureFromErrno(int err)
+{
+    const ECause cause = CauseFromErrno(err);
+    return cause == ECause::None ? ECause::Generic : cause;
 }

@@ -23,11 +23,22 @@ public:
     static CSaveSystemCalls& Real();
 };
 
+// What a save does with a target that exists and is a pipe or a character device (a terminal, /dev/null,
+// /dev/stdout): such a file cannot be replaced by a regular one without harm, even where the rights allow
+// it. A block device or a socket is refused whatever this says.
+enum class EStreamTarget {
+    Refuse, // a document: it could never be opened from there again
+    WriteInto, // written as it is; a pipe no program reads is refused at once, never waited for
+    WaitToWriteInto, // the same, but a pipe waits for its reader, as any command that writes to one does
+};
+
 // Writes through a temporary file in target's folder: write, flush, sync its data, rename over target, sync
 // the folder. On any failure before the rename the temporary is removed and the old target stays
 // byte-identical; stream and system failures throw CFileIoError with their cause, other exceptions from
 // write pass through. A failed folder sync is not reported: the new content is already in place, and a
 // crash before the folder reaches the disk leaves the old file or the new one, never neither.
-// A read-only target is refused with AccessDenied rather than silently replaced.
+// A symbolic link is followed: the file it leads to is replaced and the link stays. A read-only target is
+// refused with AccessDenied, a folder with IsAFolder, an empty name with EmptyName. A pipe or a character
+// device is written into or refused as streams says.
 void WriteFileAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
-    CSaveSystemCalls& calls = CSaveSystemCalls::Real());
+    CSaveSystemCalls& calls = CSaveSystemCalls::Real(), EStreamTarget streams = EStreamTarget::Refuse);

@@ -9,9 +9,6 @@
 #include "View.h"
 #include "WinApp.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 // The record says what the object is; the cast only gives back the type the caller asked for.
@@ -75,15 +72,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(
     } else if (m_pDocument && !SaveModified(*m_pDocument)) {
         if (pbCancelled)
             *pbCancelled = true;
-        return nullptr;
-    }
-    if (!path.empty() && QFileInfo(FromPath(path)).isDir()) {
-        const QString text = Res::Tr(Res::kTextsContext, Res::Text::kOpenFolder);
-        const QString full = FullPathText(path);
-        if (m_pReporter)
-            m_pReporter->ReportFailure(text.arg(full).toStdString());
-        else
-            AfxMessageBox(text.arg(full));
         return nullptr;
     }
     // A failed open leaves the document exactly as it was, so the board already shows it.

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +86,7 @@ private slots:
         QFile bad(Path("bad.glim"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write(OnePegPicture().chopped(3));
+        QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.glim")).constData(), 0600), 0);
     }
 
     void eachFormEndsAsItShould_data()
@@ -98,8 +100,16 @@ private slots:
         QTest::newRow("a missing picture")
             << QStringList { "%1/missing.glim" } << 1 << false << "%1/missing.glim was not found.";
         QTest::newRow("a malformed picture")
-            << QStringList { "%1/bad.glim" } << 1 << false << "Unexpected file format.";
+            << QStringList { "%1/bad.glim" } << 1 << false
+            << "Unexpected file format. %1/bad.glim is not a Glimmerix picture or "
+               "is damaged.";
         QTest::newRow("a folder") << QStringList { "%1" } << 1 << false << "%1 is a folder, not a picture.";
+        // Reading a pipe would wait for a writer before the window ever showed.
+        QTest::newRow("a pipe") << QStringList { "%1/pipe.glim" } << 1 << false
+                                << "%1/pipe.glim is a pipe, a device or a socket, not a picture.";
+        // A file that cannot be read is no empty picture.
+        QTest::newRow("a read error") << QStringList { "/proc/self/mem" } << 1 << false
+                                      << "A hardware I/O error was reported while accessing /proc/self/mem.";
         QTest::newRow("Qt's option with two dashes")
             << QStringList { "--platform", "offscreen", "%1/one.glim" } << 0 << true << "";
         QTest::newRow("-dde is ignored") << QStringList { "-dde", "%1/one.glim" } << 0 << true << "";

@@ -281,8 +281,10 @@ private slots:
         QTest::newRow("open: file cannot be opened")
             << EEvent::OpenMissing << 2 << 1 << "start.glim"
             << "start.glim" << true << "%1/missing.glim was not found.";
-        QTest::newRow("open: file cannot be read") << EEvent::OpenTruncated << 2 << 1 << "start.glim"
-                                                   << "start.glim" << true << "Unexpected file format.";
+        QTest::newRow("open: file cannot be read")
+            << EEvent::OpenTruncated << 2 << 1 << "start.glim"
+            << "start.glim" << true
+            << "Unexpected file format. %1/truncated.glim is not a Glimmerix picture or is damaged.";
         QTest::newRow("colour command") << EEvent::ColourCommand << 2 << 2 << "start.glim"
                                         << "start.glim" << true << "";
         QTest::newRow("save succeeds") << EEvent::Save << 2 << 1 << "start.glim"
@@ -390,8 +392,10 @@ private slots:
         const std::pair<const char*, EWay> ways[]
             = { { "File Open", EWay::Dialog }, { "recent file", EWay::Recent }, { "drop", EWay::Drop } };
         const char* const cases[][3] = {
-            { "malformed", "malformed.glim", "Unexpected file format." },
-            { "truncated", "truncated.glim", "Unexpected file format." },
+            { "malformed", "malformed.glim",
+                "Unexpected file format. %1 is not a Glimmerix picture or is damaged." },
+            { "truncated", "truncated.glim",
+                "Unexpected file format. %1 is not a Glimmerix picture or is damaged." },
             { "a folder", "folder.glim", "%1 is a folder, not a picture." },
             { "missing", "missing.glim", "%1 was not found." },
             { "unreadable", "unreadable.glim", "Access to %1 was denied." },

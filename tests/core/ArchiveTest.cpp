@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ios>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -269,5 +273,84 @@ TEST(ArchiveBuffer, ReadsTheSameThroughAnyBufferSize)
         EXPECT_EQ(ar.ReadString(), "end");
         EXPECT_EQ(ar.ReadString(), "\xF0\x9F\x98\x80");
         EXPECT_EQ(ar.BytesLeft(), 0u);
+    }
+}
+
+namespace {
+
+// Hands out the first failAt bytes, then fails as a file's buffer does when the disk reports an error: it
+// throws from underflow, which the stream turns into badbit. Seekable over all its bytes, as a file is,
+// or not at all, as a pipe.
+class CFailingBuf : public std::streambuf {
+public:
+    CFailingBuf(std::string bytes, std::size_t failAt, bool seekable)
+        : m_bytes(std::move(bytes))
+        , m_failAt(failAt)
+        , m_bSeekable(seekable)
+    {
+        setg(m_bytes.data(), m_bytes.data(), m_bytes.data() + m_failAt);
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("the disk reported an error"); }
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override
+    {
+        if (!m_bSeekable)
+            return pos_type(off_type(-1));
+        const off_type from = dir == std::ios_base::beg ? 0
+            : dir == std::ios_base::cur ? (m_nPastFailure > 0 ? m_nPastFailure : gptr() - eback())
+                                        : static_cast<off_type>(m_bytes.size());
+        return Seek(from + off);
+    }
+    pos_type seekpos(pos_type at, std::ios_base::openmode) override
+    {
+        return m_bSeekable ? Seek(off_type(at)) : pos_type(off_type(-1));
+    }
+
+private:
+    // Past the failure only the position is known; reading from there fails as before.
+    pos_type Seek(off_type at)
+    {
+        const auto failAt = static_cast<off_type>(m_failAt);
+        m_nPastFailure = at > failAt ? at : 0;
+        setg(eback(), eback() + std::min(at, failAt), egptr());
+        return pos_type(at);
+    }
+    std::string m_bytes;
+    std::size_t m_failAt;
+    bool m_bSeekable;
+    off_type m_nPastFailure = 0; // the position once it is beyond the bytes handed out
+};
+
+} // namespace
+
+// A read that fails half-way is the disk's fault: taken for the end of the data it would be reported as a
+// damaged picture, and the user would throw away a good file.
+TEST(ArchiveRead, AFailedReadIsAnIoErrorNotTheEndOfTheData)
+{
+    const std::string bytes = Store([](CArchive& ar) {
+        ar.WriteString(std::string(300, 'x'));
+        ar.WriteCount(70000);
+    });
+    struct FailCase {
+        bool seekable;
+        std::size_t failAt;
+    };
+    for (const FailCase c :
+        { FailCase { true, 0 }, FailCase { true, 100 }, FailCase { false, 0 }, FailCase { false, 100 } }) {
+        SCOPED_TRACE(
+            ::testing::Message() << (c.seekable ? "seekable" : "a pipe") << ", fails at " << c.failAt);
+        CFailingBuf buf(bytes, c.failAt, c.seekable);
+        std::istream in(&buf);
+        try {
+            CArchive ar(in, 64);
+            ar.ReadString();
+            ar.ReadCount();
+            ADD_FAILURE() << "read what the stream never gave";
+        } catch (const CFileIoError& e) {
+            EXPECT_EQ(e.Cause(), CFileIoError::ECause::HardIO);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not an I/O error: " << e.what();
+        }
     }
 }

@@ -2,12 +2,16 @@
 // name the file system splits or rejects, or half of a translated title.
 #include "Document.h"
 
+#include "Archive.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -132,4 +136,47 @@ TEST(DocumentViews, UpdateAllViewsTellsEachRegisteredViewOnce)
     doc.UpdateAllViews(nullptr);
     EXPECT_EQ(first.hints, (std::vector<long> { 7, 0 }));
     EXPECT_EQ(second.hints, (std::vector<long> { 7 }));
+}
+
+namespace {
+
+// Reads one DWORD, so that a two-byte file is a picture that ends too early.
+class CDwordDoc : public CDocument {
+public:
+    void Serialize(CArchive& ar) override { ar.ReadDWord(); }
+};
+
+} // namespace
+
+// Each way a file cannot become a picture, in the words that say which file and why; none of them may
+// hang on a pipe or pass an unreadable file off as an empty picture.
+TEST(DocumentFailures, AnOpenThatFailsNamesTheFileAndTheCause)
+{
+    const CScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.glim").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.glim");
+    const std::string pipe = (dir / "pipe.glim").string();
+    const std::string some = (dir / "some.glim").string();
+    const std::string folder = (dir / "folder.glim").string();
+    const struct {
+        std::filesystem::path path;
+        std::string message;
+    } cases[] = {
+        { dir / "some.glim",
+            "Unexpected file format. " + some + " is not a Glimmerix picture or is damaged." },
+        { "/proc/self/mem", "A hardware I/O error was reported while accessing /proc/self/mem." },
+        { dir / "pipe.glim", pipe + " is a pipe, a device or a socket, not a picture." },
+        { dir / "folder.glim", folder + " is a folder, not a picture." },
+        { std::filesystem::path(), "The picture name is empty." },
+        { dir / "a\nb.glim", (dir / "a\\nb.glim").string() + " was not found." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        CDwordDoc doc;
+        CRecordingReporter reporter;
+        doc.SetReporter(&reporter);
+        EXPECT_FALSE(doc.OnOpenDocument(c.path));
+        EXPECT_EQ(reporter.m_reported, std::vector<std::string> { c.message });
+    }
 }

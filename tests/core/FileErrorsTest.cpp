@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
+#include <utility>
 
 using ECause = CFileIoError::ECause;
 
@@ -31,6 +33,13 @@ TEST(FileErrorText, EachCauseHasItsTextWithThePathInserted)
         { ECause::LockViolation, "A locking violation occurred while accessing /p/a b.glim." },
         { ECause::DiskFull, "Disk full while accessing /p/a b.glim." },
         { ECause::EndOfFile, "An attempt was made to access /p/a b.glim past its end." },
+        { ECause::IsAFolder, "/p/a b.glim is a folder, not a picture." },
+        { ECause::NotAFile, "/p/a b.glim is a pipe, a device or a socket, not a picture." },
+        { ECause::EmptyName, "The picture name is empty." },
+        { ECause::FolderNotFound, "The folder of /p/a b.glim was not found." },
+        { ECause::NameTooLong, "The name /p/a b.glim is too long." },
+        { ECause::ReadOnlyFileSystem, "/p/a b.glim is on a read-only file system." },
+        { ECause::NoReader, "No program is reading from /p/a b.glim." },
     };
     for (const CauseText& c : cases) {
         SCOPED_TRACE(c.text);
@@ -47,16 +56,40 @@ TEST(FileErrorCause, SystemErrorsMapToTheCauseTheUserUnderstands)
     const std::pair<int, ECause> cases[] = {
         { ENOENT, ECause::FileNotFound },
         { EACCES, ECause::AccessDenied },
-        { EROFS, ECause::AccessDenied },
+        { EROFS, ECause::ReadOnlyFileSystem },
+        { EISDIR, ECause::IsAFolder },
         { ENOSPC, ECause::DiskFull },
         { EFBIG, ECause::DiskFull },
         { EMFILE, ECause::TooManyOpenFiles },
-        { ENAMETOOLONG, ECause::BadPath },
+        { ENAMETOOLONG, ECause::NameTooLong },
+        { ENOTDIR, ECause::BadPath },
         { EIO, ECause::HardIO },
+        { EPIPE, ECause::NoReader },
         { EXDEV, ECause::Generic },
     };
     for (const auto& [err, cause] : cases) {
         SCOPED_TRACE(err);
         EXPECT_EQ(CFileIoError::CauseFromErrno(err), cause);
     }
+}
+
+// A name may hold any byte but "/" and NUL: a line feed in it must not split a one-line report in two, nor
+// let the rest of the name pose as a message of its own.
+TEST(FileErrorText, ControlCharactersInAPathAreEscapedOntoOneLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "/p/plain name.glim", "/p/plain name.glim" },
+        { "/p/a\nb.glim", "/p/a\\nb.glim" },
+        { "/p/a\rb\tc.glim", "/p/a\\rb\\tc.glim" },
+        { std::string("/p/\x01\x1b\x7f", 6), "/p/\\x01\\x1B\\x7F" },
+        { "/p/\xc3\xa9t\xc3\xa9.glim", "/p/\xc3\xa9t\xc3\xa9.glim" }, // UTF-8 is text, not control
+        { "/p/back\\slash", "/p/back\\slash" },
+    };
+    for (const auto& [path, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(PathForMessage(path), shown);
+        EXPECT_EQ(CFileIoError::Text(ECause::FileNotFound, path), shown + " was not found.");
+    }
+    EXPECT_EQ(FileMessage(kTextUnexpectedFormatIn, "/p/a\nb.glim"),
+        "Unexpected file format. /p/a\\nb.glim is not a Glimmerix picture or is damaged.");
 }

@@ -10,12 +10,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -241,7 +244,7 @@ TEST_F(SafeSaveTest, EachFailingSystemCallKeepsTheOldFileAndNamesTheCause)
         { ENOSPC, CFileIoError::ECause::DiskFull },
         { EIO, CFileIoError::ECause::HardIO },
         { EACCES, CFileIoError::ECause::AccessDenied },
-        { EROFS, CFileIoError::ECause::AccessDenied },
+        { EROFS, CFileIoError::ECause::ReadOnlyFileSystem },
     };
     for (const EStep step : { EStep::CreateTemporary, EStep::SetMode, EStep::Write, EStep::SyncData,
              EStep::Close, EStep::Rename }) {
@@ -320,8 +323,11 @@ TEST_F(SafeSaveTest, RefusesWhatCannotBeReplaced)
     fs::create_directory(m_dir / "folder.glim");
     const RefusalCase cases[] = {
         { "read-only file", m_target, CFileIoError::ECause::AccessDenied },
-        { "a folder", m_dir / "folder.glim", CFileIoError::ECause::AccessDenied },
-        { "missing folder", m_dir / "nowhere" / "x.glim", CFileIoError::ECause::BadPath },
+        { "a folder", m_dir / "folder.glim", CFileIoError::ECause::IsAFolder },
+        { "missing folder", m_dir / "nowhere" / "x.glim", CFileIoError::ECause::FolderNotFound },
+        { "a name under a file", m_target / "x.glim", CFileIoError::ECause::BadPath },
+        { "a name too long", m_dir / std::string(256, 'n'), CFileIoError::ECause::NameTooLong },
+        { "an empty name", fs::path(), CFileIoError::ECause::EmptyName },
     };
     const auto save = [](const fs::path& target) {
         try {
@@ -355,4 +361,211 @@ TEST_F(SafeSaveTest, RefusesWhatCannotBeReplaced)
     EXPECT_EQ(Names(), (std::vector<std::string> { "folder.glim", "picture.glim" }));
     if (!skipped.empty())
         GTEST_SKIP() << "not run: " << skipped;
+}
+
+// A link is how a user keeps one file under two names: a save through it must reach the file it leads to
+// and leave the link a link, keeping the file's permissions.
+TEST_F(SafeSaveTest, FollowsSymbolicLinksToTheFileTheyLeadTo)
+{
+    fs::create_directory(m_dir / "elsewhere");
+    const fs::path file = m_dir / "elsewhere" / "real.glim";
+    struct LinkCase {
+        const char* what;
+        fs::path link;
+        fs::path to; // as the link spells it
+        bool fileExists;
+    };
+    const LinkCase cases[] = {
+        { "absolute link", m_dir / "abs.glim", file, true },
+        { "relative link", m_dir / "rel.glim", fs::path("elsewhere") / "real.glim", true },
+        { "link to a link", m_dir / "chain.glim", "abs.glim", true },
+        { "link to a file not there yet", m_dir / "new.glim", fs::path("elsewhere") / "real.glim", false },
+    };
+    fs::create_symlink(file, m_dir / "abs.glim");
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        if (c.fileExists) {
+            WriteAll(file, "old");
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        }
+        if (!fs::is_symlink(c.link))
+            fs::create_symlink(c.to, c.link);
+        WriteFileAtomically(c.link, [](std::ostream& out) { out << "new"; });
+        EXPECT_TRUE(fs::is_symlink(c.link)) << "the link was replaced by a file";
+        EXPECT_EQ(fs::read_symlink(c.link), c.to);
+        EXPECT_EQ(ReadAll(file), "new");
+        if (c.fileExists) {
+            EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "elsewhere"), {}), 1)
+            << "a temporary was left";
+    }
+}
+
+namespace {
+
+// The read end of a pipe for a save to write into. It is open before the save starts, as a program at the
+// other end of a pipe is; its thread reads once the save has opened the write end.
+class CPipeReader {
+public:
+    explicit CPipeReader(const fs::path& pipe)
+        : m_pipe(pipe)
+        , m_holder(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK))
+    {
+    }
+    ~CPipeReader()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_holder >= 0)
+            ::close(m_holder);
+    }
+    bool IsOpen() const { return m_holder >= 0; }
+    // Reads up to limit bytes, or to the end, then closes the read end.
+    void Start(std::size_t limit = std::string::npos)
+    {
+        m_thread = std::thread([this, limit] {
+            // Waits for the writer; from then on this descriptor is the only reader.
+            const int fd = ::open(m_pipe.c_str(), O_RDONLY);
+            ::close(m_holder);
+            m_holder = -1;
+            char chunk[4096];
+            while (fd >= 0 && m_read.size() < limit) {
+                const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - m_read.size()));
+                if (n <= 0)
+                    break;
+                m_read.append(chunk, static_cast<std::size_t>(n));
+            }
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    const std::string& Finish()
+    {
+        m_thread.join();
+        return m_read;
+    }
+
+private:
+    fs::path m_pipe;
+    int m_holder;
+    std::thread m_thread;
+    std::string m_read;
+};
+
+std::optional<CFileIoError::ECause> SaveInto(
+    const fs::path& target, const std::string& bytes, EStreamTarget streams)
+{
+    try {
+        WriteFileAtomically(
+            target, [&](std::ostream& out) { out << bytes; }, CSaveSystemCalls::Real(), streams);
+        return std::nullopt;
+    } catch (const CFileIoError& e) {
+        return e.Cause();
+    }
+}
+
+bool IsPipe(const fs::path& path)
+{
+    return fs::is_fifo(fs::symlink_status(path));
+}
+
+} // namespace
+
+// An export to a pipe feeds the program reading it; replacing the pipe with a file would leave that
+// program waiting for ever. A picture, which could never be opened from a pipe, is refused instead.
+TEST_F(SafeSaveTest, WritesIntoAPipeAsItIsOrRefusesIt)
+{
+    const fs::path pipe = m_dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const std::string picture(300000, 'p'); // more than a pipe holds: the save must wait for its reader
+
+    {
+        CPipeReader reader(pipe);
+        ASSERT_TRUE(reader.IsOpen());
+        reader.Start();
+        EXPECT_EQ(SaveInto(pipe, picture, EStreamTarget::WriteInto), std::nullopt);
+        EXPECT_EQ(reader.Finish(), picture);
+    }
+    EXPECT_TRUE(IsPipe(pipe));
+
+    // No program reads it: refused at once rather than waited for.
+    EXPECT_EQ(SaveInto(pipe, picture, EStreamTarget::WriteInto), CFileIoError::ECause::NoReader);
+    EXPECT_EQ(SaveInto(pipe, picture, EStreamTarget::Refuse), CFileIoError::ECause::NotAFile);
+    EXPECT_TRUE(IsPipe(pipe));
+    EXPECT_EQ(Names(), (std::vector<std::string> { "pipe" })) << "a temporary was left";
+}
+
+// A reader that stops early must end the save with an error, not end the program with SIGPIPE.
+TEST_F(SafeSaveTest, AReaderThatLeavesEndsTheSaveNotTheProgram)
+{
+    const fs::path pipe = m_dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &before);
+    {
+        CPipeReader reader(pipe);
+        ASSERT_TRUE(reader.IsOpen());
+        reader.Start(10);
+        EXPECT_EQ(SaveInto(pipe, std::string(1 << 20, 'p'), EStreamTarget::WriteInto),
+            CFileIoError::ECause::NoReader);
+        EXPECT_EQ(reader.Finish().size(), 10u);
+    }
+    sigset_t after;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &after);
+    EXPECT_EQ(::sigismember(&after, SIGPIPE), ::sigismember(&before, SIGPIPE))
+        << "the signal mask was changed";
+    sigset_t pending;
+    ::sigpending(&pending);
+    EXPECT_EQ(::sigismember(&pending, SIGPIPE), 0) << "a SIGPIPE was left for the program";
+}
+
+// /dev/null or a terminal replaced by a regular file breaks the system for everyone; root may do it, so
+// the node is one of the test's own there. Elsewhere /dev/null itself, which the save cannot replace.
+TEST_F(SafeSaveTest, WritesIntoACharacterDeviceAndNeverReplacesIt)
+{
+    fs::path device = "/dev/null";
+    if (::geteuid() == 0) {
+        device = m_dir / "null";
+        if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            GTEST_SKIP() << "running as root and no device node can be made here: " << std::strerror(errno);
+    }
+    struct stat before { };
+    ASSERT_EQ(::stat(device.c_str(), &before), 0);
+    EXPECT_EQ(SaveInto(device, "a bitmap", EStreamTarget::WriteInto), std::nullopt);
+    EXPECT_EQ(SaveInto(device, "a picture", EStreamTarget::Refuse), CFileIoError::ECause::NotAFile);
+    struct stat after { };
+    ASSERT_EQ(::stat(device.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode)) << device << " is no device any more";
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+// The temporary's name is longer than the target's: a target name near the longest allowed must still
+// save, and nothing may be left of a save that could not.
+TEST_F(SafeSaveTest, ANameNearTheLongestAllowedSaves)
+{
+    for (const std::size_t length : { std::size_t { 248 }, std::size_t { 255 } }) {
+        SCOPED_TRACE(length);
+        const fs::path target = m_dir / std::string(length, 'n');
+        WriteFileAtomically(target, [](std::ostream& out) { out << "saved"; });
+        EXPECT_EQ(ReadAll(target), "saved");
+        fs::remove(target);
+        EXPECT_EQ(Names(), std::vector<std::string> {}) << "a temporary was left";
+    }
+}
+
+// A relative name in a working folder that was deleted: the user's one-line error, not a crash.
+TEST_F(SafeSaveTest, AWorkingFolderThatIsGoneIsAMissingFolder)
+{
+    const fs::path gone = m_dir / "gone";
+    fs::create_directory(gone);
+    const fs::path back = fs::current_path();
+    ASSERT_EQ(::chdir(gone.c_str()), 0);
+    fs::remove(gone);
+    const std::optional<CFileIoError::ECause> cause = SaveInto("out.glim", "picture", EStreamTarget::Refuse);
+    ASSERT_EQ(::chdir(back.c_str()), 0);
+    EXPECT_EQ(cause, CFileIoError::ECause::FolderNotFound);
 }

@@ -82,11 +82,13 @@ TEST_F(GlimmerixDocTest, EachEventLeavesTheStateTheTableNames)
         { "Open: file not found", [](auto& d, auto& dir) { return d.DoOpen(dir / "missing.glim"); }, 2,
             ETool::Blue, "prior.glim", "prior.glim", true, "%1 was not found.", "missing.glim" },
         { "Open: a folder", [](auto& d, auto& dir) { return d.DoOpen(dir / "folder.glim"); }, 2, ETool::Blue,
-            "prior.glim", "prior.glim", true, "Access to %1 was denied.", "folder.glim" },
+            "prior.glim", "prior.glim", true, "%1 is a folder, not a picture.", "folder.glim" },
         { "Open: truncated file", [](auto& d, auto& dir) { return d.DoOpen(dir / "truncated.glim"); }, 2,
-            ETool::Blue, "prior.glim", "prior.glim", true, "Unexpected file format." },
+            ETool::Blue, "prior.glim", "prior.glim", true,
+            "Unexpected file format. %1 is not a Glimmerix picture or is damaged.", "truncated.glim" },
         { "Open: class other than CPeg", [](auto& d, auto& dir) { return d.DoOpen(dir / "otherclass.glim"); },
-            2, ETool::Blue, "prior.glim", "prior.glim", true, "Unexpected file format." },
+            2, ETool::Blue, "prior.glim", "prior.glim", true,
+            "Unexpected file format. %1 is not a Glimmerix picture or is damaged.", "otherclass.glim" },
         { "a tool command",
             [](auto& d, auto&) {
                 d.OnCmdMsg(ID_TOOL_DELETE, nullptr);
@@ -97,10 +99,10 @@ TEST_F(GlimmerixDocTest, EachEventLeavesTheStateTheTableNames)
             "saved.glim", "saved.glim", false, "" },
         { "Save As fails: no such folder",
             [](auto& d, auto& dir) { return d.DoSave(dir / "nowhere" / "x.glim"); }, 2, ETool::Blue,
-            "prior.glim", "prior.glim", true, "%1 contains an invalid path.", "nowhere/x.glim" },
+            "prior.glim", "prior.glim", true, "The folder of %1 was not found.", "nowhere/x.glim" },
         { "Save As fails: a folder is in the way",
             [](auto& d, auto& dir) { return d.DoSave(dir / "folder.glim"); }, 2, ETool::Blue, "prior.glim",
-            "prior.glim", true, "Access to %1 was denied.", "folder.glim" },
+            "prior.glim", true, "%1 is a folder, not a picture.", "folder.glim" },
         { "program closes",
             [](auto& d, auto&) {
                 d.OnCloseDocument();

@@ -402,7 +402,8 @@ private slots:
         CRecoveryKeeper keeper(m_strDir);
         QCOMPARE(keeper.ClaimOrphans(), std::vector<QString> { path });
         QVERIFY(!keeper.RestoreOrphan(path, doc));
-        QCOMPARE(doc.LastError(), std::string("Unexpected file format."));
+        QCOMPARE(doc.LastError(),
+            "Unexpected file format. " + path.toStdString() + " is not a Glimmerix picture or is damaged.");
         QVERIFY(doc.m_mapPegs.IsEmpty());
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.GetTitle(), std::string("Untitled"));

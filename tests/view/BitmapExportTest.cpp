@@ -179,11 +179,13 @@ TEST(SavePngFile, HoldsTheSamePixels)
     EXPECT_EQ(back, canvas);
 }
 
-// Each way the target cannot be created: the export's own message, the old file intact, nothing new.
+// Each way the target cannot be created: the export's own message with the file and the cause, the old
+// file intact, nothing new.
 struct UnwritableCase {
     const char* what;
     bool needsNonRoot; // root writes into read-only folders and over read-only files: run as another user
     fs::path (*arrange)(const fs::path& folder); // returns the target
+    const char* why; // the cause's text, %1 the target
 };
 
 const UnwritableCase kUnwritable[] = {
@@ -191,20 +193,24 @@ const UnwritableCase kUnwritable[] = {
         [](const fs::path& folder) {
             fs::create_directory(folder / "out.bmp");
             return folder / "out.bmp";
-        } },
-    { "folder does not exist", false, [](const fs::path& folder) { return folder / "missing" / "out.bmp"; } },
+        },
+        "%1 is a folder, not a picture." },
+    { "folder does not exist", false, [](const fs::path& folder) { return folder / "missing" / "out.bmp"; },
+        "The folder of %1 was not found." },
     { "folder is read-only", true,
         [](const fs::path& folder) {
             WriteAll(folder / "out.bmp", "keep me");
             fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
             return folder / "out.bmp";
-        } },
+        },
+        "Access to %1 was denied." },
     { "target is read-only", true,
         [](const fs::path& folder) {
             WriteAll(folder / "out.bmp", "keep me");
             fs::permissions(folder / "out.bmp", fs::perms::owner_read);
             return folder / "out.bmp";
-        } },
+        },
+        "Access to %1 was denied." },
 };
 
 TEST(SaveBitmapFile, AFailureToCreateTheFileChangesNothing)
@@ -242,7 +248,9 @@ TEST(SaveBitmapFile, AFailureToCreateTheFileChangesNothing)
             } else {
                 result = save();
             }
-            EXPECT_EQ(*result, "SaveFailed: There was an error saving the bitmap!");
+            EXPECT_EQ(*result,
+                "SaveFailed: There was an error saving the bitmap! "
+                    + QString::fromLatin1(c.why).arg(path).toStdString());
             EXPECT_EQ(fs::is_regular_file(target), existed);
             if (existed) {
                 EXPECT_EQ(ReadAll(target), before);

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -46,8 +50,9 @@ struct RunResult {
 };
 
 // No display of any kind: the command must not need one. With a user, the program runs as that user.
+// With removeWorkDir, the program starts in workDir after it was deleted.
 RunResult RunGlimmerix(const QStringList& args, const fs::path& workDir, bool offscreen = false,
-    const test_support::CUnprivilegedUser* user = nullptr)
+    const test_support::CUnprivilegedUser* user = nullptr, bool removeWorkDir = false)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -64,7 +69,13 @@ RunResult RunGlimmerix(const QStringList& args, const fs::path& workDir, bool of
     }
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(QString::fromStdString(workDir.string()));
-    process.start(QStringLiteral(GLIMMERIX_BINARY), args);
+    if (removeWorkDir)
+        process.start(QStringLiteral("/bin/sh"),
+            QStringList { QStringLiteral("-c"), QStringLiteral("rmdir \"$PWD\" && exec \"$@\""),
+                QStringLiteral("sh"), QStringLiteral(GLIMMERIX_BINARY) }
+                << args);
+    else
+        process.start(QStringLiteral(GLIMMERIX_BINARY), args);
     EXPECT_TRUE(process.waitForFinished(60000));
     RunResult result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -216,14 +227,24 @@ const UnreadableCase kUnreadable[] = {
         [](const fs::path& full) { return full.string() + " is a folder, not a picture."; } },
     { "truncated", "cut.glim",
         [](const fs::path& dir) { WriteAll(dir / "cut.glim", kTwoPegs.substr(0, 30)); },
-        [](const fs::path&) { return std::string("Unexpected file format."); } },
+        [](const fs::path& full) {
+            return "Unexpected file format. " + full.string() + " is not a Glimmerix picture or is damaged.";
+        } },
     { "a foreign class", "foreign.glim",
         [](const fs::path& dir) {
             std::string bytes = kTwoPegs;
             bytes.replace(13, 4, "CPig");
             WriteAll(dir / "foreign.glim", bytes);
         },
-        [](const fs::path&) { return std::string("Unexpected file format."); } },
+        [](const fs::path& full) {
+            return "Unexpected file format. " + full.string() + " is not a Glimmerix picture or is damaged.";
+        } },
+    { "a pipe", "pipe.glim", [](const fs::path& dir) { ::mkfifo((dir / "pipe.glim").c_str(), 0600); },
+        [](const fs::path& full) {
+            return full.string() + " is a pipe, a device or a socket, not a picture.";
+        } },
+    { "a name with a line feed", "a\nb.glim", [](const fs::path&) {},
+        [](const fs::path& full) { return PathForMessage(full.string()) + " was not found."; } },
     { "unreadable", "locked.glim",
         [](const fs::path& dir) {
             WriteAll(dir / "locked.glim", kTwoPegs);
@@ -300,7 +321,9 @@ TEST_F(ExportCommand, AnUnwritableOutFailsWithTheExportMessage)
     const RunResult r = RunGlimmerix(
         { QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), QStringLiteral("out.bmp") }, m_dir);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "There was an error saving the bitmap!\n");
+    EXPECT_EQ(r.err,
+        "There was an error saving the bitmap! " + (m_dir / "out.bmp").string()
+            + " is a folder, not a picture.\n");
     EXPECT_TRUE(fs::is_directory(m_dir / "out.bmp"));
 }
 
@@ -381,5 +404,200 @@ TEST_F(ExportCommand, ThumbnailWritesTheScaledLitPicture)
         const QImage written(Q(m_dir / "out.png"), "PNG");
         EXPECT_EQ(written.width(), std::min(size, kCanvasWidth)) << "scaled down to fit, never up";
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), DrawThumbnail(pegs, size));
+    }
+}
+
+namespace {
+
+QStringList WithOption(const QStringList& option, const QString& picture, const QString& out)
+{
+    return QStringList(option) << picture << out;
+}
+
+const QStringList kExportOptions[] = { { QStringLiteral("--export-bmp") }, { QStringLiteral("--export-png") },
+    { QStringLiteral("--thumbnail"), QStringLiteral("128") } };
+
+} // namespace
+
+// Qt takes its own start-up options out of argv; an export that counted the arguments before that read
+// past the end of them and crashed. Wherever they stand, they are left out and the export runs.
+TEST_F(ExportCommand, QtsOwnOptionsAnywhereAreLeftOutOfTheExport)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    const QStringList qtOptions[] = {
+        { QStringLiteral("-qmljsdebugger=x") },
+        { QStringLiteral("--qmljsdebugger=port:1234") },
+        { QStringLiteral("-platform"), QStringLiteral("offscreen") },
+        { QStringLiteral("--style=fusion") },
+        { QStringLiteral("-reverse") },
+    };
+    for (const QStringList& option : kExportOptions) {
+        const QStringList export_ = WithOption(option, QStringLiteral("two.glim"), QStringLiteral("out.img"));
+        // Each Qt option at another place: first, after the export option, last.
+        qsizetype place = 0;
+        for (const QStringList& qt : qtOptions) {
+            const qsizetype at = std::array { qsizetype { 0 }, qsizetype { 1 }, export_.size() }[place++ % 3];
+            QStringList args = export_;
+            for (qsizetype i = 0; i < qt.size(); ++i)
+                args.insert(at + i, qt[i]);
+            SCOPED_TRACE(args.join(u' ').toStdString());
+            fs::remove(m_dir / "out.img");
+            const RunResult r = RunGlimmerix(args, m_dir);
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            EXPECT_GT(fs::exists(m_dir / "out.img") ? fs::file_size(m_dir / "out.img") : 0, 0u);
+        }
+    }
+}
+
+// Each way OUT cannot be written: which file and why, after the export's own sentence; exit 1, and the
+// picture and anything at OUT untouched.
+TEST_F(ExportCommand, AnOutThatCannotBeWrittenSaysWhichAndWhy)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    fs::create_directory(m_dir / "folder.png");
+    fs::create_symlink("two.glim", m_dir / "link.png");
+    fs::create_hard_link(m_dir / "two.glim", m_dir / "hard.png");
+    const std::string dir = m_dir.string();
+    const std::string longName(300, 'n');
+    const std::string prefix = "There was an error saving the bitmap! ";
+    const std::string overwrite = " is the picture itself: writing there would overwrite the picture.";
+    const struct {
+        const char* what;
+        QString out;
+        std::string err;
+    } cases[] = {
+        { "an empty name", QString(), prefix + "The picture name is empty." },
+        { "a missing folder", QStringLiteral("nowhere/out.png"),
+            prefix + "The folder of " + dir + "/nowhere/out.png was not found." },
+        { "a folder", QStringLiteral("folder.png"),
+            prefix + dir + "/folder.png is a folder, not a picture." },
+        { "a name too long", QString::fromStdString(longName),
+            prefix + "The name " + dir + "/" + longName + " is too long." },
+        { "the picture itself", QStringLiteral("two.glim"), prefix + dir + "/two.glim" + overwrite },
+        { "a link to the picture", QStringLiteral("link.png"), prefix + dir + "/two.glim" + overwrite },
+        { "another name of the picture", QStringLiteral("hard.png"), prefix + dir + "/two.glim" + overwrite },
+        { "a line feed in the name", QStringLiteral("nowhere\n/out.png"),
+            prefix + "The folder of " + dir + "/nowhere\\n/out.png was not found." },
+    };
+    for (const QStringList& option : kExportOptions) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", " << option.join(u' ').toStdString());
+            const RunResult r = RunGlimmerix(WithOption(option, QStringLiteral("two.glim"), c.out), m_dir);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, c.err + "\n");
+            EXPECT_EQ(ReadAll(m_dir / "two.glim"), kTwoPegs);
+            EXPECT_TRUE(fs::is_directory(m_dir / "folder.png"));
+            EXPECT_TRUE(fs::is_symlink(m_dir / "link.png"));
+        }
+    }
+}
+
+// A picture that is no file: refused at once with its own words, where reading it would wait for a writer
+// for ever or read a device without end; a file that cannot be read is an I/O error, never an empty
+// picture exported as if all were well.
+TEST_F(ExportCommand, APictureThatIsNoFileOrCannotBeReadFails)
+{
+    ASSERT_EQ(::mkfifo((m_dir / "pipe.glim").c_str(), 0600), 0);
+    const std::string notAFile = " is a pipe, a device or a socket, not a picture.";
+    const struct {
+        QString picture;
+        std::string err;
+    } cases[] = {
+        { QStringLiteral("pipe.glim"), (m_dir / "pipe.glim").string() + notAFile },
+        { QStringLiteral("/dev/zero"), "/dev/zero" + notAFile },
+        { QStringLiteral("/proc/self/mem"),
+            "A hardware I/O error was reported while accessing /proc/self/mem." },
+        { QString(), "The picture name is empty." },
+    };
+    for (const QStringList& option : kExportOptions) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(
+                ::testing::Message() << c.picture.toStdString() << ", " << option.join(u' ').toStdString());
+            const RunResult r = RunGlimmerix(WithOption(option, c.picture, QStringLiteral("out.img")), m_dir);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, c.err + "\n");
+            EXPECT_FALSE(fs::exists(m_dir / "out.img"));
+        }
+    }
+}
+
+// `glimmerix --export-png pic.glim /dev/stdout | viewer`: a pipe or a device at OUT is written as it is,
+// a link leads to the file that is replaced; none of them becomes a regular file.
+TEST_F(ExportCommand, WritesIntoPipesAndDevicesAndFollowsLinks)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    CMapStringToOb pegs;
+    std::istringstream in(kTwoPegs);
+    ReadPicture(in, pegs);
+    QImage lit = CreateCanvas();
+    DrawLitPicture(lit, pegs);
+    lit = lit.convertToFormat(QImage::Format_RGB32);
+    const auto png = [&](const std::string& bytes) {
+        return QImage::fromData(QByteArray::fromStdString(bytes), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    };
+
+    // Standard output, which the test reads through a pipe.
+    RunResult r = RunGlimmerix(
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("/dev/stdout") }, m_dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(png(r.out), lit);
+
+    // A named pipe, with its reader started after the export: the export waits for it.
+    ASSERT_EQ(::mkfifo((m_dir / "pipe.png").c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] { piped = ReadAll(m_dir / "pipe.png"); });
+    r = RunGlimmerix(
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("pipe.png") }, m_dir);
+    reader.join();
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(png(piped), lit);
+    EXPECT_TRUE(fs::is_fifo(m_dir / "pipe.png"));
+
+    // A character device: as root a node of the test's own, which the old export would have replaced.
+    fs::path device = "/dev/null";
+    if (::geteuid() == 0) {
+        device = m_dir / "null";
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
+    }
+    r = RunGlimmerix({ QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), Q(device) }, m_dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_character_file(device));
+
+    // A link: the file it leads to is replaced, the link stays.
+    fs::create_directory(m_dir / "pictures");
+    WriteAll(m_dir / "pictures" / "real.png", "older");
+    fs::create_symlink(fs::path("pictures") / "real.png", m_dir / "link.png");
+    r = RunGlimmerix(
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("link.png") }, m_dir);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.png"));
+    EXPECT_EQ(png(ReadAll(m_dir / "pictures" / "real.png")), lit);
+}
+
+// A working folder deleted under the shell: relative names cannot be widened to full paths, which must
+// give the usual one-line error, not an uncaught exception.
+TEST_F(ExportCommand, AWorkingFolderThatIsGoneGivesTheUsualError)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    fs::create_directory(m_dir / "gone");
+    const struct {
+        QString picture, out;
+        std::string err;
+    } cases[] = {
+        { Q(m_dir / "two.glim"), QStringLiteral("out.png"),
+            "There was an error saving the bitmap! The folder of out.png was not found." },
+        { QStringLiteral("two.glim"), Q(m_dir / "out.png"), "two.glim was not found." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture.toStdString() + " " + c.out.toStdString());
+        fs::create_directories(m_dir / "gone");
+        // The shell enters the folder, deletes it and becomes the program, which starts inside it.
+        const RunResult r = RunGlimmerix({ QStringLiteral("--export-png"), c.picture, c.out }, m_dir / "gone",
+            false, nullptr, /*removeWorkDir=*/true);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, c.err + "\n");
+        EXPECT_FALSE(fs::exists(m_dir / "out.png"));
     }
 }

@@ -689,7 +689,7 @@ private slots:
         QTest::addColumn<QString>("text"); // %1: the file
         QTest::newRow("cannot be created")
             << "no-such-folder/out.bmp" << qint64 { 0 } << int(EMsgIcon::Exclamation)
-            << "There was an error saving the bitmap!";
+            << "There was an error saving the bitmap! The folder of %1 was not found.";
         QTest::newRow("a write fails") << "out.bmp" << qint64 { 4096 } << int(EMsgIcon::Stop) << "%1";
     }
     void saveBitmapFailureIsReportedAndTheBoardComesBack()
@@ -723,7 +723,7 @@ private slots:
         if (text == QLatin1String("%1"))
             QVERIFY2(m_dialogs->m_shown[0].text.contains(path), qPrintable(m_dialogs->m_shown[0].text));
         else
-            QCOMPARE(m_dialogs->m_shown[0].text, text);
+            QCOMPARE(m_dialogs->m_shown[0].text, QString(text).replace(QLatin1String("%1"), path));
         QFile old(Path("out.bmp"));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old picture"));
