@@ -1,5 +1,8 @@
 // Load and save of a child's full board and of large generated pictures against a floor that only walks
-// the file's bytes, with the peak heap per loaded peg counted by a replaced global allocator.
+// the file's bytes, with the peak heap per loaded peg counted by a replaced global allocator. Each load and
+// save is timed beside a walk of the same bytes in the same iteration, in the thread's processor time, so
+// the ratio to the floor ("xFloor") holds on any machine and on a busy one; each goal is printed beside
+// its figure.
 #include "ChildPicture.h"
 #include "MapStringToOb.h"
 #include "Peg.h"
@@ -7,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <istream>
 #include <limits>
 #include <malloc.h>
@@ -89,6 +94,87 @@ const std::string& FileOf(int n)
 
 constexpr int kChildPegs = 1200;
 
+// The goals, as ratios to the floor over the same bytes, and the peak heap of a million-peg load.
+constexpr double kLoadGoal = 8;
+constexpr double kSaveGoal = 5;
+constexpr double kScalingGoal = 1.25;
+constexpr double kPeakBytesGoal = 64;
+
+// The floor: the least a reader must do, stepping over every entry and touching its fields.
+std::uint64_t WalkEntries(const std::string& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::uint32_t count = p[0] | (p[1] << 8);
+    p += 2;
+    if (count == 0xFFFF) {
+        std::memcpy(&count, p, 4);
+        p += 4;
+    }
+    std::uint64_t sum = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const unsigned len = *p++;
+        sum += p[0] + p[len - 1];
+        p += len;
+        p += (p[0] == 0xFF && p[1] == 0xFF) ? 10 : 2;
+        std::int32_t f[3];
+        std::memcpy(f, p, 12);
+        sum += static_cast<std::uint32_t>(f[0] + f[1] + f[2]);
+        p += 12;
+    }
+    return sum;
+}
+
+// The thread's processor time: time spent waiting for a processor, as on a shared machine, does not count.
+double CpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The clock is a system call that costs about a microsecond, as much as a small walk: its own share of a
+// reading is taken off.
+double ClockSeconds()
+{
+    static const double cost = [] {
+        double least = 1;
+        for (int i = 0; i < 100; ++i) {
+            const double start = CpuSeconds();
+            least = std::min(least, CpuSeconds() - start);
+        }
+        return least;
+    }();
+    return cost;
+}
+
+template <class F> double SecondsOf(F&& work)
+{
+    const double start = CpuSeconds();
+    work();
+    return std::max(0.0, CpuSeconds() - start - ClockSeconds());
+}
+
+// One walk over bytes, timed over enough walks to stand well above the clock.
+double FloorSeconds(const std::string& bytes)
+{
+    constexpr std::size_t kTimedBytes = 256 * 1024;
+    const std::size_t walks = std::max<std::size_t>(1, kTimedBytes / bytes.size());
+    const double seconds = SecondsOf([&] {
+        for (std::size_t i = 0; i < walks; ++i)
+            benchmark::DoNotOptimize(WalkEntries(bytes));
+    });
+    return seconds / static_cast<double>(walks);
+}
+
+// Reads bytes into map and checks that every peg arrived.
+bool ReadInto(const std::string& bytes, CMapStringToOb& map, std::size_t pegs)
+{
+    CMemoryInBuf buf(bytes);
+    std::istream in(&buf);
+    ReadPicture(in, map);
+    return map.GetCount() == pegs;
+}
+
 // Argument 0 stands for the child's picture, any other for a generated picture of that many pegs.
 const std::string& Bytes(const benchmark::State& state)
 {
@@ -116,20 +202,21 @@ void Load(benchmark::State& state, bool cold)
     const int n = Pegs(state);
     const std::string& bytes = Bytes(state);
     double peakPerPeg = 0;
+    double floorSeconds = 0;
+    double loadSeconds = 0;
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
+        state.PauseTiming();
+        floorSeconds += FloorSeconds(bytes);
+        if (cold)
             malloc_trim(0);
-            state.ResumeTiming();
-        }
-        CMemoryInBuf buf(bytes);
-        std::istream in(&buf);
+        state.ResumeTiming();
         CMapStringToOb map;
         const std::size_t base = g_nLiveBytes;
         g_nPeakBytes = base;
-        ReadPicture(in, map);
+        bool whole = false;
+        loadSeconds += SecondsOf([&] { whole = ReadInto(bytes, map, static_cast<std::size_t>(n)); });
         peakPerPeg = static_cast<double>(g_nPeakBytes - base) / n;
-        if (map.GetCount() != static_cast<std::size_t>(n)) {
+        if (!whole) {
             state.SkipWithError("the picture lost pegs");
             return;
         }
@@ -138,7 +225,10 @@ void Load(benchmark::State& state, bool cold)
         state.ResumeTiming();
     }
     SetPerPeg(state);
+    state.counters["xFloor"] = loadSeconds / floorSeconds;
+    state.counters["xFloor_goal"] = kLoadGoal;
     state.counters["peak_bytes_per_peg"] = peakPerPeg;
+    state.counters["peak_goal"] = kPeakBytesGoal;
 }
 
 void BM_Load(benchmark::State& state)
@@ -161,42 +251,60 @@ void BM_Save(benchmark::State& state)
     } else {
         map = MakePicture(static_cast<int>(state.range(0)));
     }
-    std::vector<char> storage(Bytes(state).size());
+    const std::string& bytes = Bytes(state);
+    std::vector<char> storage(bytes.size());
+    double floorSeconds = 0;
+    double saveSeconds = 0;
     for (auto _ : state) {
-        CMemoryOutBuf buf(storage);
-        std::ostream out(&buf);
-        WritePicture(out, map);
-        benchmark::DoNotOptimize(buf.Size());
+        state.PauseTiming();
+        floorSeconds += FloorSeconds(bytes);
+        state.ResumeTiming();
+        saveSeconds += SecondsOf([&] {
+            CMemoryOutBuf buf(storage);
+            std::ostream out(&buf);
+            WritePicture(out, map);
+            benchmark::DoNotOptimize(buf.Size());
+        });
     }
     SetPerPeg(state);
+    state.counters["xFloor"] = saveSeconds / floorSeconds;
+    state.counters["xFloor_goal"] = kSaveGoal;
 }
 
-// The floor: the least a reader must do, stepping over every entry and touching its fields.
 void BM_Floor(benchmark::State& state)
 {
     const std::string& bytes = Bytes(state);
-    for (auto _ : state) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-        std::uint32_t count = p[0] | (p[1] << 8);
-        p += 2;
-        if (count == 0xFFFF) {
-            std::memcpy(&count, p, 4);
-            p += 4;
-        }
-        std::uint64_t sum = 0;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const unsigned len = *p++;
-            sum += p[0] + p[len - 1];
-            p += len;
-            p += (p[0] == 0xFF && p[1] == 0xFF) ? 10 : 2;
-            std::int32_t f[3];
-            std::memcpy(f, p, 12);
-            sum += static_cast<std::uint32_t>(f[0] + f[1] + f[2]);
-            p += 12;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WalkEntries(bytes));
     SetPerPeg(state);
+}
+
+// How a load grows from 100,000 to 1,000,000 pegs beside how the floor grows: a file that no longer fits
+// the caches slows the floor too, and the reader may slow down little more than it.
+void BM_LoadScaling(benchmark::State& state)
+{
+    constexpr int kSizes[2] = { 100000, 1000000 };
+    double floorSeconds[2] = {};
+    double loadSeconds[2] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            const std::string& bytes = FileOf(kSizes[i]);
+            floorSeconds[i] += FloorSeconds(bytes);
+            CMapStringToOb map;
+            bool whole = false;
+            loadSeconds[i]
+                += SecondsOf([&] { whole = ReadInto(bytes, map, static_cast<std::size_t>(kSizes[i])); });
+            if (!whole) {
+                state.SkipWithError("the picture lost pegs");
+                return;
+            }
+            state.PauseTiming();
+            map.RemoveAll();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["scaling"] = (loadSeconds[1] / loadSeconds[0]) / (floorSeconds[1] / floorSeconds[0]);
+    state.counters["scaling_goal"] = kScalingGoal;
 }
 
 } // namespace
@@ -206,6 +314,7 @@ BENCHMARK(BM_Floor)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmar
 BENCHMARK(BM_Load)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCold)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Arg(0)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadScaling)->Unit(benchmark::kMillisecond);
 
 // Counting allocator: a size header in front of each block keeps live and peak byte counts exact.
 namespace {

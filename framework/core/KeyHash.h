@@ -1,7 +1,8 @@
 // The two hashes of a map key: the file's, which fixes the order pictures are saved in, and the index's.
-// Inline: a picture's load hashes every key twice, and a call costs as much as a short key's hash.
+// Inline: a picture's load hashes every key, and a call costs as much as a short key's hash.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -40,8 +41,16 @@ inline std::uint64_t MixKeyBits(std::uint64_t a, std::uint64_t b)
     return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
 }
 
-// Seeded afresh in each process, over every byte of the key, zero bytes included.
-inline std::uint32_t IndexKeyHash(std::string_view key)
+// Seeded afresh in each process. The index hash of a key of up to 7 bytes, given as one word that holds
+// its bytes, zero padding and its length: one multiply.
+inline std::uint32_t ShortKeyIndexHash(std::uint64_t word)
+{
+    const CKeySeeds& seeds = KeySeeds();
+    return static_cast<std::uint32_t>(MixKeyBits(word ^ seeds.s0, seeds.s1));
+}
+
+// Of a longer key, 8 bytes at a time and the rest byte by byte.
+inline std::uint32_t LongKeyIndexHash(std::string_view key)
 {
     const CKeySeeds& seeds = KeySeeds();
     const char* p = key.data();
@@ -52,7 +61,6 @@ inline std::uint32_t IndexKeyHash(std::string_view key)
         std::memcpy(&word, p, 8);
         h = MixKeyBits(h ^ word, seeds.s1);
     }
-    // Byte by byte: a copy of a variable length is a library call, and costs more than the key's hash.
     std::uint64_t tail = 0;
     for (std::size_t i = 0; i < left; ++i)
         tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);

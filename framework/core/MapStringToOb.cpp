@@ -3,8 +3,9 @@
 
 #include "KeyHash.h"
 
-#include <bit>
+#include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -12,11 +13,25 @@ GLIM_IMPLEMENT_RUNTIME_CLASS(CMapStringToOb, CObject, CRuntimeClass::kNoSchema, 
 
 namespace {
 
-constexpr std::uint32_t kBlockShift = 8; // 256 entries a block: little for a small picture
-constexpr std::uint32_t kBlockSize = 1u << kBlockShift;
-constexpr std::size_t kMinIndex = 32;
-// Entry numbers are 32-bit, with kNone kept out of reach.
-constexpr std::size_t kMaxEntries = 0xFFFFFF00u;
+constexpr std::size_t kMinGroups = 4;
+// Entry numbers and slot numbers are 32-bit, with kNone and kMerged kept out of reach.
+constexpr std::size_t kMaxEntries = 0x80000000u;
+// In a slot while repeated keys are merged: the entry has given its value to the key's first entry.
+constexpr std::uint32_t kMerged = 0xFFFFFFFE;
+
+// The hash scaled to the number of groups, which need not be a power of two.
+std::size_t GroupOf(std::uint32_t hash, std::size_t groups)
+{
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * groups) >> 32);
+}
+
+template <class T> std::uint64_t WordOf(const T& shortKey)
+{
+    static_assert(sizeof(T) == sizeof(std::uint64_t));
+    std::uint64_t word;
+    std::memcpy(&word, &shortKey, sizeof word);
+    return word;
+}
 
 } // namespace
 
@@ -30,7 +45,9 @@ CMapStringToOb::~CMapStringToOb() = default;
 CMapStringToOb::CMapStringToOb(CMapStringToOb&& other) noexcept
     : m_chains(other.m_chains)
     , m_index(std::move(other.m_index))
+    , m_nGroups(std::exchange(other.m_nGroups, 0))
     , m_blocks(std::move(other.m_blocks))
+    , m_longKeys(std::move(other.m_longKeys))
     , m_nUsed(std::exchange(other.m_nUsed, 0))
     , m_nFree(std::exchange(other.m_nFree, kNone))
     , m_nCount(std::exchange(other.m_nCount, 0))
@@ -44,7 +61,9 @@ CMapStringToOb& CMapStringToOb::operator=(CMapStringToOb&& other) noexcept
         CMapStringToOb taken(std::move(other));
         std::swap(m_chains, taken.m_chains);
         std::swap(m_index, taken.m_index);
+        std::swap(m_nGroups, taken.m_nGroups);
         std::swap(m_blocks, taken.m_blocks);
+        std::swap(m_longKeys, taken.m_longKeys);
         std::swap(m_nUsed, taken.m_nUsed);
         std::swap(m_nFree, taken.m_nFree);
         std::swap(m_nCount, taken.m_nCount);
@@ -57,12 +76,57 @@ std::uint32_t CMapStringToOb::HashKey(std::string_view key)
     return FileKeyHash(key);
 }
 
-CMapStringToOb::CAssoc& CMapStringToOb::At(std::uint32_t n) const
+CMapStringToOb::CShortKey CMapStringToOb::Packed(std::string_view shortKey)
 {
-    return m_blocks[n >> kBlockShift][n & (kBlockSize - 1)];
+    CShortKey packed;
+    if (!shortKey.empty())
+        std::memcpy(packed.bytes, shortKey.data(), shortKey.size());
+    packed.length = static_cast<unsigned char>(shortKey.size());
+    return packed;
 }
 
-std::uint32_t CMapStringToOb::NewEntry()
+std::uint32_t CMapStringToOb::IndexHash(std::string_view key)
+{
+    if (key.size() > kShortKeyMax)
+        return LongKeyIndexHash(key);
+    return ShortKeyIndexHash(WordOf(Packed(key)));
+}
+
+const std::string& CMapStringToOb::LongKeyOf(const CAssoc& p) const
+{
+    return m_longKeys.at(&p);
+}
+
+// The functions marked inline are used only in this file: inline lets the loading loops take them in.
+inline void CMapStringToOb::SetKey(CAssoc& p, std::string_view key)
+{
+    if (key.size() > kShortKeyMax) {
+        SetLongKey(p, key);
+        return;
+    }
+    // Straight into the entry: packing on the stack first and copying the word over makes the processor
+    // wait for the bytes to land.
+    p.key = {};
+    if (!key.empty())
+        std::memcpy(p.key.bytes, key.data(), key.size());
+    p.key.length = static_cast<unsigned char>(key.size());
+}
+
+void CMapStringToOb::SetLongKey(CAssoc& p, std::string_view key)
+{
+    m_longKeys.insert_or_assign(&p, std::string(key)); // first: it may throw
+    p.key = {};
+    p.key.length = kLongKey;
+}
+
+inline std::uint32_t CMapStringToOb::IndexHashOf(const CAssoc& p) const
+{
+    if (IsLong(p))
+        return LongKeyIndexHash(LongKeyOf(p));
+    return ShortKeyIndexHash(WordOf(p.key));
+}
+
+inline std::uint32_t CMapStringToOb::NewEntry()
 {
     if (m_nFree != kNone) {
         const std::uint32_t n = m_nFree;
@@ -81,59 +145,134 @@ void CMapStringToOb::FreeEntry(std::uint32_t n) noexcept
 {
     CAssoc& p = At(n);
     p.value.reset();
-    p.key = std::string();
+    if (IsLong(p))
+        m_longKeys.erase(&p);
+    p.key = {};
     p.nPrev = kNone;
     p.nNext = m_nFree;
     m_nFree = n;
 }
 
-std::size_t CMapStringToOb::FindSlot(std::string_view key, std::uint32_t hash) const
+inline std::size_t CMapStringToOb::HomeSlot(std::uint32_t hash) const
 {
-    const std::size_t mask = m_index.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const CSlot& s = m_index[i];
-        if (s.nEntry == kNone || (s.nHash == hash && At(s.nEntry).key == key))
-            return i;
-    }
+    return GroupOf(hash, m_nGroups) * kGroupSlots;
+}
+
+bool CMapStringToOb::HoldsKey(std::uint32_t n, std::string_view key) const
+{
+    return KeyOf(At(n)) == key;
+}
+
+inline std::size_t CMapStringToOb::FindSlot(std::string_view key, std::uint32_t hash) const
+{
+    std::size_t i = HomeSlot(hash);
+    while (i < m_index.size() && m_index[i].nEntry != kNone
+        && !(m_index[i].nHash == hash && HoldsKey(m_index[i].nEntry, key)))
+        ++i;
+    return i;
 }
 
 std::uint32_t CMapStringToOb::Find(std::string_view key) const
 {
     if (m_nCount == 0)
         return kNone;
-    return m_index[FindSlot(key, IndexKeyHash(key))].nEntry;
+    const std::size_t slot = FindSlot(key, IndexHash(key));
+    return slot < m_index.size() ? m_index[slot].nEntry : kNone;
 }
 
-bool CMapStringToOb::GrowIndexFor(std::size_t count)
+bool CMapStringToOb::IndexHasRoomFor(std::size_t count) const
 {
-    // At most half full: a key that is absent, which every new key of a load is, ends its probe run
-    // after about two slots.
-    if (count * 2 <= m_index.size())
-        return false;
-    const std::size_t capacity = std::bit_ceil(std::max(kMinIndex, count * 2));
-    std::vector<CSlot> index(capacity);
-    for (const CSlot& s : m_index) {
-        if (s.nEntry == kNone)
-            continue;
-        std::size_t i = s.nHash & (capacity - 1);
-        while (index[i].nEntry != kNone)
-            i = (i + 1) & (capacity - 1);
-        index[i] = s;
+    // At most two thirds full: a key that is absent, which every new key is, ends its probe run in its
+    // own group or just after it, and the index of a loaded picture costs 12 bytes a key.
+    return count * 3 <= m_nGroups * kGroupSlots * 2;
+}
+
+// Lays the keys out as a counting sort: count each group's keys, put the groups one after another (a
+// group with more keys than slots pushes the next one on), then drop each key into its group's next
+// place. No step reads a slot before writing it, so a large index fills at the pace of its writes rather
+// than of fetching each slot in turn, as inserting the keys one by one would.
+template <class F> void CMapStringToOb::LayOutIndex(std::size_t room, F&& forEachKey)
+{
+    const std::size_t groups = std::max(kMinGroups, (room + room / 2) / kGroupSlots + 1);
+    // First the number of keys in each group, then the slot that its next key takes.
+    std::vector<std::uint32_t> next(groups, 0);
+    forEachKey([&](std::uint32_t hash, std::uint32_t) { ++next[GroupOf(hash, groups)]; });
+    std::size_t end = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::size_t start = std::max(end, g * kGroupSlots);
+        end = start + next[g];
+        next[g] = static_cast<std::uint32_t>(start);
     }
+    std::vector<CSlot> index(std::max(end, groups * kGroupSlots) + kGroupSlots);
+    forEachKey([&](std::uint32_t hash, std::uint32_t n) {
+        index[next[GroupOf(hash, groups)]++] = { hash, n };
+    });
     m_index = std::move(index);
-    return true;
+    m_nGroups = groups;
+}
+
+void CMapStringToOb::LayOutIndexAgain(std::size_t room)
+{
+    LayOutIndex(room, [this](auto&& visit) {
+        for (const CSlot& s : m_index) {
+            if (s.nEntry != kNone && s.nEntry != kMerged)
+                visit(s.nHash, s.nEntry);
+        }
+    });
+}
+
+void CMapStringToOb::IndexLoadedEntries()
+{
+    LayOutIndex(m_nCount, [this](auto&& visit) {
+        for (std::uint32_t n = 0; n < m_nUsed; ++n)
+            visit(IndexHashOf(At(n)), n);
+    });
+    // Only a hand-made file repeats a key.
+    if (MergeRepeatedKeys())
+        LayOutIndexAgain(m_nCount);
+}
+
+bool CMapStringToOb::MergeRepeatedKeys()
+{
+    // A group's keys lie together, in entry order, which is file order: each key is compared with the
+    // keys before it in its group, and hands its value to the first with the same key.
+    bool merged = false;
+    std::size_t groupStart = 0;
+    std::size_t groupHome = 0;
+    for (std::size_t j = 0; j < m_index.size(); ++j) {
+        CSlot& later = m_index[j];
+        if (later.nEntry == kNone) {
+            groupStart = j + 1;
+            continue;
+        }
+        if (const std::size_t home = HomeSlot(later.nHash); home != groupHome || j == groupStart) {
+            groupStart = j;
+            groupHome = home;
+        }
+        for (std::size_t i = groupStart; i < j; ++i) {
+            const CSlot& first = m_index[i];
+            if (first.nHash != later.nHash || first.nEntry == kMerged
+                || !HoldsKey(first.nEntry, KeyOf(At(later.nEntry))))
+                continue;
+            At(first.nEntry).value = std::move(At(later.nEntry).value);
+            Unlink(later.nEntry);
+            FreeEntry(later.nEntry);
+            --m_nCount;
+            later.nEntry = kMerged;
+            merged = true;
+            break;
+        }
+    }
+    return merged;
 }
 
 void CMapStringToOb::EraseSlot(std::size_t slot)
 {
-    // Backward-shift deletion: no tombstones, so lookups stay short after many removals.
-    const std::size_t mask = m_index.size() - 1;
+    // Backward-shift deletion: no tombstones, so lookups stay short after many removals. A key further
+    // on moves into the hole unless its group starts after the hole.
     std::size_t hole = slot;
-    for (std::size_t j = (slot + 1) & mask; m_index[j].nEntry != kNone; j = (j + 1) & mask) {
-        const std::size_t home = m_index[j].nHash & mask;
-        // An entry may fill the hole unless its home lies cyclically in (hole, j].
-        const bool homeInRange = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
-        if (!homeInRange) {
+    for (std::size_t j = slot + 1; j < m_index.size() && m_index[j].nEntry != kNone; ++j) {
+        if (HomeSlot(m_index[j].nHash) <= hole) {
             m_index[hole] = m_index[j];
             hole = j;
         }
@@ -141,34 +280,44 @@ void CMapStringToOb::EraseSlot(std::size_t slot)
     m_index[hole] = CSlot {};
 }
 
-CObject* CMapStringToOb::Insert(
-    std::string&& key, std::uint32_t hash, std::unique_ptr<CObject> value, std::uint32_t after)
+CObject* CMapStringToOb::Insert(std::string_view key, std::unique_ptr<CObject> value, std::uint32_t after)
 {
-    std::size_t slot = 0;
-    if (!m_index.empty()) {
-        slot = FindSlot(key, hash);
-        if (const std::uint32_t n = m_index[slot].nEntry; n != kNone) {
-            At(n).value = std::move(value);
-            return At(n).value.get();
-        }
+    const std::uint32_t hash = IndexHash(key);
+    std::size_t slot = FindSlot(key, hash);
+    if (slot < m_index.size() && m_index[slot].nEntry != kNone) {
+        CAssoc& p = At(m_index[slot].nEntry);
+        p.value = std::move(value);
+        return p.value.get();
     }
     // Everything that can throw comes before the map changes.
-    if ((m_nCount + 1) * 2 > m_index.size() && GrowIndexFor(m_nCount + 1))
-        slot = FindSlot(key, hash);
-    const std::uint32_t n = NewEntry();
+    if (slot == m_index.size() || !IndexHasRoomFor(m_nCount + 1)) {
+        LayOutIndexAgain(2 * (m_nCount + 1));
+        slot = FindSlot(key, hash); // a free slot: the spare ones at the end are
+    }
+    const std::uint32_t n = NewChainedEntry(key, after);
+    At(n).value = std::move(value);
+    m_index[slot] = CSlot { hash, n };
+    return At(n).value.get();
+}
 
+std::uint32_t CMapStringToOb::NewChainedEntry(std::string_view key, std::uint32_t after)
+{
+    const std::uint32_t n = NewEntry();
     CAssoc& p = At(n);
-    std::uint32_t& next = after == kNone ? m_chains[FileKeyHash(key) % kHashTableSize] : At(after).nNext;
-    p.key = std::move(key);
-    p.value = std::move(value);
+    try {
+        SetKey(p, key);
+    } catch (...) {
+        FreeEntry(n);
+        throw;
+    }
+    std::uint32_t& next = after == kNone ? m_chains[BucketOf(KeyOf(p))] : At(after).nNext;
     p.nPrev = after;
     p.nNext = next;
     if (next != kNone)
         At(next).nPrev = n;
     next = n;
-    m_index[slot] = CSlot { hash, n };
     ++m_nCount;
-    return p.value.get();
+    return n;
 }
 
 void CMapStringToOb::Unlink(std::uint32_t n)
@@ -177,7 +326,7 @@ void CMapStringToOb::Unlink(std::uint32_t n)
     if (p.nPrev != kNone)
         At(p.nPrev).nNext = p.nNext;
     else
-        m_chains[FileKeyHash(p.key) % kHashTableSize] = p.nNext;
+        m_chains[BucketOf(KeyOf(p))] = p.nNext;
     if (p.nNext != kNone)
         At(p.nNext).nPrev = p.nPrev;
 }
@@ -190,7 +339,7 @@ CObject* CMapStringToOb::Lookup(std::string_view key) const
 
 CObject* CMapStringToOb::SetAt(std::string_view key, std::unique_ptr<CObject> value)
 {
-    return Insert(std::string(key), IndexKeyHash(key), std::move(value), kNone);
+    return Insert(key, std::move(value), kNone);
 }
 
 CObject* CMapStringToOb::SetAtBehind(
@@ -199,17 +348,17 @@ CObject* CMapStringToOb::SetAtBehind(
     assert(!Lookup(key));
     const std::uint32_t a = after ? Find(*after) : kNone;
     assert(!after || (a != kNone && BucketOf(*after) == BucketOf(key)));
-    return Insert(std::string(key), IndexKeyHash(key), std::move(value), a);
+    return Insert(key, std::move(value), a);
 }
 
 bool CMapStringToOb::RemoveKey(std::string_view key)
 {
     if (m_nCount == 0)
         return false;
-    const std::size_t slot = FindSlot(key, IndexKeyHash(key));
-    const std::uint32_t n = m_index[slot].nEntry;
-    if (n == kNone)
+    const std::size_t slot = FindSlot(key, IndexHash(key));
+    if (slot == m_index.size() || m_index[slot].nEntry == kNone)
         return false;
+    const std::uint32_t n = m_index[slot].nEntry;
     if (m_nCount == 1) {
         RemoveAll();
         return true;
@@ -226,7 +375,7 @@ std::optional<std::string_view> CMapStringToOb::ChainPredecessor(std::string_vie
     const std::uint32_t n = Find(key);
     if (n == kNone || At(n).nPrev == kNone)
         return std::nullopt;
-    return At(At(n).nPrev).key;
+    return KeyOf(At(At(n).nPrev));
 }
 
 void CMapStringToOb::RemoveAll()
@@ -234,7 +383,9 @@ void CMapStringToOb::RemoveAll()
     // The blocks own every entry and so every value.
     m_chains.fill(kNone);
     m_index = std::vector<CSlot>();
+    m_nGroups = 0;
     m_blocks = std::vector<std::unique_ptr<CAssoc[]>>();
+    m_longKeys = std::unordered_map<const CAssoc*, std::string>();
     m_nUsed = 0;
     m_nFree = kNone;
     m_nCount = 0;
@@ -252,7 +403,7 @@ POSITION CMapStringToOb::GetStartPosition() const
 void CMapStringToOb::GetNextAssoc(POSITION& pos, std::string_view& key, CObject*& value) const
 {
     const CAssoc* p = reinterpret_cast<const CAssoc*>(pos);
-    key = p->key;
+    key = KeyOf(*p);
     value = p->value.get();
     std::uint32_t next = p->nNext;
     if (next == kNone) {

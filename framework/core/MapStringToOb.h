@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct CPositionTag;
@@ -63,38 +64,85 @@ public:
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
+    // Keys that editing makes ("39,29", "464,624") have at most 7 bytes. Such a key lives in its entry,
+    // padded with zeros to 7 bytes and its length in the eighth, so the 8 bytes stand for the whole key.
+    // A longer key, which only a hand-made file holds, lives in m_longKeys.
+    static constexpr std::size_t kShortKeyMax = 7;
+    static constexpr unsigned char kLongKey = 0xFF; // as the length: the key is in m_longKeys
+    struct CShortKey {
+        char bytes[kShortKeyMax] = {};
+        unsigned char length = 0;
+    };
+
     // Entries are numbered; chains link them by number, in both directions so removal needs no walk.
     struct CAssoc {
-        std::string key;
         std::unique_ptr<CObject> value;
         std::uint32_t nNext = kNone; // chain successor, or the next free entry
         std::uint32_t nPrev = kNone; // kNone at the chain's front
+        CShortKey key {};
     };
-    // Open addressing with linear probing; the key's index hash is kept beside the entry number, so a
-    // probe visits an entry only when the hashes match, and growing never rehashes a key.
+    // The index finds a key's entry. A key's hash picks a group of kGroupSlots slots, and the key lies in
+    // the group's first slot or further on, with no free slot between (linear probing from the group's
+    // start). The hash is kept beside the entry number, so a probe visits an entry only when the hashes
+    // match, and laying the index out anew never hashes a key again. The index does not wrap around:
+    // a few spare slots follow the last group, and a key that finds no room before the end has the index
+    // laid out anew, larger.
     struct CSlot {
         std::uint32_t nHash = 0;
         std::uint32_t nEntry = kNone; // kNone: free
     };
+    static constexpr std::size_t kGroupSlots = 8;
 
-    CAssoc& At(std::uint32_t n) const;
+    // Entries come in blocks that never move, so key views and POSITIONs stay valid while the map grows.
+    static constexpr std::uint32_t kBlockShift = 8; // 256 entries a block: little for a small picture
+    static constexpr std::uint32_t kBlockSize = 1u << kBlockShift;
+
+    static CShortKey Packed(std::string_view shortKey);
+    static std::uint32_t IndexHash(std::string_view key);
+
+    // In the class: every load visits these once a key or more.
+    CAssoc& At(std::uint32_t n) const { return m_blocks[n >> kBlockShift][n & (kBlockSize - 1)]; }
+    static bool IsLong(const CAssoc& p) { return p.key.length == kLongKey; }
+    std::string_view KeyOf(const CAssoc& p) const
+    {
+        if (IsLong(p))
+            return LongKeyOf(p);
+        return { p.key.bytes, p.key.length };
+    }
+    const std::string& LongKeyOf(const CAssoc& p) const;
+    void SetKey(CAssoc& p, std::string_view key);
+    void SetLongKey(CAssoc& p, std::string_view key);
+    std::uint32_t IndexHashOf(const CAssoc& p) const;
     std::uint32_t NewEntry(); // a fresh or reused entry, in no chain
     void FreeEntry(std::uint32_t n) noexcept;
-    // The slot that holds key, or the free slot where it would go.
+
+    bool HoldsKey(std::uint32_t n, std::string_view key) const; // apart: only a matching hash needs it
+    std::size_t HomeSlot(std::uint32_t hash) const; // the first slot of the hash's group
+    // The slot that holds key, or the free slot where it would go; m_index.size(): neither before the end.
     std::size_t FindSlot(std::string_view key, std::uint32_t hash) const;
     std::uint32_t Find(std::string_view key) const; // kNone: absent
-    bool GrowIndexFor(std::size_t count); // true: the index was made anew, and slots moved
+    bool IndexHasRoomFor(std::size_t count) const;
+    // A new index with room for room keys, holding the keys that forEachKey passes to its visitor as
+    // (hash, entry).
+    template <class F> void LayOutIndex(std::size_t room, F&& forEachKey);
+    void LayOutIndexAgain(std::size_t room); // the index's own keys, in a new index
     void EraseSlot(std::size_t slot);
+    void IndexLoadedEntries(); // repeated keys keep their first place and take the last value
+    bool MergeRepeatedKeys(); // true: some were, and the index must be laid out again
+
     // Every insertion: an existing key gets the value in place; a new one is chained behind entry after,
-    // or at its chain's front for kNone. hash is the key's IndexKeyHash.
-    CObject* Insert(
-        std::string&& key, std::uint32_t hash, std::unique_ptr<CObject> value, std::uint32_t after);
+    // or at its chain's front for kNone.
+    CObject* Insert(std::string_view key, std::unique_ptr<CObject> value, std::uint32_t after);
+    // A new entry for key with no value, chained behind after (kNone: at its chain's front), not yet in
+    // the index. Insertion and loading both make their entries here.
+    std::uint32_t NewChainedEntry(std::string_view key, std::uint32_t after);
     void Unlink(std::uint32_t n);
 
     std::array<std::uint32_t, kHashTableSize> m_chains;
-    std::vector<CSlot> m_index; // empty, or a power of two in size and at most half full
-    // Blocks never move, so key views and POSITIONs stay valid while the map grows.
+    std::vector<CSlot> m_index; // empty, or at most two thirds of its groups' slots full
+    std::size_t m_nGroups = 0;
     std::vector<std::unique_ptr<CAssoc[]>> m_blocks;
+    std::unordered_map<const CAssoc*, std::string> m_longKeys;
     std::uint32_t m_nUsed = 0; // entries handed out of the blocks
     std::uint32_t m_nFree = kNone; // removed entries, for reuse
     std::size_t m_nCount = 0;

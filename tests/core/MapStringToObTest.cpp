@@ -395,3 +395,73 @@ TEST(MapStringToObSerialize, LargeMapsAreStoredInChainOrderWhetherOrNotEditsReus
         EXPECT_EQ(fileOrder, Keys(map));
     }
 }
+
+// Keys that fit in an entry and keys that do not, keys that differ only in length or in a zero byte, and
+// bytes above 0x7F: a key kept in the wrong form, compared by the wrong length or hashed into the wrong
+// chain is lost, confused with another or saved out of order.
+TEST(MapStringToObKeys, EveryFormOfKeyIsKeptApartFoundStoredAndLoadedInChainOrder)
+{
+    const std::vector<std::string> keys = {
+        "",
+        "k",
+        std::string("k\0", 2),
+        std::string("k\0\0", 3),
+        std::string("\0", 1),
+        "0,0",
+        "464,624", // the longest key that fits in an entry
+        "1000,100", // the shortest that does not
+        std::string("5,10\0zz", 7),
+        std::string("5,10\0zzz", 8),
+        "\xE9\xFF,\x80",
+        "a longer key than any picture's",
+    };
+    CMapStringToOb map;
+    CReferenceMap reference;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto value = std::make_unique<CSmall>();
+        value->m_n = static_cast<std::int32_t>(i);
+        map.SetAt(keys[i], std::move(value));
+        reference.SetAt(keys[i], 0);
+    }
+    ASSERT_EQ(map.GetCount(), keys.size());
+    EXPECT_EQ(Keys(map), reference.Keys());
+
+    std::ostringstream out;
+    {
+        CArchive ar(out);
+        map.Store(ar);
+    }
+    const std::string bytes = out.str();
+    CMapStringToOb loaded;
+    CArchive ar(bytes.data(), bytes.size());
+    loaded.Load(ar);
+    CReferenceMap reloaded;
+    for (const std::string& key : Keys(map))
+        reloaded.SetAt(key, 0);
+    EXPECT_EQ(Keys(loaded), reloaded.Keys());
+
+    for (CMapStringToOb* m : { &map, &loaded }) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            SCOPED_TRACE(::testing::PrintToString(keys[i]));
+            const auto* value = static_cast<const CSmall*>(m->Lookup(keys[i]));
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->m_n, static_cast<std::int32_t>(i));
+        }
+        EXPECT_EQ(m->Lookup(std::string("k\0\0\0", 4)), nullptr);
+        EXPECT_EQ(m->Lookup("1000,10"), nullptr);
+    }
+
+    // Removing every other key leaves the rest found, in order, in both maps.
+    for (std::size_t i = 0; i < keys.size(); i += 2) {
+        EXPECT_TRUE(map.RemoveKey(keys[i]));
+        EXPECT_TRUE(loaded.RemoveKey(keys[i]));
+        reference.RemoveKey(keys[i]);
+        reloaded.RemoveKey(keys[i]);
+    }
+    EXPECT_EQ(Keys(map), reference.Keys());
+    EXPECT_EQ(Keys(loaded), reloaded.Keys());
+    for (std::size_t i = 1; i < keys.size(); i += 2) {
+        EXPECT_NE(map.Lookup(keys[i]), nullptr) << ::testing::PrintToString(keys[i]);
+        EXPECT_NE(loaded.Lookup(keys[i]), nullptr) << ::testing::PrintToString(keys[i]);
+    }
+}
