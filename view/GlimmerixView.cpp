@@ -71,6 +71,9 @@ void CGlimmerixView::ShowCellInPane(int col, int row)
 CGlimmerixView::CGlimmerixView()
 {
     SetScrollSizes(kBoardRect.size());
+    // A window larger than the board, maximised or full screen, frames the picture rather than leaving
+    // it in a corner beside a wide grey margin.
+    SetCentring(true);
     // Moves without a button still name the cell in the status bar and, with Shift or Ctrl, paint.
     viewport()->setMouseTracking(true);
     // Fingers come as touches, so the view alone decides which one paints; Qt's own mouse events made

@@ -70,12 +70,26 @@ qreal CScrollView::Dpr() const
     return viewport()->devicePixelRatioF();
 }
 
+void CScrollView::SetCentring(bool bCentre)
+{
+    m_bCentre = bCentre;
+    viewport()->update();
+}
+
 QPoint CScrollView::DeviceOrigin() const
 {
     // Rounded the same way for painting and for the pointer, so both agree on every pixel's edge.
     const qreal dpr = Dpr();
     const QPoint scroll = GetScrollPosition();
-    return { -int(std::lround(scroll.x() * dpr)), -int(std::lround(scroll.y() * dpr)) };
+    QPoint origin(-int(std::lround(scroll.x() * dpr)), -int(std::lround(scroll.y() * dpr)));
+    if (m_bCentre) {
+        // Where the document fits there is no scroll range in that direction, only room to share out.
+        const int step = Step();
+        const int spareX = int(std::floor(viewport()->width() * dpr)) - m_totalSize.width() * step;
+        const int spareY = int(std::floor(viewport()->height() * dpr)) - m_totalSize.height() * step;
+        origin += QPoint(std::max(0, spareX) / 2, std::max(0, spareY) / 2);
+    }
+    return origin;
 }
 
 QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
@@ -143,6 +157,8 @@ void CScrollView::resizeEvent(QResizeEvent* event)
 {
     CView::resizeEvent(event);
     UpdateBars();
+    if (m_bCentre)
+        viewport()->update(); // the middle moved: what was painted is in the wrong place
 }
 
 void CScrollView::scrollContentsBy(int dx, int dy)

@@ -71,6 +71,16 @@ private:
         return out;
     }
 
+    // The board's top-left corner on the viewport, in device pixels, unscrolled: a window larger than
+    // the board shares the room beside it out equally.
+    QPoint BoardOrigin() const
+    {
+        const int step = CScrollView::DevicePixelsPerDocPixel(View()->GetZoom(), Dpr());
+        const int spareX = int(std::floor(Viewport()->width() * Dpr())) - 640 * step;
+        const int spareY = int(std::floor(Viewport()->height() * Dpr())) - 480 * step;
+        return { std::max(0, spareX) / 2, std::max(0, spareY) / 2 };
+    }
+
     // The board as the screen shows it must be the canvas with each pixel a block of step x step device
     // pixels: any other value in a block is a smoothed or misplaced pixel.
     void VerifyCrisp(const QRect& boardPart)
@@ -78,12 +88,15 @@ private:
         const int step = CScrollView::DevicePixelsPerDocPixel(View()->GetZoom(), Dpr());
         const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage canvas = View()->m_bmpCanvas.convertToFormat(QImage::Format_RGB32);
+        const QPoint scroll = View()->GetScrollPosition();
+        const QPoint origin = BoardOrigin() - QPoint(qRound(scroll.x() * Dpr()), qRound(scroll.y() * Dpr()));
         int wrong = 0;
         for (int y = boardPart.top(); y <= boardPart.bottom(); ++y)
             for (int x = boardPart.left(); x <= boardPart.right(); ++x)
                 for (int dy = 0; dy < step; ++dy)
                     for (int dx = 0; dx < step; ++dx)
-                        wrong += shown.pixel(x * step + dx, y * step + dy) != canvas.pixel(x, y);
+                        wrong += shown.pixel(origin.x() + x * step + dx, origin.y() + y * step + dy)
+                            != canvas.pixel(x, y);
         QCOMPARE(wrong, 0);
     }
 
@@ -113,7 +126,8 @@ private slots:
     }
 
     // Points on the zoomed board in logical pixels, so at a ratio of 1, less the scroll position the bars
-    // allow; the crisp test below covers the other ratios.
+    // allow and from the board's corner wherever the window puts it; the crisp test below covers the
+    // other ratios.
     void pointerFindsTheCellAtEveryZoom_data()
     {
         QTest::addColumn<int>("zoom");
@@ -151,6 +165,7 @@ private slots:
         View()->verticalScrollBar()->setValue(scroll.y());
         QVERIFY(scroll.isNull() || !View()->GetScrollPosition().isNull());
         at -= View()->GetScrollPosition();
+        at += BoardOrigin();
         Doc()->m_nTool = ETool::Red;
         Move(at);
         QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at);
