@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -74,6 +75,29 @@ void CScrollView::SetCentring(bool bCentre)
 {
     m_bCentre = bCentre;
     viewport()->update();
+}
+
+void CScrollView::ResizeParentToFit()
+{
+    QWidget* frame = window();
+    if (frame->isMaximized() || frame->isFullScreen())
+        return;
+    // The window less this view, plus the view as it shows the whole document without scroll bars.
+    QSize fit = frame->size() - size() + sizeHint();
+    if (const QScreen* where = frame->screen()) {
+        const QRect available = where->availableGeometry();
+        // The window manager's title bar and borders need their room on the screen as well.
+        const QSize decoration = frame->frameGeometry().size() - frame->size();
+        fit = fit.boundedTo(available.size() - decoration);
+        QRect outer(frame->frameGeometry().topLeft(), fit + decoration);
+        outer.moveRight(std::min(outer.right(), available.right()));
+        outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+        outer.moveLeft(std::max(outer.left(), available.left()));
+        outer.moveTop(std::max(outer.top(), available.top()));
+        if (outer.topLeft() != frame->frameGeometry().topLeft())
+            frame->move(outer.topLeft());
+    }
+    frame->resize(fit);
 }
 
 QPoint CScrollView::DeviceOrigin() const

@@ -33,6 +33,11 @@ public:
     // there, by whole device pixels; off, it sits at the top-left corner.
     void SetCentring(bool bCentre);
 
+    // Resizes the window the view sits in so the view shows the whole document at its zoom, as far as the
+    // screen's available area allows (beyond it the view scrolls), moving the window back onto that area
+    // where it would stick out. A maximised or full-screen window keeps its size.
+    void ResizeParentToFit();
+
     // The document pixel under a viewport point, by floor: points left of or above the document map to
     // negative pixels.
     QPoint DocPixelAt(QPointF viewportPoint) const;

@@ -88,6 +88,16 @@ private:
         }
         QTest::qWait(0);
     }
+    // As the user gives it: from the menu, the keys or the toolbar, once the idle update enabled it.
+    void Trigger(unsigned nID)
+    {
+        m_app->OnIdle();
+        QAction* action = m_frame->GetCommandAction(nID);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QTest::qWait(0);
+    }
+
     // Where the board's top-left corner has to be, in the viewport's device pixels: the room left beside
     // it shared out equally, whole device pixels only; at the corner where it does not fit.
     QPoint ExpectedOrigin() const
@@ -290,6 +300,68 @@ private slots:
         }
         QCOMPARE(page.copy(80, 60, 640, 480),
             View()->m_bmpCanvas.convertToFormat(QImage::Format_RGB32).copy(0, 0, 640, 480));
+    }
+
+    // Zoom In and Zoom Out take the window with them as far as the screen has room, and bring it back
+    // onto the screen where it would grow past the edge.
+    void zoomResizesTheWindowToFitTheBoard()
+    {
+        Start(1);
+        const QSize atOne = m_frame->size();
+        QVERIFY(View()->horizontalScrollBar()->maximum() == 0 && View()->verticalScrollBar()->maximum() == 0);
+        const QRect available = m_frame->screen()->availableGeometry();
+        QCOMPARE(available.size(), kScreen);
+        m_frame->move(available.topLeft() + QPoint(900, 500)); // twice the size would stick out there
+        struct SStep {
+            unsigned nID;
+            int zoom;
+            bool fits;
+        };
+        for (const SStep& step : { SStep { ID_VIEW_ZOOM_IN, 2, true }, SStep { ID_VIEW_ZOOM_IN, 3, false },
+                 SStep { ID_VIEW_ZOOM_IN, 4, false }, SStep { ID_VIEW_ZOOM_OUT, 3, false },
+                 SStep { ID_VIEW_ZOOM_OUT, 2, true }, SStep { ID_VIEW_ACTUAL_SIZE, 1, true },
+                 SStep { ID_VIEW_ZOOM_IN, 2, true }, SStep { ID_VIEW_ZOOM_OUT, 1, true } }) {
+            Trigger(step.nID);
+            const QString where = QStringLiteral("at zoom %1").arg(step.zoom);
+            QVERIFY2(View()->GetZoom() == step.zoom, qPrintable(where));
+            QVERIFY2(available.contains(m_frame->frameGeometry()), qPrintable(where));
+            const bool bars
+                = View()->horizontalScrollBar()->maximum() > 0 || View()->verticalScrollBar()->maximum() > 0;
+            if (step.fits) {
+                // Hugging the board: all of it, no grey beside it, no scroll bars.
+                QVERIFY2(!bars, qPrintable(where));
+                QVERIFY2(Viewport()->size() == Board(), qPrintable(where));
+            } else {
+                // The largest window the screen has room for, scrolling.
+                QVERIFY2(bars, qPrintable(where));
+                QVERIFY2(m_frame->frameGeometry().size() == available.size(), qPrintable(where));
+            }
+        }
+        QCOMPARE(m_frame->size(), atOne);
+    }
+
+    // A window that fills the screen keeps filling it at every zoom, with the board in its middle.
+    void zoomKeepsAFullWindowsSize_data()
+    {
+        QTest::addColumn<EWindow>("window");
+        QTest::newRow("maximised") << EWindow::Maximised;
+        QTest::newRow("full screen") << EWindow::FullScreen;
+    }
+    void zoomKeepsAFullWindowsSize()
+    {
+        QFETCH(EWindow, window);
+        Start(1);
+        MakeWindow(window);
+        const QRect full = m_frame->geometry();
+        // Full screen starts at twice the size, the maximised window at the board's own.
+        const std::vector<unsigned> steps = View()->GetZoom() == 1
+            ? std::vector<unsigned> { ID_VIEW_ZOOM_IN, ID_VIEW_ACTUAL_SIZE }
+            : std::vector<unsigned> { ID_VIEW_ACTUAL_SIZE, ID_VIEW_ZOOM_IN };
+        for (unsigned nID : steps) {
+            Trigger(nID);
+            QCOMPARE(m_frame->geometry(), full);
+            VerifyShownCentred();
+        }
     }
 };
 
