@@ -220,6 +220,32 @@ private slots:
         VerifyCrisp(QRect(32, 0, 16, 16));
     }
 
+    // The tool's cursor on this screen: the art in blocks of as many device pixels as the board's pixels
+    // have at zoom 1, so it keeps its size beside the board and its hard edges.
+    void toolCursorIsDrawnAtTheScreensDensity()
+    {
+        const int block = CScrollView::DevicePixelsPerDocPixel(1, Dpr());
+        for (ETool tool : { ETool::Red, ETool::Delete }) {
+            Doc()->m_nTool = tool;
+            Move(View()->ViewportRectOf(QRect(8, 8 + 16 * static_cast<int>(tool), 1, 1)).center());
+            const QCursor shown = View()->cursor();
+            QCOMPARE(shown.shape(), Qt::BitmapCursor);
+            QCOMPARE(shown.hotSpot(), QPoint(1, 1));
+            QCOMPARE(shown.pixmap().devicePixelRatio(), Dpr());
+            const QImage image = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage art
+                = QImage(QStringLiteral(":/cursors/%1.png")
+                             .arg(tool == ETool::Red ? QLatin1String("peg_red") : QLatin1String("delete")))
+                      .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), art.size() * block);
+            int wrong = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    wrong += image.pixel(x, y) != art.pixel(x / block, y / block);
+            QCOMPARE(wrong, 0);
+        }
+    }
+
     void zoomCommandsStepWithinTheirLimitsAndAreKept()
     {
         const int line1 = View()->horizontalScrollBar()->singleStep();
