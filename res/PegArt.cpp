@@ -3,9 +3,12 @@
 
 #include "Resource.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace PegArt {
@@ -82,13 +85,23 @@ const QImage& HoleImage()
     return LoadedCells().hole;
 }
 
-std::optional<QCursor> ToolCursor(ETool tool)
+std::optional<QCursor> ToolCursor(ETool tool, qreal dpr)
 {
     const CToolRow* row = FindTool(tool);
     if (!row || row->cursor.empty())
         return std::nullopt;
+    const QImage art(QStringLiteral(":/cursors/%1.png").arg(Latin1(row->cursor)));
+    // Halves round up, as the board's do. Whole blocks keep the pixel art's edges; the platform would
+    // otherwise stretch the small picture with smoothing, or show it half as large as the board expects.
+    const int block = std::max(1, int(std::floor(dpr + 0.5)));
     // Built per call rather than kept: a QPixmap must not outlive the application object.
-    return QCursor(QPixmap(QStringLiteral(":/cursors/%1.png").arg(Latin1(row->cursor))), 1, 1);
+    QPixmap pixmap = QPixmap::fromImage(
+        block == 1 ? art : art.scaled(art.size() * block, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(dpr);
+    // The tip, (1,1) of the art. Qt's X11 backend hands the hot spot to the server as it is, in the
+    // image's own pixels; the other platforms take it in logical pixels and scale it with the picture.
+    const int tip = QGuiApplication::platformName() == QLatin1String("xcb") ? block : 1;
+    return QCursor(pixmap, tip, tip);
 }
 
 QIcon ToolbarIcon(unsigned commandId)

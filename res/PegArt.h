@@ -22,8 +22,11 @@ const QImage* LitImage(EPegKind kind);
 const QImage& HoleImage();
 
 // The cursor the tool table names; std::nullopt for Select and any value outside the table, which keep
-// the standard arrow. Hot spot (1,1), the pointer's tip.
-std::optional<QCursor> ToolCursor(ETool tool);
+// the standard arrow. For a screen of device pixel ratio dpr each art pixel is a square of the whole
+// number of device pixels nearest dpr (at least 1), as the board's pixels are at zoom 1, so the cursor
+// keeps its size beside the board and stays sharp. Hot spot at the pointer's tip, (1,1) of the art, in
+// logical pixels; on X11, where Qt passes the hot spot on unscaled, at the tip's first device pixel.
+std::optional<QCursor> ToolCursor(ETool tool, qreal dpr = 1);
 
 // The toolbar button for ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO, ID_APP_ABOUT,
 // each tool with a colour-bar button and ID_VIEW_LIGHTS_ON, on a transparent background; a null QIcon for

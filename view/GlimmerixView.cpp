@@ -71,6 +71,9 @@ void CGlimmerixView::ShowCellInPane(int col, int row)
 CGlimmerixView::CGlimmerixView()
 {
     SetScrollSizes(kBoardRect.size());
+    // A window larger than the board, maximised or full screen, frames the picture rather than leaving
+    // it in a corner beside a wide grey margin.
+    SetCentring(true);
     // Moves without a button still name the cell in the status bar and, with Shift or Ctrl, paint.
     viewport()->setMouseTracking(true);
     // Fingers come as touches, so the view alone decides which one paints; Qt's own mouse events made
@@ -227,10 +230,13 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
 bool CGlimmerixView::OnSetCursor()
 {
     const ETool tool = GetDocument() ? GetDocument()->m_nTool : ETool::Select;
-    // Loading a cursor decodes its picture: only a change of tool pays for that, not every move.
-    if (tool != m_nCursorTool) {
+    // Loading a cursor decodes its picture: only a change of tool or of screen density pays for that, not
+    // every move.
+    const qreal dpr = devicePixelRatioF();
+    if (tool != m_nCursorTool || dpr != m_dprCursor) {
         m_nCursorTool = tool;
-        if (const std::optional<QCursor> cursor = PegArt::ToolCursor(tool))
+        m_dprCursor = dpr;
+        if (const std::optional<QCursor> cursor = PegArt::ToolCursor(tool, dpr))
             setCursor(*cursor);
         else
             unsetCursor();

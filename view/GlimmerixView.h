@@ -118,6 +118,7 @@ private:
     QRect FocusCellRect() const; // in viewport pixels
 
     std::optional<ETool> m_nCursorTool; // the tool whose cursor is set; empty: none set yet
+    qreal m_dprCursor = 0; // the device pixel ratio that cursor was made for
     QPoint m_ptFocusCell; // column, row; always on the board
     bool m_bShowFocusCell = false; // since the keyboard came to the board, until the next press of a button
     QPoint m_ptLastUsedCell; // column, row: the last cell the mouse painted or the keyboard focused

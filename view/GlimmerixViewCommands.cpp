@@ -82,6 +82,8 @@ void CGlimmerixView::SetZoomFactor(int factor)
 void CGlimmerixView::ChooseZoom(int factor)
 {
     SetZoomFactor(factor);
+    // The window grows and shrinks with the board, so zooming never only adds scroll bars.
+    ResizeParentToFit();
     // Kept at once rather than at exit: a crash or a killed session still starts at the chosen size.
     if (const CWinApp* app = AfxGetApp())
         app->GetProfile()->setValue(QLatin1String(kZoomSettingsKey), GetZoom());

@@ -364,7 +364,8 @@ void BM_RedrawZoom3(benchmark::State& state)
     board.frame->resize(kBoardWidth * kBenchZoom + 200, kBoardHeight * kBenchZoom + 200);
     QCoreApplication::processEvents();
     QWidget* viewport = board.view->viewport();
-    const QRect zoomedBoard(0, 0, kBoardWidth * kBenchZoom, kBoardHeight * kBenchZoom);
+    // In the middle of the larger window, where the view shows it.
+    const QRect zoomedBoard = board.view->ViewportRectOf(QRect(0, 0, kBoardWidth, kBoardHeight));
     QImage target(zoomedBoard.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         viewport->render(&target, QPoint(), QRegion(zoomedBoard));

@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -70,12 +71,49 @@ qreal CScrollView::Dpr() const
     return viewport()->devicePixelRatioF();
 }
 
+void CScrollView::SetCentring(bool bCentre)
+{
+    m_bCentre = bCentre;
+    viewport()->update();
+}
+
+void CScrollView::ResizeParentToFit()
+{
+    QWidget* frame = window();
+    if (frame->isMaximized() || frame->isFullScreen())
+        return;
+    // The window less this view, plus the view as it shows the whole document without scroll bars.
+    QSize fit = frame->size() - size() + sizeHint();
+    if (const QScreen* where = frame->screen()) {
+        const QRect available = where->availableGeometry();
+        // The window manager's title bar and borders need their room on the screen as well.
+        const QSize decoration = frame->frameGeometry().size() - frame->size();
+        fit = fit.boundedTo(available.size() - decoration);
+        QRect outer(frame->frameGeometry().topLeft(), fit + decoration);
+        outer.moveRight(std::min(outer.right(), available.right()));
+        outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+        outer.moveLeft(std::max(outer.left(), available.left()));
+        outer.moveTop(std::max(outer.top(), available.top()));
+        if (outer.topLeft() != frame->frameGeometry().topLeft())
+            frame->move(outer.topLeft());
+    }
+    frame->resize(fit);
+}
+
 QPoint CScrollView::DeviceOrigin() const
 {
     // Rounded the same way for painting and for the pointer, so both agree on every pixel's edge.
     const qreal dpr = Dpr();
     const QPoint scroll = GetScrollPosition();
-    return { -int(std::lround(scroll.x() * dpr)), -int(std::lround(scroll.y() * dpr)) };
+    QPoint origin(-int(std::lround(scroll.x() * dpr)), -int(std::lround(scroll.y() * dpr)));
+    if (m_bCentre) {
+        // Where the document fits there is no scroll range in that direction, only room to share out.
+        const int step = Step();
+        const int spareX = int(std::floor(viewport()->width() * dpr)) - m_totalSize.width() * step;
+        const int spareY = int(std::floor(viewport()->height() * dpr)) - m_totalSize.height() * step;
+        origin += QPoint(std::max(0, spareX) / 2, std::max(0, spareY) / 2);
+    }
+    return origin;
 }
 
 QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
@@ -143,6 +181,8 @@ void CScrollView::resizeEvent(QResizeEvent* event)
 {
     CView::resizeEvent(event);
     UpdateBars();
+    if (m_bCentre)
+        viewport()->update(); // the middle moved: what was painted is in the wrong place
 }
 
 void CScrollView::scrollContentsBy(int dx, int dy)

@@ -29,6 +29,15 @@ public:
     // no larger one does.
     static int LargestZoomThatFits(int maxFactor, QSize room, const std::function<QSize(int)>& sizeAt);
 
+    // With centring on, a document smaller than the viewport in a direction sits in the middle of it
+    // there, by whole device pixels; off, it sits at the top-left corner.
+    void SetCentring(bool bCentre);
+
+    // Resizes the window the view sits in so the view shows the whole document at its zoom, as far as the
+    // screen's available area allows (beyond it the view scrolls), moving the window back onto that area
+    // where it would stick out. A maximised or full-screen window keeps its size.
+    void ResizeParentToFit();
+
     // The document pixel under a viewport point, by floor: points left of or above the document map to
     // negative pixels.
     QPoint DocPixelAt(QPointF viewportPoint) const;
@@ -57,5 +66,6 @@ private:
     QSize m_pageSize;
     QSize m_lineSize;
     int m_nZoom = 1;
+    bool m_bCentre = false;
     qreal m_dprBars = 0; // the ratio the scroll ranges were computed for
 };

@@ -664,14 +664,17 @@ private slots:
         QTRY_VERIFY(View()->viewport()->width() > 700 && View()->viewport()->height() > 520);
         const QImage shown = View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage& canvas = View()->m_bmpCanvas;
+        // In the middle of the window, the grey shared out on every side.
+        const QPoint origin((shown.width() - 640) / 2, (shown.height() - 480) / 2);
         for (const QPoint p : { QPoint(0, 0), QPoint(20, 40), QPoint(639, 479), QPoint(320, 240) })
-            QCOMPARE(QColor(shown.pixel(p)), QColor(canvas.pixel(p)));
+            QCOMPARE(QColor(shown.pixel(origin + p)), QColor(canvas.pixel(p)));
         const QColor grey(120, 120, 120);
         for (const QPoint p :
-            { QPoint(640, 0), QPoint(0, 480), QPoint(shown.width() - 1, shown.height() - 1) })
+            { QPoint(0, 0), origin - QPoint(1, 0), origin - QPoint(0, 1), origin + QPoint(640, 0),
+                origin + QPoint(0, 480), QPoint(shown.width() - 1, shown.height() - 1) })
             QCOMPARE(QColor(shown.pixel(p)), grey);
         // The canvas's spare column and row are never shown.
-        QCOMPARE(QColor(shown.pixel(640, 479)), grey);
+        QCOMPARE(QColor(shown.pixel(origin + QPoint(640, 479))), grey);
     }
 
     void scrollStepsAreSixAndFourLinesAndATenthPages()

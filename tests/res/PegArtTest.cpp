@@ -86,6 +86,8 @@ private slots:
     void cursorsHaveTheirColourAndTipHotSpot_data();
     void cursorsHaveTheirColourAndTipHotSpot();
     void selectAndUnknownToolsKeepTheArrow();
+    void cursorsAreWholeBlocksOfTheArtAtEveryRatio_data();
+    void cursorsAreWholeBlocksOfTheArtAtEveryRatio();
     void everyToolbarCommandHasATransparentIcon();
     void stripsAreOnButtonFaceGrey();
     void iconsExistAtEveryThemeSize();
@@ -220,6 +222,43 @@ void PegArtTest::selectAndUnknownToolsKeepTheArrow()
     for (int tool : { 8, -1, 10 })
         QVERIFY2(
             !PegArt::ToolCursor(static_cast<ETool>(tool)).has_value(), qPrintable(QString::number(tool)));
+}
+
+// On a high-density screen a cursor made at the art's own size is shown half as large beside the board,
+// or stretched and smoothed by the platform: it must come in blocks as the board's pixels do at zoom 1.
+void PegArtTest::cursorsAreWholeBlocksOfTheArtAtEveryRatio_data()
+{
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<int>("block");
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("1.25: rounds down to the art's size") << 1.25 << 1;
+    QTest::newRow("1.5: halves round up, as the board's do") << 1.5 << 2;
+    QTest::newRow("2") << 2.0 << 2;
+    QTest::newRow("3") << 3.0 << 3;
+}
+
+void PegArtTest::cursorsAreWholeBlocksOfTheArtAtEveryRatio()
+{
+    QFETCH(double, dpr);
+    QFETCH(int, block);
+    for (int tool : { 0, 7, 9 }) {
+        const QImage art = PegArt::ToolCursor(static_cast<ETool>(tool))
+                               ->pixmap()
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+        const std::optional<QCursor> cursor = PegArt::ToolCursor(static_cast<ETool>(tool), dpr);
+        QVERIFY(cursor.has_value());
+        QCOMPARE(cursor->hotSpot(), QPoint(1, 1)); // the tip, in the screen's logical pixels
+        const QPixmap pixmap = cursor->pixmap();
+        QCOMPARE(pixmap.devicePixelRatio(), dpr); // drawn pixel for pixel, not scaled again by the platform
+        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), art.size() * block);
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                wrong += shown.pixel(x, y) != art.pixel(x / block, y / block);
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("tool %1: %2 pixels off").arg(tool).arg(wrong)));
+    }
 }
 
 void PegArtTest::everyToolbarCommandHasATransparentIcon()

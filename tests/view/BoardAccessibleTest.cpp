@@ -64,6 +64,12 @@ private:
         return std::any_of(g_seen.begin(), g_seen.end(),
             [&](const SSeen& e) { return e.type == type && e.object == View() && e.child == child; });
     }
+    // Where the window shows the board's top-left corner: in the middle of the room it has.
+    QPoint BoardOrigin() const
+    {
+        const QSize spare = View()->viewport()->size() - QSize(640, 480);
+        return { std::max(0, spare.width()) / 2, std::max(0, spare.height()) / 2 };
+    }
     void TabToTheBoard()
     {
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
@@ -123,7 +129,8 @@ private slots:
             QCOMPARE(cell->tableCellInterface()->columnIndex(), col);
             // A screen reader keeps a cell by its id: asking again must give the same one.
             QCOMPARE(QAccessible::uniqueId(Table()->cellAt(row, col)), QAccessible::uniqueId(cell));
-            const QRect onScreen(View()->viewport()->mapToGlobal(QPoint(col * 16, row * 16)), QSize(16, 16));
+            const QRect onScreen(
+                View()->viewport()->mapToGlobal(BoardOrigin() + QPoint(col * 16, row * 16)), QSize(16, 16));
             QCOMPARE(cell->rect(), onScreen);
             QCOMPARE(board->childAt(onScreen.center().x(), onScreen.center().y()), cell);
         }

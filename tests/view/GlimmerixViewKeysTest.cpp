@@ -55,23 +55,31 @@ private:
     CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
     QWidget* Viewport() const { return View()->viewport(); }
 
+    // The points these tests give are the board's own pixels, less the scroll position; the window shows
+    // the board in the middle of the room it has.
+    QPoint OnScreen(QPoint onBoard) const
+    {
+        const QSize spare = Viewport()->size() - QSize(640, 480);
+        return onBoard + QPoint(std::max(0, spare.width()) / 2, std::max(0, spare.height()) / 2);
+    }
     void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers keys = {})
     {
+        at = OnScreen(at);
         QMouseEvent event(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, buttons, keys);
         QApplication::sendEvent(Viewport(), &event);
     }
     void Click(int col, int row)
     {
         Move(Centre(col, row));
-        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, Centre(col, row));
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, OnScreen(Centre(col, row)));
     }
     void Drag(int row, int fromCol, int toCol)
     {
         Move(Centre(fromCol, row));
-        QTest::mousePress(Viewport(), Qt::LeftButton, {}, Centre(fromCol, row));
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, OnScreen(Centre(fromCol, row)));
         for (int col = fromCol; col <= toCol; ++col)
             Move(Centre(col, row), Qt::LeftButton);
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, Centre(toCol, row));
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, OnScreen(Centre(toCol, row)));
     }
     bool Enabled(unsigned nID)
     {
@@ -116,7 +124,7 @@ private:
     bool FrameShownAt(QPoint cell)
     {
         const QImage shown = Viewport()->grab().toImage();
-        return QColor(shown.pixel(cell * 16 - View()->GetScrollPosition())) == QColor(Qt::white);
+        return QColor(shown.pixel(OnScreen(cell * 16 - View()->GetScrollPosition()))) == QColor(Qt::white);
     }
     void FocusTheBoard()
     {
@@ -152,10 +160,10 @@ private slots:
         QTest::newRow("drag") << 2 << std::function([](T& t) { t.Drag(10, 3, 30); });
         QTest::newRow("fast drag, the line between filled") << 3 << std::function([](T& t) {
             t.Move(Centre(3, 12));
-            QTest::mousePress(t.Viewport(), Qt::LeftButton, {}, Centre(3, 12));
+            QTest::mousePress(t.Viewport(), Qt::LeftButton, {}, t.OnScreen(Centre(3, 12)));
             t.Move(Centre(20, 18), Qt::LeftButton);
             t.Move(Centre(25, 3), Qt::LeftButton);
-            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, Centre(25, 3));
+            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, t.OnScreen(Centre(25, 3)));
             // The picture's 12, the press, then the 17 and the 15 cells along the two lines.
             QCOMPARE(t.Doc()->m_mapPegs.GetCount(), std::size_t { 12 + 1 + 17 + 15 });
         });
@@ -262,7 +270,7 @@ private slots:
         VerifyBoardMatchesDocument(); // the focus frame never enters the canvas
         // It shows on screen, over the board.
         const QImage shown = Viewport()->grab().toImage();
-        const QPoint corner = QPoint(0, 29 * 16) - View()->GetScrollPosition();
+        const QPoint corner = OnScreen(QPoint(0, 29 * 16) - View()->GetScrollPosition());
         QCOMPARE(QColor(shown.pixel(corner)), QColor(Qt::white));
         QCOMPARE(QColor(shown.pixel(corner + QPoint(1, 1))), QColor(Qt::black));
 
@@ -282,7 +290,7 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("freshStart");
-        QTest::addColumn<QPoint>("pointer"); // viewport point of the last move; (-1, -1): none
+        QTest::addColumn<QPoint>("pointer"); // board point of the last move; (-1, -1): none
         QTest::addColumn<QPoint>("shownAt");
         // The start-up picture's last edit was a click on column 5, row 1 (init).
         QTest::newRow("arrow, pointer on the board")

@@ -126,8 +126,17 @@ private:
 
     void Command(unsigned nID) { m_frame->RouteCmdMsg(nID, nullptr); }
 
+    // The points these tests give are the board's own pixels, less the scroll position; the window shows
+    // the board in the middle of the room it has.
+    QPoint OnScreen(QPoint onBoard) const
+    {
+        const QSize spare = Viewport()->size() - QSize(640, 480);
+        return onBoard + QPoint(std::max(0, spare.width()) / 2, std::max(0, spare.height()) / 2);
+    }
+
     void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers keys = {})
     {
+        at = OnScreen(at);
         QMouseEvent event(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, buttons, keys);
         QApplication::sendEvent(Viewport(), &event);
     }
@@ -136,16 +145,16 @@ private:
     void Drag(QPoint from, const std::vector<QPoint>& path, Qt::MouseButton button = Qt::LeftButton)
     {
         Move(from);
-        QTest::mousePress(Viewport(), button, {}, from);
+        QTest::mousePress(Viewport(), button, {}, OnScreen(from));
         for (QPoint at : path)
             Move(at, button);
-        QTest::mouseRelease(Viewport(), button, {}, path.empty() ? from : path.back());
+        QTest::mouseRelease(Viewport(), button, {}, OnScreen(path.empty() ? from : path.back()));
     }
 
     void Click(QPoint at)
     {
         Move(at);
-        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, OnScreen(at));
     }
 
     void SetPegs(const Pegs& pegs)
@@ -221,8 +230,8 @@ private slots:
         QTest::newRow("double click acts as one click") << none << 2 << std::function([](T& t) {
             t.Click({ 8, 8 });
             t.Doc()->SetModifiedFlag(false);
-            QTest::mouseDClick(t.Viewport(), Qt::LeftButton, {}, { 8, 8 });
-            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, { 8, 8 });
+            QTest::mouseDClick(t.Viewport(), Qt::LeftButton, {}, t.OnScreen({ 8, 8 }));
+            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, t.OnScreen({ 8, 8 }));
         }) << Pegs { { "0,0", 2, 0, 0 } } << false;
         QTest::newRow("own colour still marks modified")
             << Pegs { { "2,3", 4, 48, 32 } } << 4 << std::function([](T& t) { t.Click(Centre(3, 2)); })
@@ -337,7 +346,7 @@ private slots:
         View()->horizontalScrollBar()->setValue(0);
         Click(Centre(5, 4));
         QTRY_VERIFY(!painted.isEmpty());
-        QCOMPARE(painted, QRegion(80, 64, 16, 16));
+        QCOMPARE(painted, QRegion(QRect(OnScreen(QPoint(80, 64)), QSize(16, 16))));
     }
 
     void scrolledViewEditsTheCellUnderThePointer()
@@ -359,14 +368,14 @@ private slots:
     {
         Doc()->m_nTool = ETool::Red;
         Move(Centre(4, 4));
-        QTest::mousePress(Viewport(), Qt::LeftButton, {}, Centre(4, 4));
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, OnScreen(Centre(4, 4)));
         Move(Centre(5, 4), Qt::LeftButton);
         Doc()->m_nTool = ETool::Blue;
         Move(Centre(5, 4) + QPoint(3, 3), Qt::LeftButton); // inside the same cell: no edit
         QCOMPARE(Contents(), (Pegs { { "4,5", 0, 80, 64 }, { "64,64", 0, 64, 64 } }));
         Move(Centre(6, 4), Qt::LeftButton);
         Move(Centre(5, 4), Qt::LeftButton); // back again: edited again
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, Centre(5, 4));
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, OnScreen(Centre(5, 4)));
         QCOMPARE(Contents(), (Pegs { { "4,5", 1, 80, 64 }, { "4,6", 1, 96, 64 }, { "64,64", 0, 64, 64 } }));
         VerifyBoardMatchesDocument();
     }

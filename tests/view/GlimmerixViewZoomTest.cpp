@@ -71,6 +71,16 @@ private:
         return out;
     }
 
+    // The board's top-left corner on the viewport, in device pixels, unscrolled: a window larger than
+    // the board shares the room beside it out equally.
+    QPoint BoardOrigin() const
+    {
+        const int step = CScrollView::DevicePixelsPerDocPixel(View()->GetZoom(), Dpr());
+        const int spareX = int(std::floor(Viewport()->width() * Dpr())) - 640 * step;
+        const int spareY = int(std::floor(Viewport()->height() * Dpr())) - 480 * step;
+        return { std::max(0, spareX) / 2, std::max(0, spareY) / 2 };
+    }
+
     // The board as the screen shows it must be the canvas with each pixel a block of step x step device
     // pixels: any other value in a block is a smoothed or misplaced pixel.
     void VerifyCrisp(const QRect& boardPart)
@@ -78,12 +88,15 @@ private:
         const int step = CScrollView::DevicePixelsPerDocPixel(View()->GetZoom(), Dpr());
         const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage canvas = View()->m_bmpCanvas.convertToFormat(QImage::Format_RGB32);
+        const QPoint scroll = View()->GetScrollPosition();
+        const QPoint origin = BoardOrigin() - QPoint(qRound(scroll.x() * Dpr()), qRound(scroll.y() * Dpr()));
         int wrong = 0;
         for (int y = boardPart.top(); y <= boardPart.bottom(); ++y)
             for (int x = boardPart.left(); x <= boardPart.right(); ++x)
                 for (int dy = 0; dy < step; ++dy)
                     for (int dx = 0; dx < step; ++dx)
-                        wrong += shown.pixel(x * step + dx, y * step + dy) != canvas.pixel(x, y);
+                        wrong += shown.pixel(origin.x() + x * step + dx, origin.y() + y * step + dy)
+                            != canvas.pixel(x, y);
         QCOMPARE(wrong, 0);
     }
 
@@ -113,7 +126,8 @@ private slots:
     }
 
     // Points on the zoomed board in logical pixels, so at a ratio of 1, less the scroll position the bars
-    // allow; the crisp test below covers the other ratios.
+    // allow and from the board's corner wherever the window puts it; the crisp test below covers the
+    // other ratios.
     void pointerFindsTheCellAtEveryZoom_data()
     {
         QTest::addColumn<int>("zoom");
@@ -151,6 +165,7 @@ private slots:
         View()->verticalScrollBar()->setValue(scroll.y());
         QVERIFY(scroll.isNull() || !View()->GetScrollPosition().isNull());
         at -= View()->GetScrollPosition();
+        at += BoardOrigin();
         Doc()->m_nTool = ETool::Red;
         Move(at);
         QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at);
@@ -203,6 +218,32 @@ private slots:
         QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(Doc()->m_mapPegs.GetCount(), 3);
         VerifyCrisp(QRect(32, 0, 16, 16));
+    }
+
+    // The tool's cursor on this screen: the art in blocks of as many device pixels as the board's pixels
+    // have at zoom 1, so it keeps its size beside the board and its hard edges.
+    void toolCursorIsDrawnAtTheScreensDensity()
+    {
+        const int block = CScrollView::DevicePixelsPerDocPixel(1, Dpr());
+        for (ETool tool : { ETool::Red, ETool::Delete }) {
+            Doc()->m_nTool = tool;
+            Move(View()->ViewportRectOf(QRect(8, 8 + 16 * static_cast<int>(tool), 1, 1)).center());
+            const QCursor shown = View()->cursor();
+            QCOMPARE(shown.shape(), Qt::BitmapCursor);
+            QCOMPARE(shown.hotSpot(), QPoint(1, 1));
+            QCOMPARE(shown.pixmap().devicePixelRatio(), Dpr());
+            const QImage image = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage art
+                = QImage(QStringLiteral(":/cursors/%1.png")
+                             .arg(tool == ETool::Red ? QLatin1String("peg_red") : QLatin1String("delete")))
+                      .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), art.size() * block);
+            int wrong = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    wrong += image.pixel(x, y) != art.pixel(x / block, y / block);
+            QCOMPARE(wrong, 0);
+        }
     }
 
     void zoomCommandsStepWithinTheirLimitsAndAreKept()
