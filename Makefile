@@ -91,7 +91,7 @@ fuzz:
 translations: deps
 	LUPDATE_FLAGS="$(LUPDATE_FLAGS)" ./tools/update-translations.sh
 
-# Redraws the committed art under res/ from the generator.
+# Redraws the committed art and remakes the sounds under res/ from the generator.
 art: build
 	cmake --build $(BUILD) --target glimmerix_art_generator
 	./$(BUILD)/res/glimmerix_art_generator res
