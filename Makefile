@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-comic-neue desktop-file-utils appstream libxml2-utils xdg-utils shared-mime-info \
            libglib2.0-bin ccache groff-base weston qt6-wayland qt6-tools-dev qt6-l10n-tools \
-           qt6-translations-l10n fonts-wqy-microhei
+           qt6-translations-l10n fonts-wqy-microhei qt6-multimedia-dev
 # For `make package` and the test that checks its .deb (so `make test` installs them too).
 DEB_PACKAGES = debhelper dpkg-dev lintian
 # Only for `make fuzz`: the fuzzer needs clang and its runtime.
@@ -17,6 +17,9 @@ SHOT_PACKAGES = xvfb xauth x11-apps imagemagick xdotool
 # For the test that reads the running program as a screen reader does: a virtual X server, a session bus
 # with the accessibility bus on it, and the client library (so `make test` installs them too).
 A11Y_PACKAGES = xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
+# For the test that records what the program plays: a sound server of its own with a silent output, and
+# its recording tool (so `make test` installs them too).
+SOUND_PACKAGES = pulseaudio pulseaudio-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -30,12 +33,12 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test test-sanitize deps deb-deps a11y-deps build package bench fuzz art screenshots translations clean
+.PHONY: run test test-sanitize deps deb-deps a11y-deps sound-deps build package bench fuzz art screenshots translations clean
 
 run: build
 	./$(BUILD)/glimmerix
 
-test: build deb-deps a11y-deps
+test: build deb-deps a11y-deps sound-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
@@ -45,7 +48,7 @@ SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS  = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 SANITIZE_ENV    = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
-test-sanitize: deps deb-deps a11y-deps
+test-sanitize: deps deb-deps a11y-deps sound-deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
 	      -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
@@ -60,6 +63,9 @@ deb-deps:
 
 a11y-deps:
 	$(call install_missing,$(A11Y_PACKAGES))
+
+sound-deps:
+	$(call install_missing,$(SOUND_PACKAGES))
 
 # build/glimmerix_<version>_amd64.deb from the build already made, checked by lintian.
 package: build deb-deps
