@@ -1,13 +1,12 @@
-// The program's sounds on the machine's sound device, through Qt Multimedia's low-latency effects. They
-// live on a thread of their own, so nothing the sound system does, or fails to do, holds up the window:
-// a machine without a device, or whose sound server hangs, plays nothing and says nothing.
+// The program's sounds on the machine's sound device, through Qt Multimedia's audio output. They live on a
+// thread of their own, so nothing the sound system does, or fails to do, holds up the window: a machine
+// without a device, or whose sound server hangs, plays nothing and says nothing.
 #pragma once
 
 #include "SoundBoard.h"
 
 #include <QThread>
 
-#include <array>
 #include <chrono>
 #include <optional>
 
@@ -29,8 +28,8 @@ public:
     CSoundEffects();
     ~CSoundEffects() override; // a sound still playing is cut short
 
-    // Opens the device and decodes the sounds from the resources, on the sound thread; a Play before
-    // they are ready is dropped. Once is enough.
+    // Reads the sounds from the resources and finds the device, on the sound thread; a Play before that
+    // is done is dropped. Once is enough.
     void Load();
     // Hands the sound to the sound thread and returns.
     void Play(ESound sound) override;

@@ -11,6 +11,7 @@
 #include "RecordingSoundBoard.h"
 #include "Resource.h"
 #include "SoundEffects.h"
+#include "VoiceMixer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,9 +21,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
+#include <functional>
 #include <memory>
 
 using Asked = std::vector<std::pair<ESound, int>>; // sound, milliseconds
+using Samples = std::vector<std::int16_t>;
+
+namespace {
+// What the device would get: count samples pulled from the mixer.
+Samples Pull(CVoiceMixer& mixer, int count)
+{
+    QByteArray bytes(count * 2, 'x');
+    bytes.resize(mixer.read(bytes.data(), bytes.size()));
+    Samples out(static_cast<std::size_t>(bytes.size() / 2));
+    std::memcpy(out.data(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return out;
+}
+} // namespace
 
 class SoundsTest : public QObject {
     Q_OBJECT
@@ -145,6 +162,62 @@ private slots:
         PutPegIn();
         QCOMPARE(m_sounds.Played(), heard ? QStringLiteral("PegIn") : QString());
         QCOMPARE(Kept(), heard ? QVariant(false) : QVariant());
+    }
+
+    // The device pulls whatever it likes; the mixer must hand each voice out once, in order, added up
+    // and never wrapped round, and silence rather than nothing when no voice plays.
+    void theMixerAddsVoicesAndRestartsThem_data()
+    {
+        QTest::addColumn<std::function<Samples(CVoiceMixer&)>>("act");
+        QTest::addColumn<Samples>("pulled");
+        using F = std::function<Samples(CVoiceMixer&)>;
+        QTest::newRow("nothing playing: silence, not the end")
+            << F([](CVoiceMixer& m) { return Pull(m, 4); }) << Samples { 0, 0, 0, 0 };
+        QTest::newRow("a sound to its end, then silence") << F([](CVoiceMixer& m) {
+            m.Start(ESound::PegIn);
+            return Pull(m, 5);
+        }) << Samples { 1, 2, 3, 0, 0 };
+        QTest::newRow("pulled in pieces, it goes on where it stopped") << F([](CVoiceMixer& m) {
+            m.Start(ESound::PegIn);
+            Samples out = Pull(m, 1);
+            for (std::int16_t v : Pull(m, 3))
+                out.push_back(v);
+            return out;
+        }) << Samples { 1, 2, 3, 0 };
+        QTest::newRow("two voices add up") << F([](CVoiceMixer& m) {
+            m.Start(ESound::PegIn);
+            m.Start(ESound::Tick);
+            return Pull(m, 4);
+        }) << Samples { 101, -98, 3, 0 };
+        QTest::newRow("started again while playing: from its beginning, one voice") << F([](CVoiceMixer& m) {
+            m.Start(ESound::PegIn);
+            Pull(m, 2);
+            m.Start(ESound::PegIn);
+            return Pull(m, 4);
+        }) << Samples { 1, 2, 3, 0 };
+        QTest::newRow("a loud sum is held at the limits, not wrapped") << F([](CVoiceMixer& m) {
+            m.Start(ESound::LightsOut);
+            m.Start(ESound::LightsOn);
+            return Pull(m, 3);
+        }) << Samples { 32767, -32768, 0 };
+        QTest::newRow("half a sample is left for the next pull") << F([](CVoiceMixer& m) {
+            m.Start(ESound::PegIn);
+            char bytes[5];
+            return Samples { static_cast<std::int16_t>(m.read(bytes, 5)) };
+        }) << Samples { 4 };
+    }
+    void theMixerAddsVoicesAndRestartsThem()
+    {
+        QFETCH(std::function<Samples(CVoiceMixer&)>, act);
+        QFETCH(Samples, pulled);
+        CVoiceMixer mixer;
+        mixer.SetSamples(ESound::PegIn, { 1, 2, 3 });
+        mixer.SetSamples(ESound::Tick, { 100, -100 });
+        mixer.SetSamples(ESound::LightsOut, { 30000, -30000 });
+        mixer.SetSamples(ESound::LightsOn, { 30000, -30000 });
+        QCOMPARE(act(mixer), pulled);
+        mixer.Start(ESound::PegOut); // no samples set: a voice without a sound plays nothing
+        QVERIFY(!mixer.IsPlaying() || pulled == Samples { 4 });
     }
 
     void aDragsTicksArePacedOtherSoundsNever_data()
