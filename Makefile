@@ -17,9 +17,9 @@ SHOT_PACKAGES = xvfb xauth x11-apps imagemagick xdotool
 # For the test that reads the running program as a screen reader does: a virtual X server, a session bus
 # with the accessibility bus on it, and the client library (so `make test` installs them too).
 A11Y_PACKAGES = xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
-# For the test that records what the program plays: a sound server of its own with a silent output, and
-# its recording tool (so `make test` installs them too).
-SOUND_PACKAGES = pulseaudio pulseaudio-utils
+# For the test that records what the program plays: a sound server of its own with a silent output, its
+# recording tool, and the virtual X server the program is clicked on (so `make test` installs them too).
+SOUND_PACKAGES = pulseaudio pulseaudio-utils xvfb xauth xdotool python3
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
