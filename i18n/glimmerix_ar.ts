@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>مع --export-png يتكرر كل بكسل N x N مرة (N من 1 إلى 8)، للملصقات:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>بلا أصوات، مهما كان اختيار عرض &gt; الأصوات.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>الحجم ال&amp;فعلي	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>الأص&amp;وات</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Zoom Out</source>
 Actual Size</source>
         <translation>عرض اللوح بحجمه الفعلي
 الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>تشغيل الأصوات أو إيقافها
+الأصوات</translation>
     </message>
 </context>
 <context>

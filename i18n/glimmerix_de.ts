@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Mit --export-png wird jedes Pixel N x N-mal wiederholt (N 1 bis 8), für Poster:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Keine Klänge, was auch immer Ansicht &gt; Klänge sagt.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Originalgröße	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>Klä&amp;nge</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Verkleinern</translation>
 Actual Size</source>
         <translation>Das Brett in seiner eigenen Größe zeigen
 Originalgröße</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Die Klänge ein- oder ausschalten
+Klänge</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Con --export-png, cada píxel se repite N x N veces (N de 1 a 8), para carteles:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Sin sonidos, diga lo que diga Ver &gt; Sonidos.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Tamaño real	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sonidos</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Reducir</translation>
 Actual Size</source>
         <translation>Ver el tablero a su tamaño real
 Tamaño real</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Activar o desactivar los sonidos
+Sonidos</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Avec --export-png, chaque pixel est répété N x N fois (N de 1 à 8), pour les affiches :
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Aucun son, quoi qu&apos;indique Affichage &gt; Sons.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Ta&amp;ille réelle	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sons</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Zoom arrière</translation>
 Actual Size</source>
         <translation>Montrer la planche à sa vraie taille
 Taille réelle</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Activer ou couper les sons
+Sons</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Con --export-png, ogni pixel è ripetuto N x N volte (N da 1 a 8), per i poster:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Nessun suono, qualunque cosa dica Visualizza &gt; Suoni.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Dimensione &amp;originale	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Suoni</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Riduci</translation>
 Actual Size</source>
         <translation>Mostra la tavola nella sua dimensione originale
 Dimensione originale</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Attiva o disattiva i suoni
+Suoni</translation>
     </message>
 </context>
 <context>

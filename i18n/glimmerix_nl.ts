@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Met --export-png wordt elke pixel N x N keer herhaald (N 1 tot 8), voor posters:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Geen geluiden, wat Beeld &gt; Geluiden ook zegt.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Ware &amp;grootte	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>Ge&amp;luiden</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Uitzoomen</translation>
 Actual Size</source>
         <translation>Het bord op ware grootte laten zien
 Ware grootte</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>De geluiden aan- of uitzetten
+Geluiden</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Z --export-png każdy piksel jest powtórzony N x N razy (N od 1 do 8), na plakaty:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Bez dźwięków, niezależnie od ustawienia Widok &gt; Dźwięki.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Rzeczywisty rozmiar	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Dźwięki</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Pomniejsz</translation>
 Actual Size</source>
         <translation>Pokaż tablicę w jej rzeczywistym rozmiarze
 Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Włącz lub wyłącz dźwięki
+Dźwięki</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>Com --export-png, cada pixel é repetido N x N vezes (N de 1 a 8), para cartazes:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Sem sons, não importa o que diga Exibir &gt; Sons.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Tamanho real	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>S&amp;ons</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Reduzir</translation>
 Actual Size</source>
         <translation>Mostrar o tabuleiro no tamanho real
 Tamanho real</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Ligar ou desligar os sons
+Sons</translation>
     </message>
 </context>
 <context>

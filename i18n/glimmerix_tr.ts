@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>--export-png ile her piksel N x N kez tekrarlanır (N 1 ile 8 arası), posterler için:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Görünüm &gt; Sesler ne derse desin, ses yok.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Gerçek boyut	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sesler</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Uzaklaştır</translation>
 Actual Size</source>
         <translation>Tahtayı kendi boyutunda göster
 Gerçek boyut</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Sesleri aç ya da kapat
+Sesler</translation>
     </message>
 </context>
 <context>

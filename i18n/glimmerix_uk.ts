@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>З --export-png кожен піксель повторюється N x N разів (N від 1 до 8), для плакатів:
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Без звуків, що б не було обрано у Вигляд &gt; Звуки.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Сп&amp;равжній розмір	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>З&amp;вуки</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Zoom Out</source>
 Actual Size</source>
         <translation>Показати дошку в справжньому розмірі
 Справжній розмір</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Увімкнути або вимкнути звуки
+Звуки</translation>
     </message>
 </context>
 <context>

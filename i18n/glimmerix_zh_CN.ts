@@ -151,6 +151,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</source>
         <translation>配合 --export-png，每个像素重复成 N x N 个（N 为 1 到 8），用于海报：
 glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>不播放声音，无论 查看 &gt; 声音 如何设置。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -292,6 +296,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>实际大小(&amp;A)	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>声音(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,12 @@ Zoom Out</source>
 Actual Size</source>
         <translation>按钉板本来的大小显示
 实际大小</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>打开或关闭声音
+声音</translation>
     </message>
 </context>
 <context>
