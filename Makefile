@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-comic-neue desktop-file-utils appstream libxml2-utils xdg-utils shared-mime-info \
            libglib2.0-bin ccache groff-base weston qt6-wayland qt6-tools-dev qt6-l10n-tools \
-           qt6-translations-l10n fonts-wqy-microhei
+           qt6-translations-l10n fonts-wqy-microhei qt6-multimedia-dev
 # For `make package` and the test that checks its .deb (so `make test` installs them too).
 DEB_PACKAGES = debhelper dpkg-dev lintian
 # Only for `make fuzz`: the fuzzer needs clang and its runtime.
@@ -20,6 +20,9 @@ A11Y_PACKAGES = xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
 # For the tests that leave the real program standing on a virtual X server, under a real window manager,
 # and look at what it costs and what it shows (so `make test` installs them too).
 DESKTOP_PACKAGES = xvfb xauth xdotool x11-utils imagemagick openbox
+# For the test that records what the program plays: a sound server of its own with a silent output, its
+# recording tool, and the virtual X server the program is clicked on (so `make test` installs them too).
+SOUND_PACKAGES = pulseaudio pulseaudio-utils xvfb xauth xdotool python3
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -33,12 +36,12 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test test-sanitize deps deb-deps a11y-deps desktop-deps build package bench fuzz art screenshots translations clean
+.PHONY: run test test-sanitize deps deb-deps a11y-deps desktop-deps sound-deps build package bench fuzz art screenshots translations clean
 
 run: build
 	./$(BUILD)/glimmerix
 
-test: build deb-deps a11y-deps desktop-deps
+test: build deb-deps a11y-deps desktop-deps sound-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
@@ -48,7 +51,7 @@ SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS  = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 SANITIZE_ENV    = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
-test-sanitize: deps deb-deps a11y-deps desktop-deps
+test-sanitize: deps deb-deps a11y-deps desktop-deps sound-deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
 	      -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
@@ -66,6 +69,9 @@ a11y-deps:
 
 desktop-deps:
 	$(call install_missing,$(DESKTOP_PACKAGES))
+
+sound-deps:
+	$(call install_missing,$(SOUND_PACKAGES))
 
 # build/glimmerix_<version>_amd64.deb from the build already made, checked by lintian.
 package: build deb-deps
@@ -97,7 +103,7 @@ fuzz:
 translations: deps
 	LUPDATE_FLAGS="$(LUPDATE_FLAGS)" ./tools/update-translations.sh
 
-# Redraws the committed art under res/ from the generator.
+# Redraws the committed art and remakes the sounds under res/ from the generator.
 art: build
 	cmake --build $(BUILD) --target glimmerix_art_generator
 	./$(BUILD)/res/glimmerix_art_generator res

@@ -70,6 +70,7 @@ constexpr SLongOption kLongOptions[] = {
     { "--classroom", "--classroom DIR [--no-quit] [--no-print] [--fullscreen] [PICTURE.glim]" },
     { "--no-quit", "" },
     { "--no-print", "" },
+    { "--no-sound", "" },
     { "--fullscreen", "" },
 };
 

@@ -16,16 +16,20 @@
 #include "Recovery.h"
 #include "Registration.h"
 #include "Resource.h"
+#include "Sounds.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
 
 CGlimmerixApp::CGlimmerixApp() = default;
 
 CGlimmerixApp::~CGlimmerixApp()
 {
+    if (m_pSounds)
+        SetSoundBoard(m_pOuterSoundBoard);
     // The document may outlive the keeper; its hooks must not.
     if (m_pRecoveryDoc) {
         m_pRecoveryDoc->m_onPictureChanged = nullptr;
@@ -41,6 +45,7 @@ bool CGlimmerixApp::InitInstance()
     SetRegistryKey(QString::fromLatin1(kSettingsOrganization));
     // First: the classroom switches are taken out of the command line the framework reads.
     m_classroom = ReadClassroomSettings(m_lpCmdLine);
+    const bool soundsAllowed = TakeSoundsAllowed(m_lpCmdLine);
     if (m_classroom.IsClassroom()) {
         // Refused before anything is shown or written: a room half locked is worse than none.
         if (const QString problem = ClassroomFolderProblem(m_classroom.m_strFolder); !problem.isEmpty()) {
@@ -99,12 +104,16 @@ bool CGlimmerixApp::InitInstance()
     if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && m_classroom.m_bFullScreen)
         frame->ShowFullScreen();
     m_pMainWnd->DragAcceptFiles();
+    m_pSounds = std::make_unique<CSounds>(soundsAllowed, GetSoundBoard(),
+        GetProfile()->value(QLatin1String(kSoundsSettingsKey), true).toBool());
+    m_pOuterSoundBoard = SetSoundBoard(m_pSounds.get());
     StartRecovery(cmdInfo);
     // The check reads the system's MIME packages, which takes a fresh process some milliseconds: the
     // window does not wait for it.
     m_pMainWnd->CallAfterFirstPaint([this] {
         if (m_bRegistrationDue)
             RegisterShellFileTypes();
+        m_pSounds->Load();
     });
     return true;
 }
@@ -200,6 +209,7 @@ bool CGlimmerixApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 {
     static constexpr TCmdEntry<CGlimmerixApp> map[] = {
         { ID_APP_ABOUT, &CGlimmerixApp::OnAppAbout },
+        { ID_VIEW_SOUNDS, &CGlimmerixApp::OnViewSounds, &CGlimmerixApp::OnUpdateViewSounds },
     };
     if (m_classroom.IsClassroom() && nID == ID_FILE_OPEN) {
         if (pCmdUI)
@@ -221,6 +231,22 @@ void CGlimmerixApp::OnAppAbout()
 {
     CAboutDlg dlg;
     dlg.DoModal();
+}
+
+void CGlimmerixApp::OnViewSounds()
+{
+    if (!m_pSounds || !m_pSounds->IsAllowed())
+        return;
+    m_pSounds->SetOn(!m_pSounds->IsOn());
+    // Kept at once rather than at exit: a crash or a killed session still starts as the user chose.
+    GetProfile()->setValue(QLatin1String(kSoundsSettingsKey), m_pSounds->IsOn());
+}
+
+void CGlimmerixApp::OnUpdateViewSounds(CCmdUI* pCmdUI)
+{
+    const bool allowed = m_pSounds && m_pSounds->IsAllowed();
+    pCmdUI->Enable(allowed);
+    pCmdUI->SetCheck(allowed && m_pSounds->IsOn() ? 1 : 0);
 }
 
 void CGlimmerixApp::OnClassroomOpen()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classroom.h"
+#include "SoundBoard.h"
 #include "WinApp.h"
 
 #include <memory>
@@ -10,6 +11,7 @@
 class CCommandLineInfo;
 class CGlimmerixDoc;
 class CRecoveryKeeper;
+class CSounds;
 
 class CGlimmerixApp : public CWinApp {
 public:
@@ -29,6 +31,8 @@ public:
 
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
     void OnAppAbout();
+    void OnViewSounds(); // on or off, kept in the settings
+    void OnUpdateViewSounds(CCmdUI* pCmdUI); // checked while on; greyed while off for the run
     // Classroom mode's Open: the picture chooser on the class folder.
     void OnClassroomOpen();
 
@@ -59,4 +63,8 @@ private:
     std::unique_ptr<CConfinedFileDialogs> m_pConfinedDialogs;
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     CGlimmerixDoc* m_pRecoveryDoc = nullptr; // whose change hooks reach m_pRecovery
+    // Null until a windowed start has made its window. The board set before it (a test's) is where the
+    // sounds go, and comes back when the application goes.
+    std::unique_ptr<CSounds> m_pSounds;
+    ISoundBoard* m_pOuterSoundBoard = nullptr;
 };

@@ -2,6 +2,7 @@
 // command line.
 #include "Classroom.h"
 #include "ExportCommand.h"
+#include "Sounds.h"
 
 #include "CommandLineInfo.h"
 #include "GlimmerixApp.h"
@@ -70,6 +71,7 @@ void ShowHelpOrVersion(int argc, char* argv[])
     const QCommandLineOption version = parser.addVersionOption();
     AddExportOptions(parser);
     AddClassroomOptions(parser);
+    AddSoundOptions(parser);
     parser.addPositionalArgument(QStringLiteral("picture"),
         QCoreApplication::translate("CommandLine", "A picture (.glim) to open."),
         QStringLiteral("[picture]"));

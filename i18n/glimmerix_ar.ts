@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 هي الصورة نفسها: الكتابة هناك ستستبدل الصورة.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>بلا أصوات، مهما كان اختيار عرض &gt; الأصوات.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>الحجم ال&amp;فعلي	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>الأص&amp;وات</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Zoom Out</source>
 Actual Size</source>
         <translation>عرض اللوح بحجمه الفعلي
 الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>تشغيل الأصوات أو إيقافها
+الأصوات</translation>
     </message>
 </context>
 <context>

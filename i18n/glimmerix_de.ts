@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 ist das Bild selbst: Dorthin zu schreiben würde das Bild überschreiben.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Keine Klänge, was auch immer Ansicht &gt; Klänge sagt.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Originalgröße	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>Klä&amp;nge</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Verkleinern</translation>
 Actual Size</source>
         <translation>Das Brett in seiner eigenen Größe zeigen
 Originalgröße</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Die Klänge ein- oder ausschalten
+Klänge</translation>
     </message>
 </context>
 <context>

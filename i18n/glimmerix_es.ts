@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 es el propio dibujo: escribir ahí sobrescribiría el dibujo.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Sin sonidos, diga lo que diga Ver &gt; Sonidos.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Tamaño real	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sonidos</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Reducir</translation>
 Actual Size</source>
         <translation>Ver el tablero a su tamaño real
 Tamaño real</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Activar o desactivar los sonidos
+Sonidos</translation>
     </message>
 </context>
 <context>

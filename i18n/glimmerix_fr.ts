@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 est le dessin lui-même : y écrire écraserait le dessin.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Aucun son, quoi qu&apos;indique Affichage &gt; Sons.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Ta&amp;ille réelle	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sons</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Zoom arrière</translation>
 Actual Size</source>
         <translation>Montrer la planche à sa vraie taille
 Taille réelle</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Activer ou couper les sons
+Sons</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 è il disegno stesso: scriverci sovrascriverebbe il disegno.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Nessun suono, qualunque cosa dica Visualizza &gt; Suoni.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Dimensione &amp;originale	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Suoni</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Riduci</translation>
 Actual Size</source>
         <translation>Mostra la tavola nella sua dimensione originale
 Dimensione originale</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Attiva o disattiva i suoni
+Suoni</translation>
     </message>
 </context>
 <context>

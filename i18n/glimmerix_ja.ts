@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 は絵そのものです。そこに書き込むと絵が上書きされてしまいます。</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>表示 &gt; サウンド の設定にかかわらず、音を出しません。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>実際のサイズ(&amp;A)	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>サウンド(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Zoom Out</source>
 Actual Size</source>
         <translation>ボードを元の大きさで表示します
 実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>サウンドのオンとオフを切り替えます
+サウンド</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 is de tekening zelf: daarheen schrijven zou de tekening overschrijven.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Geen geluiden, wat Beeld &gt; Geluiden ook zegt.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Ware &amp;grootte	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>Ge&amp;luiden</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Uitzoomen</translation>
 Actual Size</source>
         <translation>Het bord op ware grootte laten zien
 Ware grootte</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>De geluiden aan- of uitzetten
+Geluiden</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 to sam obrazek: zapis w tym miejscu nadpisałby obrazek.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Bez dźwięków, niezależnie od ustawienia Widok &gt; Dźwięki.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Rzeczywisty rozmiar	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Dźwięki</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Pomniejsz</translation>
 Actual Size</source>
         <translation>Pokaż tablicę w jej rzeczywistym rozmiarze
 Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Włącz lub wyłącz dźwięki
+Dźwięki</translation>
     </message>
 </context>
 <context>

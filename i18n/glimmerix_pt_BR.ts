@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 é o próprio desenho: gravar ali sobrescreveria o desenho.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Sem sons, não importa o que diga Exibir &gt; Sons.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Tamanho real	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>S&amp;ons</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Reduzir</translation>
 Actual Size</source>
         <translation>Mostrar o tabuleiro no tamanho real
 Tamanho real</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Ligar ou desligar os sons
+Sons</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 resmin kendisi: oraya yazmak resmin üzerine yazar.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Görünüm &gt; Sesler ne derse desin, ses yok.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>&amp;Gerçek boyut	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sesler</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Uzaklaştır</translation>
 Actual Size</source>
         <translation>Tahtayı kendi boyutunda göster
 Gerçek boyut</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Sesleri aç ya da kapat
+Sesler</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 — це сам малюнок: запис туди перезаписав би малюнок.</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>Без звуків, що б не було обрано у Вигляд &gt; Звуки.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>Сп&amp;равжній розмір	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>З&amp;вуки</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Zoom Out</source>
 Actual Size</source>
         <translation>Показати дошку в справжньому розмірі
 Справжній розмір</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>Увімкнути або вимкнути звуки
+Звуки</translation>
     </message>
 </context>
 <context>

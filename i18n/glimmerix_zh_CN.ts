@@ -167,6 +167,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>%1 is the picture itself: writing there would overwrite the picture.</source>
         <translation>%1 就是这张图片本身：写到那里会覆盖这张图片。</translation>
     </message>
+    <message>
+        <source>No sounds, whatever View &gt; Sounds says.</source>
+        <translation>不播放声音，无论 查看 &gt; 声音 如何设置。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -308,6 +312,10 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>&amp;Actual Size	Ctrl+0</source>
         <translation>实际大小(&amp;A)	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>声音(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -504,6 +512,12 @@ Zoom Out</source>
 Actual Size</source>
         <translation>按钉板本来的大小显示
 实际大小</translation>
+    </message>
+    <message>
+        <source>Turn the sounds on or off
+Sounds</source>
+        <translation>打开或关闭声音
+声音</translation>
     </message>
 </context>
 <context>

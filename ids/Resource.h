@@ -57,6 +57,8 @@ inline constexpr unsigned ID_PEG_PURPLE = 32790;
 inline constexpr unsigned ID_VIEW_ZOOM_IN = 32795;
 inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32796;
 inline constexpr unsigned ID_VIEW_ACTUAL_SIZE = 32797;
+// View > Sounds
+inline constexpr unsigned ID_VIEW_SOUNDS = 32810;
 
 // Status-bar panes
 inline constexpr unsigned ID_SEPARATOR = 0;

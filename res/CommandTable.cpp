@@ -55,6 +55,8 @@ constexpr std::array kCommands {
         QT_TRANSLATE_NOOP("Prompts", "Show the board at its own size\nActual Size") },
     SCommand { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the status bar\nToggle StatusBar") },
+    SCommand { ID_VIEW_SOUNDS, QT_TRANSLATE_NOOP("Menu", "So&unds"),
+        QT_TRANSLATE_NOOP("Prompts", "Turn the sounds on or off\nSounds") },
     SCommand { ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About Glimmerix..."),
         QT_TRANSLATE_NOOP("Prompts", "Display program information, version number and copyright\nAbout") },
     SCommand { ID_HELP_GUIDE, QT_TRANSLATE_NOOP("Menu", "&Help\tF1"), "" },
@@ -82,8 +84,8 @@ constexpr std::array<unsigned, 12> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FIL
     ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1,
     ID_SEPARATOR, ID_APP_EXIT };
 constexpr std::array<unsigned, 4> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY };
-constexpr std::array<unsigned, 7> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,
-    ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE };
+constexpr std::array<unsigned, 9> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,
+    ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_SEPARATOR, ID_VIEW_SOUNDS };
 constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
 
 constexpr std::array kMenus {

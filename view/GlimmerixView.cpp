@@ -10,6 +10,7 @@
 #include "MousePositionPane.h"
 #include "PegArt.h"
 #include "PegKinds.h"
+#include "SoundBoard.h"
 #include "WinApp.h"
 
 #include <QGuiApplication>
@@ -178,6 +179,7 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
         return false;
     m_ptLastUsedCell = QPoint(col, row);
     PaintCell(col * kCellSize, row * kCellSize);
+    PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
     return true;
 }
 
@@ -218,12 +220,14 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
             return false;
         m_ptLastUsedCell = QPoint(col, row);
         PaintCell(cell.left(), cell.top());
+        PlaySound(ESound::Tick);
         return true;
     }
     // The pointer is reported only now and then: a fast stroke jumps cells, and the line fills them.
     return doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
         m_ptLastUsedCell = QPoint(c, r);
         PaintCell(c * kCellSize, r * kCellSize);
+        PlaySound(ESound::Tick);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "LightShowDlg.h"
 #include "MessageBox.h"
 #include "Resource.h"
+#include "SoundBoard.h"
 #include "Strings.h"
 #include "WinApp.h"
 
@@ -134,7 +135,9 @@ void CGlimmerixView::OnViewLightsOn()
         CLightShowDlg dlg;
         dlg.m_pCanvasDC = &m_bmpCanvas;
         dlg.m_nZoom = GetZoom();
+        PlaySound(ESound::LightsOut);
         dlg.DoModal();
+        PlaySound(ESound::LightsOn);
     }
     m_bmpPeg = QImage();
     OnInitialUpdate();

@@ -5,6 +5,7 @@
 #include "BoardAccessible.h"
 #include "GlimmerixDoc.h"
 #include "PegKinds.h"
+#include "SoundBoard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -77,8 +78,10 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
         CGlimmerixDoc* doc = GetDocument();
         doc->EndStroke();
         const std::optional<EPegKind> kind = PrepareToolPeg();
-        if (kind && doc->EditCell(col, row, EKeyForm::Click, *kind).changed)
+        if (kind && doc->EditCell(col, row, EKeyForm::Click, *kind).changed) {
             PaintCell(col * kCellSize, row * kCellSize);
+            PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
+        }
         m_ptLastUsedCell = m_ptFocusCell;
         doc->EndStroke();
         return true;

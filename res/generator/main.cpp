@@ -1,7 +1,9 @@
-// Redraws the committed art: `glimmerix_art_generator RES_DIR [--sheets DIR]`.
+// Redraws the committed art and remakes the sounds: `glimmerix_art_generator RES_DIR [--sheets DIR]`.
 #include "Art.h"
+#include "Sounds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -31,6 +33,18 @@ int main(int argc, char** argv)
             ++written;
         }
         std::printf("%d images written below %s\n", written, qPrintable(root.absolutePath()));
+        written = 0;
+        for (const SoundGen::SoundFile& s : SoundGen::AllSounds()) {
+            const QString path = root.filePath(s.path);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(s.wav) != s.wav.size() || !file.flush()) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            ++written;
+        }
+        std::printf("%d sounds written below %s\n", written, qPrintable(root.absolutePath()));
         if (args.size() == 4)
             ArtGen::WriteContactSheets(args[3]);
     } catch (const std::exception& e) {

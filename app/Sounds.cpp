@@ -1,0 +1,52 @@
+// The switch, the system file's key and the user's choice in front of the sound device.
+#include "Sounds.h"
+
+#include "Classroom.h"
+#include "SoundEffects.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <algorithm>
+
+CSounds::CSounds(bool allowed, ISoundBoard* out, bool on)
+    : m_bAllowed(allowed)
+    , m_bOn(on)
+    , m_pOut(out)
+{
+}
+
+CSounds::~CSounds() = default;
+
+void CSounds::Load()
+{
+    // Not even opened when turned off for the run: the device stays free and nothing can be heard.
+    if (!m_bAllowed || m_pOut)
+        return;
+    m_pDevice = std::make_unique<CSoundEffects>();
+    m_pDevice->Load();
+    m_pOut = m_pDevice.get();
+}
+
+void CSounds::Play(ESound sound)
+{
+    if (m_bAllowed && m_bOn && m_pOut)
+        m_pOut->Play(sound);
+}
+
+bool TakeSoundsAllowed(std::vector<std::string>& args)
+{
+    const auto removed = std::erase(args, std::string("--no-sound"));
+    bool fileAllows = true;
+    if (const QString file = ClassroomSystemFile(); !file.isEmpty())
+        fileAllows
+            = QSettings(file, QSettings::IniFormat).value(QStringLiteral("Classroom/Sounds"), true).toBool();
+    return removed == 0 && fileAllows;
+}
+
+void AddSoundOptions(QCommandLineParser& parser)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("no-sound"),
+        QCoreApplication::translate("CommandLine", "No sounds, whatever View > Sounds says.")));
+}
