@@ -113,7 +113,7 @@ std::vector<CCell> EllipseOutline(CCell from, CCell to)
         }
     } while (x0 <= x1);
     // A box one or two cells wide ends the walk before the tips at the top and bottom are reached.
-    while (y0 - y1 < b) {
+    while (y0 - y1 <= b) {
         put(x0 - 1, y0);
         put(x1 + 1, y0++);
         put(x0 - 1, y1);
