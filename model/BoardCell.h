@@ -3,13 +3,14 @@
 
 #include "Board.h"
 
-#include <compare>
 #include <cstddef>
 
 struct CCell {
     int col = 0;
     int row = 0;
-    auto operator<=>(const CCell&) const = default;
+    bool operator==(const CCell&) const = default;
+    // Row by row from the top, each row from the left: the order the board is read in.
+    bool operator<(const CCell& other) const { return row != other.row ? row < other.row : col < other.col; }
 };
 
 constexpr bool IsOnBoard(CCell cell)

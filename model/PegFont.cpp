@@ -292,7 +292,8 @@ constexpr CGlyph Bits(std::string_view rows)
     CGlyph glyph {};
     for (int row = 0; row < kGlyphHeight; ++row) {
         for (int col = 0; col < kGlyphWidth; ++col) {
-            if (rows[static_cast<std::size_t>(row * (kGlyphWidth + 1) + col)] == '#')
+            if (rows[static_cast<std::size_t>(row) * (kGlyphWidth + 1) + static_cast<std::size_t>(col)]
+                == '#')
                 glyph[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x10 >> col);
         }
     }

@@ -73,9 +73,9 @@ std::vector<CCell> RectangleOutline(CCell from, CCell to)
 std::vector<CCell> EllipseOutline(CCell from, CCell to)
 {
     // The error-term walk of an ellipse inscribed in a box, all four quadrants at once: each step places a
-    // cell and its three reflections in the box, which is what makes the outline symmetric even when the
-    // box has an even width or height and the centre lies between cells. Coordinates are doubled where
-    // the diameters are odd, so everything stays in integers.
+    // cell and its three reflections in the box, which is what keeps the outline symmetric even when the
+    // box has an even width or height and its centre lies between cells. The error terms are scaled so
+    // that such a centre still needs no fractions.
     int x0 = std::min(from.col, to.col);
     int x1 = std::max(from.col, to.col);
     int y0 = std::min(from.row, to.row);

@@ -97,8 +97,9 @@ TEST_P(MirrorTest, EveryToolRepeatsItsEditAtTheImagesInTheSameStep)
         for (std::size_t i = 1; i < 4; ++i)
             withImageElsewhere += changed.count(all[i]);
     }
-    if (mode == EMirror::Off)
+    if (mode == EMirror::Off) {
         EXPECT_EQ(withImageElsewhere, 0u) << "mirror off, yet the edit was repeated";
+    }
 
     std::vector<std::pair<int, int>> touched;
     ASSERT_TRUE(doc.Undo(touched));

@@ -204,8 +204,9 @@ TEST(ShapeEllipse, EverySizeIsClosedSymmetricAndEachCellOnce)
                     | (c.row == to.row) << 3;
             }
             EXPECT_EQ(reached, 15) << "the outline must touch all four sides of its box";
-            if (width >= 3 && height >= 3)
+            if (width >= 3 && height >= 3) {
                 ASSERT_FALSE(Leaks(cells, from, to)) << "a fill inside would run out";
+            }
         }
     }
 }
