@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <malloc.h>
 #include <utility>
 #include <vector>
 
@@ -20,11 +21,20 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double ThreadSeconds()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The thread's own processor time: on a machine shared with other work, time waiting for the processor
+// would otherwise land on whichever of the two happened to be running.
 template <class F> double Seconds(F&& run)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 // Both in turn within each iteration, so a machine busy with other work slows both alike; the median of
@@ -32,6 +42,17 @@ template <class F> double Seconds(F&& run)
 // undo outside the timing.
 void BM_FillBoard_OverPaintingEachCell(benchmark::State& state)
 {
+    // A stroke of 1,200 records is larger than the C library's threshold for memory of its own from the
+    // system, and freeing it may hand the top of the heap back: either way the next side to allocate pays
+    // page faults, and which side that is depends on the heap's layout, not on the code measured (from run
+    // to run one side took two to three times as long). Keeping freed memory in the heap measures both on
+    // equal terms.
+    ::mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    // Pegs come from blocks that go back to the heap with the last peg. One kept in a third picture keeps
+    // them, so neither side pays for fresh pages because the undo before it emptied both pictures.
+    CGlimmerixDoc anchor;
+    anchor.EditCell(0, 0, EKeyForm::Click, EPegKind::Red);
     CGlimmerixDoc filled;
     CGlimmerixDoc painted;
     std::vector<double> ratios, fillUs, paintUs;
