@@ -4,9 +4,11 @@
 #include "Archive.h"
 #include "Board.h"
 #include "CellLine.h"
+#include "GuideFile.h"
 #include "Peg.h"
 #include "Resource.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -82,23 +84,35 @@ void CGlimmerixDoc::OnUpdateNeedsPegs(CCmdUI* pCmdUI)
 
 void CGlimmerixDoc::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         m_mapPegs.Store(ar);
-    else
+        if (m_guide)
+            StoreGuide(ar, *m_guide);
+    } else {
         m_mapPegs.Load(ar);
+        m_guide = LoadGuide(ar);
+        RecountRings();
+        m_bGuideToldComplete = m_nRings == 0;
+    }
 }
 
 void CGlimmerixDoc::DeleteContents()
 {
     m_mapPegs.RemoveAll();
     m_history.Clear();
+    m_guide.reset();
+    RecountRings();
 }
 
 void CGlimmerixDoc::ReplaceContents(CDocument& source)
 {
     // The map object stays the one the view and the recovery keeper point at; only its contents move.
-    m_mapPegs = std::move(static_cast<CGlimmerixDoc&>(source).m_mapPegs);
+    auto& other = static_cast<CGlimmerixDoc&>(source);
+    m_mapPegs = std::move(other.m_mapPegs);
+    m_guide = std::move(other.m_guide);
     m_history.Clear();
+    RecountRings();
+    m_bGuideToldComplete = m_nRings == 0;
 }
 
 void CGlimmerixDoc::SetModifiedFlag(bool bModified)
@@ -119,8 +133,10 @@ void CGlimmerixDoc::NoteSavedState()
 bool CGlimmerixDoc::Undo(std::vector<std::pair<int, int>>& touched)
 {
     NoteSavedState();
-    if (!m_history.Undo(m_mapPegs, touched))
+    const std::size_t first = touched.size();
+    if (!m_history.Undo(m_mapPegs, touched, &m_guide))
         return false;
+    PixelsChanged({ touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end() });
     const bool modified = !m_history.IsAtSaved();
     // A picture back at its saved state must not be written for recovery after the flag is cleared.
     if (modified && m_onPictureChanged)
@@ -132,8 +148,10 @@ bool CGlimmerixDoc::Undo(std::vector<std::pair<int, int>>& touched)
 bool CGlimmerixDoc::Redo(std::vector<std::pair<int, int>>& touched)
 {
     NoteSavedState();
-    if (!m_history.Redo(m_mapPegs, touched))
+    const std::size_t first = touched.size();
+    if (!m_history.Redo(m_mapPegs, touched, &m_guide))
         return false;
+    PixelsChanged({ touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end() });
     const bool modified = !m_history.IsAtSaved();
     if (modified && m_onPictureChanged)
         m_onPictureChanged();
@@ -183,14 +201,10 @@ std::string CellKey(int first, int second)
 
 } // namespace
 
-CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
+bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
 {
-    if (col < 0 || col >= kBoardColumns || row < 0 || row >= kBoardRows
-        || !(IsColour(kind) || kind == EPegKind::Hole))
-        return {};
     const int left = col * kCellSize;
     const int top = row * kCellSize;
-    NoteSavedState();
     bool found = false;
     std::vector<std::string> doomed; // removed once the visit is over: it must not change the map
     m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
@@ -211,14 +225,10 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
             prev ? std::optional<std::string>(*prev) : std::nullopt });
         m_mapPegs.RemoveKey(key);
     }
-    if (found) {
-        SetModifiedFlag(true);
-        if (m_onPictureChanged)
-            m_onPictureChanged();
-        return { true, kind };
-    }
+    if (found)
+        return true;
     if (kind == EPegKind::Hole)
-        return {};
+        return false;
 
     // Each form's key of one cell can be the other form's key of another cell (the click key 0,16 is
     // the drag key of row 0, column 16). Storing over such a key would throw that cell's peg away, so
@@ -229,31 +239,252 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
     if (m_mapPegs.Lookup(*key)) {
         key = key == &clickKey ? &dragKey : &clickKey;
         if (m_mapPegs.Lookup(*key))
-            return {};
+            return false;
     }
     auto peg = std::make_unique<CPeg>(0, left, top);
     peg->SetKind(kind);
     m_history.Record({ *key, std::nullopt, CPegState { peg->m_nType, left, top }, std::nullopt });
     m_mapPegs.SetAt(*key, std::move(peg));
+    return true;
+}
+
+void CGlimmerixDoc::EditCells(
+    std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed)
+{
+    if (!(IsColour(kind) || kind == EPegKind::Hole))
+        return;
+    // A symmetric shape meets its own images, and a recolour records a change even to the same colour:
+    // each cell is edited once, or the undo step and the views' updates would hold it twice.
+    std::bitset<kBoardCells> done;
+    const auto edit = [&](CCell cell) {
+        if (!IsOnBoard(cell) || done.test(CellIndexOf(cell)))
+            return;
+        done.set(CellIndexOf(cell));
+        if (EditOneCell(cell.col, cell.row, form, kind))
+            changed.push_back(cell);
+    };
+    for (const CCell& cell : cells)
+        edit(cell);
+    if (m_nMirror == EMirror::Off)
+        return;
+    std::array<CCell, 4> images;
+    for (const CCell& cell : cells) {
+        const std::size_t count = MirrorImages(m_nMirror, cell, images);
+        for (std::size_t i = 1; i < count; ++i)
+            edit(images[i]);
+    }
+}
+
+void CGlimmerixDoc::CellsChanged(const std::vector<CCell>& changed, std::size_t shownByCaller)
+{
+    if (changed.empty())
+        return;
     SetModifiedFlag(true);
     if (m_onPictureChanged)
         m_onPictureChanged();
-    return { true, kind };
+    if (m_guide) {
+        for (const CCell& cell : changed)
+            UpdateRing(cell);
+    }
+    if (changed.size() > shownByCaller) {
+        CCellsHint hint;
+        hint.m_cells.reserve(changed.size() - shownByCaller);
+        for (std::size_t i = shownByCaller; i < changed.size(); ++i)
+            hint.m_cells.emplace_back(changed[i].col * kCellSize, changed[i].row * kCellSize);
+        UpdateAllViews(nullptr, kHintCells, &hint);
+    }
+    TellIfGuideComplete();
+}
+
+CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
+{
+    if (!IsOnBoard({ col, row }) || !(IsColour(kind) || kind == EPegKind::Hole))
+        return {};
+    NoteSavedState();
+    std::vector<CCell> changed;
+    const CCell cell { col, row };
+    EditCells({ &cell, 1 }, form, kind, changed);
+    const bool asked = !changed.empty() && changed.front() == cell;
+    CellsChanged(changed, asked ? 1 : 0);
+    return asked ? CPegEdit { true, kind } : CPegEdit {};
 }
 
 bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
     const std::function<void(int col, int row, const CPegEdit& edit)>& changed)
 {
-    bool any = false;
+    std::vector<CCell> line;
     bool first = true;
     ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
-        if (std::exchange(first, false))
-            return;
-        const CPegEdit edit = EditCell(col, row, EKeyForm::Drag, kind);
-        if (edit.changed) {
-            any = true;
-            changed(col, row, edit);
-        }
+        if (!std::exchange(first, false))
+            line.push_back({ col, row });
     });
-    return any;
+    if (line.empty() || !(IsColour(kind) || kind == EPegKind::Hole))
+        return false;
+    NoteSavedState();
+    std::vector<CCell> edited;
+    EditCells(line, EKeyForm::Drag, kind, edited);
+    // The line's own cells come first in edited; the caller paints those, the views get the images.
+    std::size_t own = 0;
+    std::bitset<kBoardCells> onLine;
+    for (const CCell& cell : line) {
+        if (IsOnBoard(cell))
+            onLine.set(CellIndexOf(cell));
+    }
+    while (own < edited.size() && onLine.test(CellIndexOf(edited[own])))
+        ++own;
+    CellsChanged(edited, own);
+    for (std::size_t i = 0; i < own; ++i)
+        changed(edited[i].col, edited[i].row, CPegEdit { true, kind });
+    return own > 0;
+}
+
+std::size_t CGlimmerixDoc::Fill(int col, int row, EPegKind kind)
+{
+    const CCell start { col, row };
+    if (!IsOnBoard(start) || !(IsColour(kind) || kind == EPegKind::Hole))
+        return 0;
+    const EPegKind inside = ShownKindAt(col * kCellSize, row * kCellSize);
+    if (inside == kind)
+        return 0;
+    std::vector<CCell> region;
+    std::bitset<kBoardCells> seen;
+    seen.set(CellIndexOf(start));
+    region.push_back(start);
+    // The region itself is the work list: cells are appended once, when first seen.
+    for (std::size_t next = 0; next < region.size(); ++next) {
+        const CCell at = region[next];
+        const std::array<CCell, 4> around { { { at.col - 1, at.row }, { at.col + 1, at.row },
+            { at.col, at.row - 1 }, { at.col, at.row + 1 } } };
+        for (const CCell& n : around) {
+            if (!IsOnBoard(n) || seen.test(CellIndexOf(n)))
+                continue;
+            seen.set(CellIndexOf(n));
+            if (ShownKindAt(n.col * kCellSize, n.row * kCellSize) == inside)
+                region.push_back(n);
+        }
+    }
+    EndStroke();
+    NoteSavedState();
+    std::vector<CCell> changed;
+    changed.reserve(region.size());
+    EditCells(region, EKeyForm::Drag, kind, changed);
+    EndStroke();
+    CellsChanged(changed, 0);
+    return changed.size();
+}
+
+std::size_t CGlimmerixDoc::PlaceShape(EShape shape, CCell from, CCell to, bool constrain, EPegKind kind)
+{
+    const std::vector<CCell> cells = ShapeCells(shape, from, to, constrain);
+    EndStroke();
+    const std::size_t count = PlaceCells(cells, kind);
+    EndStroke();
+    return count;
+}
+
+std::size_t CGlimmerixDoc::PlaceCells(std::span<const CCell> cells, EPegKind kind)
+{
+    if (cells.empty())
+        return 0;
+    NoteSavedState();
+    std::vector<CCell> changed;
+    EditCells(cells, EKeyForm::Drag, kind, changed);
+    CellsChanged(changed, 0);
+    return changed.size();
+}
+
+bool CGlimmerixDoc::TakeBackEdits(const CUndoHistory::CMark& mark)
+{
+    std::vector<std::pair<int, int>> touched;
+    if (!m_history.RollBack(mark, m_mapPegs, touched))
+        return false;
+    if (touched.empty())
+        return true;
+    const bool modified = !m_history.IsAtSaved();
+    if (modified && m_onPictureChanged)
+        m_onPictureChanged();
+    SetModifiedFlag(modified);
+    PixelsChanged(touched);
+    CCellsHint hint;
+    hint.m_cells = std::move(touched);
+    UpdateAllViews(nullptr, kHintCells, &hint);
+    return true;
+}
+
+void CGlimmerixDoc::PixelsChanged(const std::vector<std::pair<int, int>>& touched)
+{
+    if (!m_guide)
+        return;
+    for (const auto& [x, y] : touched)
+        UpdateRing({ x / kCellSize, y / kCellSize });
+    TellIfGuideComplete();
+}
+
+void CGlimmerixDoc::UpdateRing(CCell cell)
+{
+    if (!IsOnBoard(cell))
+        return;
+    const std::optional<EPegKind> wanted = m_guide ? m_guide->KindAt(cell) : std::nullopt;
+    const bool ring = wanted && ShownKindAt(cell.col * kCellSize, cell.row * kCellSize) != *wanted;
+    const std::size_t index = CellIndexOf(cell);
+    if (ring != m_rings.test(index)) {
+        m_rings.set(index, ring);
+        m_nRings += ring ? 1 : -1;
+    }
+}
+
+void CGlimmerixDoc::RecountRings()
+{
+    m_rings.reset();
+    m_nRings = 0;
+    if (!m_guide)
+        return;
+    for (const CGuideTarget& t : m_guide->Targets())
+        UpdateRing(t.cell);
+}
+
+void CGlimmerixDoc::TellIfGuideComplete()
+{
+    if (!m_guide || m_nRings != 0 || m_bGuideToldComplete)
+        return;
+    m_bGuideToldComplete = true;
+    if (m_onGuideComplete)
+        m_onGuideComplete();
+}
+
+std::optional<EPegKind> CGlimmerixDoc::RingAt(CCell cell) const
+{
+    if (!IsOnBoard(cell) || !m_rings.test(CellIndexOf(cell)))
+        return std::nullopt;
+    return m_guide->KindAt(cell);
+}
+
+void CGlimmerixDoc::SetGuide(std::optional<CGuide> guide)
+{
+    m_guide = std::move(guide);
+    RecountRings();
+    m_bGuideToldComplete = m_nRings == 0;
+    UpdateAllViews(nullptr, kHintWholePicture, nullptr);
+}
+
+bool CGlimmerixDoc::RemoveGuide()
+{
+    if (!m_guide)
+        return false;
+    EndStroke();
+    NoteSavedState();
+    m_history.RecordGuide(m_guide, std::nullopt);
+    EndStroke();
+    std::vector<std::pair<int, int>> touched;
+    for (const CGuideTarget& t : m_guide->Targets())
+        touched.emplace_back(t.cell.col * kCellSize, t.cell.row * kCellSize);
+    m_guide.reset();
+    RecountRings();
+    SetModifiedFlag(true);
+    if (m_onPictureChanged)
+        m_onPictureChanged();
+    CCellsHint hint;
+    hint.m_cells = std::move(touched);
+    UpdateAllViews(nullptr, kHintCells, &hint);
+    return true;
 }

@@ -1,14 +1,21 @@
 // The picture document: the pegs by cell key and the current tool; answers the colour and tool commands.
 #pragma once
 
+#include "BoardCell.h"
 #include "Document.h"
+#include "Guide.h"
+#include "Mirror.h"
 #include "PegKinds.h"
 #include "PegMap.h"
+#include "Shapes.h"
 #include "UndoHistory.h"
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,34 +48,80 @@ class CGlimmerixDoc : public CDocument {
 public:
     ETool m_nTool = ETool::Red;
     CPegMap m_mapPegs; // values are CPeg; never null
+    // Every edit by every tool is repeated at the cells' mirror images. A way of drawing, not part of the
+    // picture: the file does not hold it, and New and Open keep it.
+    EMirror m_nMirror = EMirror::Off;
     // Told after each change to the picture (an edit that changed something, an undo, a redo) that left it
     // modified, and whenever the modified flag is cleared. Either may be empty.
     std::function<void()> m_onPictureChanged;
     std::function<void()> m_onPictureClean;
+    // Told once per guide, when an edit (or an undo or redo) fills the last of its rings. May be empty.
+    std::function<void()> m_onGuideComplete;
 
     CGlimmerixDoc();
     ~CGlimmerixDoc() override;
 
-    void Serialize(CArchive& ar) override; // the map alone: no header, no tool
-    void DeleteContents() override; // empties the picture and the undo history
-    // Takes the pegs source read; the undo history is dropped, since its steps were the old picture's.
+    // The map, then the guide's trailer when there is a guide: no header, no tool, no mirror.
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override; // empties the picture, the guide and the undo history
+    // Takes the pegs and the guide source read; the undo history is dropped, since its steps were the old
+    // picture's.
     void ReplaceContents(CDocument& source) override;
     void SetModifiedFlag(bool bModified = true) override;
     bool OnNewDocument() override; // empties the picture, tool back to Red
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
 
+    // Every edit below goes through one place that repeats it at the mirror images of its cells (each cell
+    // edited once however often it comes up), updates the guide's rings and, for the cells the caller did
+    // not ask for and so does not repaint itself, tells the views (kHintCells).
+
     // Puts a peg of a colour kind into the cell at column col, row row, or with Hole pulls its pegs out.
     // Acts on every record standing in that cell whatever its key: a colour recolours them all (even to
     // the colour they have) or adds one under form's key; Hole removes them all. Nothing changes for a
     // cell off the 40x30 board, for any other kind, or for Hole on an empty hole. O(1) in the picture.
-    // Each change is recorded in the undo history's open stroke.
+    // Each change is recorded in the undo history's open stroke. The result is the asked cell's; its
+    // mirror images reach the views through kHintCells.
     CPegEdit EditCell(int col, int row, EKeyForm form, EPegKind kind);
     // The next stretch of a stroke: each cell of the straight line from (fromCol, fromRow) to (toCol, toRow)
     // but the first, which the stroke has edited already, edited in order as EditCell(col, row,
     // EKeyForm::Drag, kind) edits it, into the same open stroke. Cells off the board are passed over.
-    // Calls changed with each cell that changed. True when any did.
+    // Calls changed with each cell of the line that changed. True when any did.
     bool EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
         const std::function<void(int col, int row, const CPegEdit& edit)>& changed);
+
+    // The fill tool, one undo step of its own: every cell 4-connected to (col, row) through cells that show
+    // what it shows (the same kind, or the empty hole) gets kind; with Hole their pegs are pulled out. A
+    // cell that shows kind already, or a cell off the board, changes nothing and leaves no step. All the
+    // changed cells reach the views through kHintCells. Returns how many cells changed, images included.
+    std::size_t Fill(int col, int row, EPegKind kind);
+    // The shape tools, one undo step of its own: the cells ShapeCells gives (the preview's), edited as a
+    // drag edits them. All the changed cells reach the views through kHintCells; returns how many.
+    std::size_t PlaceShape(EShape shape, CCell from, CCell to, bool constrain, EPegKind kind);
+    // Edits the cells on the board as a drag edits them, into the open stroke, which stays open. All the
+    // changed cells reach the views through kHintCells; returns how many.
+    std::size_t PlaceCells(std::span<const CCell> cells, EPegKind kind);
+    // A point in the open stroke that TakeBackEdits can return the picture to, for a tool that builds one
+    // step from parts a child may take back one by one (the letters of a word).
+    CUndoHistory::CMark MarkEdits() const { return m_history.Mark(); }
+    // Puts back every record the open stroke changed since mark, as undo would, and forgets those changes;
+    // the stroke stays open. The cells reach the views through kHintCells; the modified flag follows
+    // whether the picture is the saved one again. False, changing nothing, when the stroke mark was taken
+    // in has been ended since.
+    bool TakeBackEdits(const CUndoHistory::CMark& mark);
+
+    // The guide to follow, if any: shown as rings in the holes whose peg is missing or of another colour.
+    const std::optional<CGuide>& GetGuide() const { return m_guide; }
+    // A new guide for the picture as it stands, outside the undo history (a new picture from a guide, a
+    // guide read with the file); the modified flag is left alone. Its completion is told once from now,
+    // unless no ring is left already. The views redraw the whole board.
+    void SetGuide(std::optional<CGuide> guide);
+    // Drops the guide as one undo step and marks the picture modified (the file will lose it). False: no
+    // guide.
+    bool RemoveGuide();
+    // The colour of the ring shown in the cell: the guide's kind where the cell does not show a peg of it.
+    std::optional<EPegKind> RingAt(CCell cell) const;
+    std::size_t RingCount() const { return m_nRings; }
+    bool IsGuideComplete() const { return m_guide && m_nRings == 0; }
 
     // Strokes: the edits since the last EndStroke are one step. Undo and Redo end the open stroke, then
     // set the modified flag by whether the picture is the one last saved (or opened), and add the top-left
@@ -99,6 +152,23 @@ public:
 private:
     // A clear modified flag says the picture is the one on disk: the history learns it at its next step.
     void NoteSavedState();
+    // One cell, no mirror, nothing told: true when its records changed.
+    bool EditOneCell(int col, int row, EKeyForm form, EPegKind kind);
+    // The one place where tools change cells: each cell on the board and, under m_nMirror, its images,
+    // each once, the given cells first. Appends the cells that changed to changed.
+    void EditCells(std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed);
+    // After cells changed: the modified flag, the change callback, the rings, the views told of the cells
+    // from shownByCaller on (those before it the caller repaints itself), the guide's completion.
+    void CellsChanged(const std::vector<CCell>& changed, std::size_t shownByCaller);
+    // After an undo, redo or take-back that touched the cells at these top-left pixels.
+    void PixelsChanged(const std::vector<std::pair<int, int>>& touched);
+    void UpdateRing(CCell cell);
+    void RecountRings();
+    void TellIfGuideComplete();
 
     CUndoHistory m_history;
+    std::optional<CGuide> m_guide;
+    std::bitset<kBoardCells> m_rings; // cells whose ring shows
+    std::size_t m_nRings = 0;
+    bool m_bGuideToldComplete = false;
 };

@@ -1,6 +1,7 @@
 // Undo and redo of peg strokes.
 #include "UndoHistory.h"
 
+#include "Board.h"
 #include "Peg.h"
 #include "PegMap.h"
 
@@ -35,7 +36,7 @@ void Put(CPegMap& pegs, const CRecordChange& change, const std::optional<CPegSta
 
 } // namespace
 
-void CUndoHistory::Record(CRecordChange change)
+CUndoHistory::CStroke& CUndoHistory::OpenStroke()
 {
     if (!m_bStrokeOpen) {
         m_strokes.resize(m_nApplied);
@@ -43,9 +44,24 @@ void CUndoHistory::Record(CRecordChange change)
             m_nSaved = -1; // the saved picture was among the steps just dropped
         m_strokes.emplace_back();
         ++m_nApplied;
+        ++m_nOpened;
         m_bStrokeOpen = true;
     }
-    m_strokes.back().push_back(std::move(change));
+    return m_strokes.back();
+}
+
+void CUndoHistory::Record(CRecordChange change)
+{
+    OpenStroke().changes.push_back(std::move(change));
+}
+
+void CUndoHistory::RecordGuide(std::optional<CGuide> before, std::optional<CGuide> after)
+{
+    CStroke& stroke = OpenStroke();
+    if (stroke.guide)
+        stroke.guide->after = std::move(after);
+    else
+        stroke.guide = CGuideChange { std::move(before), std::move(after) };
 }
 
 void CUndoHistory::EndStroke()
@@ -53,34 +69,91 @@ void CUndoHistory::EndStroke()
     if (!m_bStrokeOpen)
         return;
     m_bStrokeOpen = false;
-    if (m_strokes.back().empty()) {
+    if (m_strokes.back().IsEmpty()) {
         m_strokes.pop_back();
         --m_nApplied;
     } else {
-        m_strokes.back().shrink_to_fit();
+        m_strokes.back().changes.shrink_to_fit();
     }
 }
 
-bool CUndoHistory::Undo(CPegMap& pegs, std::vector<std::pair<int, int>>& touched)
+namespace {
+
+void TouchGuide(const std::optional<CGuide>& guide, std::vector<std::pair<int, int>>& touched)
+{
+    if (!guide)
+        return;
+    for (const CGuideTarget& t : guide->Targets())
+        touched.emplace_back(t.cell.col * kCellSize, t.cell.row * kCellSize);
+}
+
+void SwapGuide(
+    const std::optional<CGuide>& to, std::optional<CGuide>* guide, std::vector<std::pair<int, int>>& touched)
+{
+    if (!guide)
+        return;
+    TouchGuide(*guide, touched);
+    TouchGuide(to, touched);
+    *guide = to;
+}
+
+} // namespace
+
+bool CUndoHistory::Undo(
+    CPegMap& pegs, std::vector<std::pair<int, int>>& touched, std::optional<CGuide>* guide)
 {
     EndStroke();
     if (m_nApplied == 0)
         return false;
     const CStroke& stroke = m_strokes[--m_nApplied];
     // Backwards, so each removed key finds the key that stood in front of it back in place.
-    for (auto it = stroke.rbegin(); it != stroke.rend(); ++it)
+    for (auto it = stroke.changes.rbegin(); it != stroke.changes.rend(); ++it)
         Put(pegs, *it, it->before, it->after, true, touched);
+    if (stroke.guide)
+        SwapGuide(stroke.guide->before, guide, touched);
     return true;
 }
 
-bool CUndoHistory::Redo(CPegMap& pegs, std::vector<std::pair<int, int>>& touched)
+bool CUndoHistory::Redo(
+    CPegMap& pegs, std::vector<std::pair<int, int>>& touched, std::optional<CGuide>* guide)
 {
     EndStroke();
     if (m_nApplied == m_strokes.size())
         return false;
-    for (const CRecordChange& change : m_strokes[m_nApplied++])
+    const CStroke& stroke = m_strokes[m_nApplied++];
+    for (const CRecordChange& change : stroke.changes)
         Put(pegs, change, change.after, change.before, false, touched);
+    if (stroke.guide)
+        SwapGuide(stroke.guide->after, guide, touched);
     return true;
+}
+
+CUndoHistory::CMark CUndoHistory::Mark() const
+{
+    if (m_bStrokeOpen)
+        return { m_nOpened, m_strokes.back().changes.size() };
+    return { m_nOpened + 1, 0 };
+}
+
+bool CUndoHistory::RollBack(const CMark& mark, CPegMap& pegs, std::vector<std::pair<int, int>>& touched)
+{
+    if (!m_bStrokeOpen)
+        return mark == CMark { m_nOpened + 1, 0 }; // nothing was recorded since
+    std::vector<CRecordChange>& changes = m_strokes.back().changes;
+    if (mark.stroke != m_nOpened || mark.changes > changes.size())
+        return false;
+    for (std::size_t n = changes.size(); n > mark.changes; --n)
+        Put(pegs, changes[n - 1], changes[n - 1].before, changes[n - 1].after, true, touched);
+    changes.resize(mark.changes);
+    return true;
+}
+
+bool CUndoHistory::IsAtSaved() const
+{
+    if (m_bStrokeOpen && !m_strokes.back().IsEmpty())
+        return false;
+    const std::size_t applied = m_bStrokeOpen ? m_nApplied - 1 : m_nApplied;
+    return m_nSaved == static_cast<std::ptrdiff_t>(applied);
 }
 
 void CUndoHistory::Clear()

@@ -26,6 +26,9 @@ done
 for example in rainbow rocket fish sunny-day; do
     test -s "$share/glimmerix/examples/$example.glim" || fail "missing example $example.glim"
 done
+for guide in heart star house fish rocket flower butterfly rainbow cat car tree smiling-sun; do
+    test -s "$share/glimmerix/guides/$guide.glim" || fail "missing guide $guide.glim"
+done
 man=$share/man/man1/glimmerix.1
 [ -s "$man" ] || [ -s "$man.gz" ] || fail "missing man page"
 
