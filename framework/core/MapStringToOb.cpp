@@ -4,6 +4,7 @@
 #include "KeyHash.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <stdexcept>
@@ -25,15 +26,33 @@ std::size_t GroupOf(std::uint32_t hash, std::size_t groups)
     return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * groups) >> 32);
 }
 
-template <class T> std::uint64_t WordOf(const T& shortKey)
+} // namespace
+
+// A short key as one word: byte i in bits 8i to 8i+7, the length in the top byte. An entry holds its key in
+// that order, so on a little-endian machine the word is read from the entry in one load.
+std::uint64_t CMapStringToOb::WordOf(const CShortKey& key)
 {
-    static_assert(sizeof(T) == sizeof(std::uint64_t));
-    std::uint64_t word;
-    std::memcpy(&word, &shortKey, sizeof word);
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        static_assert(sizeof(CShortKey) == sizeof word);
+        std::memcpy(&word, &key, sizeof word);
+    } else {
+        word = static_cast<std::uint64_t>(key.length) << (8 * kShortKeyMax);
+        for (std::size_t i = 0; i < kShortKeyMax; ++i)
+            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(key.bytes[i])) << (8 * i);
+    }
     return word;
 }
 
-} // namespace
+// Built in a register: copying the key into a CShortKey and reading the word back would make the
+// processor wait for the copied bytes to land.
+std::uint64_t CMapStringToOb::WordOf(std::string_view shortKey)
+{
+    std::uint64_t word = static_cast<std::uint64_t>(shortKey.size()) << (8 * kShortKeyMax);
+    for (std::size_t i = 0; i < shortKey.size(); ++i)
+        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(shortKey[i])) << (8 * i);
+    return word;
+}
 
 CMapStringToOb::CMapStringToOb()
 {
@@ -76,20 +95,11 @@ std::uint32_t CMapStringToOb::HashKey(std::string_view key)
     return FileKeyHash(key);
 }
 
-CMapStringToOb::CShortKey CMapStringToOb::Packed(std::string_view shortKey)
-{
-    CShortKey packed;
-    if (!shortKey.empty())
-        std::memcpy(packed.bytes, shortKey.data(), shortKey.size());
-    packed.length = static_cast<unsigned char>(shortKey.size());
-    return packed;
-}
-
 std::uint32_t CMapStringToOb::IndexHash(std::string_view key)
 {
     if (key.size() > kShortKeyMax)
         return LongKeyIndexHash(key);
-    return ShortKeyIndexHash(WordOf(Packed(key)));
+    return ShortKeyIndexHash(WordOf(key));
 }
 
 const std::string& CMapStringToOb::LongKeyOf(const CAssoc& p) const
@@ -160,7 +170,10 @@ inline std::size_t CMapStringToOb::HomeSlot(std::uint32_t hash) const
 
 bool CMapStringToOb::HoldsKey(std::uint32_t n, std::string_view key) const
 {
-    return KeyOf(At(n)) == key;
+    const CAssoc& p = At(n);
+    if (IsLong(p))
+        return LongKeyOf(p) == key;
+    return key.size() <= kShortKeyMax && WordOf(p.key) == WordOf(key);
 }
 
 inline std::size_t CMapStringToOb::FindSlot(std::string_view key, std::uint32_t hash) const

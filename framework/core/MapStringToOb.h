@@ -97,7 +97,8 @@ private:
     static constexpr std::uint32_t kBlockShift = 8; // 256 entries a block: little for a small picture
     static constexpr std::uint32_t kBlockSize = 1u << kBlockShift;
 
-    static CShortKey Packed(std::string_view shortKey);
+    static std::uint64_t WordOf(const CShortKey& key);
+    static std::uint64_t WordOf(std::string_view shortKey); // the same word for the same key
     static std::uint32_t IndexHash(std::string_view key);
 
     // In the class: every load visits these once a key or more.
