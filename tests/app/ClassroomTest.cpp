@@ -499,7 +499,10 @@ private slots:
                 if (auto* newFolder = dialog->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
                     newFolder && newFolder->isVisible() && newFolder->isEnabled())
                     newFolder->click();
-                QTest::qWait(300); // the model lists what changed
+                // The model lists what changed; on a busy machine that takes a while. A file renamed or
+                // deleted never comes back, and the listing below shows it.
+                QTest::qWait(300);
+                (void)QTest::qWaitFor([&] { return find(classmates).isValid(); }, 5000);
                 for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
                     listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
             }

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -45,25 +46,33 @@ private:
     CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
     CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
     QWidget* Viewport() const { return View()->viewport(); }
-
-    void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
+    // The points these tests give are the board's own pixels; the window shows the board in the middle of
+    // the room it has.
+    QPoint OnScreen(QPoint onBoard) const
     {
+        const QSize spare = Viewport()->size() - QSize(640, 480);
+        return onBoard + QPoint(std::max(0, spare.width()) / 2, std::max(0, spare.height()) / 2);
+    }
+
+    void Move(QPoint onBoard, Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        const QPoint at = OnScreen(onBoard);
         QMouseEvent event(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, buttons, {});
         QApplication::sendEvent(Viewport(), &event);
     }
     void Click(QPoint at)
     {
         Move(at);
-        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, OnScreen(at));
     }
     // A press at from, moves through each of path with the button held, release at the last point.
     void Drag(QPoint from, const std::vector<QPoint>& path)
     {
         Move(from);
-        QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, OnScreen(from));
         for (QPoint at : path)
             Move(at, Qt::LeftButton);
-        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, path.empty() ? from : path.back());
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, OnScreen(path.empty() ? from : path.back()));
     }
     void SetPegs(const Pegs& pegs)
     {
@@ -146,8 +155,8 @@ private slots:
             << "Tick Tick";
         QTest::newRow("double click: one pop") << none << red << std::function([](T& t) {
             t.Click({ 8, 8 });
-            QTest::mouseDClick(t.Viewport(), Qt::LeftButton, {}, { 8, 8 });
-            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, { 8, 8 });
+            QTest::mouseDClick(t.Viewport(), Qt::LeftButton, {}, t.OnScreen({ 8, 8 }));
+            QTest::mouseRelease(t.Viewport(), Qt::LeftButton, {}, t.OnScreen({ 8, 8 }));
         }) << "PegIn";
         // The first Space only shows the focus cell; the second pushes the peg in as a click would.
         QTest::newRow("Space on the board: pop") << none << red << std::function([](T& t) {
