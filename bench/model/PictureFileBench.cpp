@@ -154,11 +154,15 @@ template <class F> double SecondsOf(F&& work)
     return std::max(0.0, CpuSeconds() - start - ClockSeconds());
 }
 
-// One walk over bytes, timed over enough walks to stand well above the clock.
+// One walk over bytes, as BM_Floor times it: over enough walks to stand well above the clock, after a few
+// that bring the bytes back into the caches and train the branch predictor, which a load or save just
+// before has taken over.
 double FloorSeconds(const std::string& bytes)
 {
-    constexpr std::size_t kTimedBytes = 256 * 1024;
+    constexpr std::size_t kTimedBytes = 1024 * 1024;
     const std::size_t walks = std::max<std::size_t>(1, kTimedBytes / bytes.size());
+    for (std::size_t i = 0; i < std::min<std::size_t>(walks, 4); ++i)
+        benchmark::DoNotOptimize(WalkEntries(bytes));
     const double seconds = SecondsOf([&] {
         for (std::size_t i = 0; i < walks; ++i)
             benchmark::DoNotOptimize(WalkEntries(bytes));
