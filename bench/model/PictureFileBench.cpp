@@ -99,6 +99,7 @@ constexpr double kLoadGoal = 8;
 constexpr double kSaveGoal = 5;
 constexpr double kScalingGoal = 1.25;
 constexpr double kPeakBytesGoal = 64;
+constexpr int kPeakGoalPegs = 1000000;
 
 // The floor: the least a reader must do, stepping over every entry and touching its fields.
 std::uint64_t WalkEntries(const std::string& bytes)
@@ -154,11 +155,15 @@ template <class F> double SecondsOf(F&& work)
     return std::max(0.0, CpuSeconds() - start - ClockSeconds());
 }
 
-// One walk over bytes, timed over enough walks to stand well above the clock.
+// One walk over bytes, as BM_Floor times it: over enough walks to stand well above the clock, after a few
+// that bring the bytes back into the caches and train the branch predictor, which a load or save just
+// before has taken over.
 double FloorSeconds(const std::string& bytes)
 {
-    constexpr std::size_t kTimedBytes = 256 * 1024;
+    constexpr std::size_t kTimedBytes = 1024 * 1024;
     const std::size_t walks = std::max<std::size_t>(1, kTimedBytes / bytes.size());
+    for (std::size_t i = 0; i < std::min<std::size_t>(walks, 4); ++i)
+        benchmark::DoNotOptimize(WalkEntries(bytes));
     const double seconds = SecondsOf([&] {
         for (std::size_t i = 0; i < walks; ++i)
             benchmark::DoNotOptimize(WalkEntries(bytes));
@@ -226,9 +231,13 @@ void Load(benchmark::State& state, bool cold)
     }
     SetPerPeg(state);
     state.counters["xFloor"] = loadSeconds / floorSeconds;
-    state.counters["xFloor_goal"] = kLoadGoal;
     state.counters["peak_bytes_per_peg"] = peakPerPeg;
-    state.counters["peak_goal"] = kPeakBytesGoal;
+    // The goals are for the warm load; the peak's for a million pegs, where the archive's buffer and the
+    // least index no longer count.
+    if (!cold)
+        state.counters["xFloor_goal"] = kLoadGoal;
+    if (!cold && n == kPeakGoalPegs)
+        state.counters["peak_goal"] = kPeakBytesGoal;
 }
 
 void BM_Load(benchmark::State& state)
@@ -369,7 +378,7 @@ void operator delete[](void* p, std::size_t) noexcept
 
 int main(int argc, char** argv)
 {
-    // Keep freed memory in the heap (the largest index is 16 MB): the warm runs then measure the
+    // Keep freed memory in the heap (the largest index is 13 MB): the warm runs then measure the
     // loader, not the system's first touch of each page.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());

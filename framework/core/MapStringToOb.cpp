@@ -236,7 +236,9 @@ void CMapStringToOb::LayOutIndexAgain(std::size_t room)
 
 void CMapStringToOb::IndexLoadedEntries()
 {
-    LayOutIndex(m_nCount, [this](auto&& visit) {
+    // Room for a sixteenth more keys: a picture just opened is often added to at once, and the first new
+    // peg should not lay the whole index out again.
+    LayOutIndex(m_nCount + m_nCount / 16, [this](auto&& visit) {
         for (std::uint32_t n = 0; n < m_nUsed; ++n)
             visit(IndexHashOf(At(n)), n);
     });
