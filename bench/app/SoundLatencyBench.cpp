@@ -24,8 +24,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <memory>
+#include <sys/prctl.h>
 #include <vector>
 
 namespace {
@@ -52,6 +54,8 @@ std::unique_ptr<QProcess> StartServer(const QString& pulseaudio, const QTemporar
     env.insert(QStringLiteral("PULSE_STATE_PATH"), run.filePath(QStringLiteral("state")));
     server->setProcessEnvironment(env);
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ends with the benchmark, however that ends: a stray server would hold its pipes and sockets.
+    server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server->start(pulseaudio,
         { QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
             QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
@@ -79,14 +83,19 @@ public:
                 QStringLiteral("--latency-msec=1") });
         return m_process.waitForStarted(5000);
     }
-    // Everything recorded so far is read and forgotten; true when the last of it was silence.
+    // Reads what comes in for 100 ms and forgets it; true when all of it was silence. The monitor never
+    // stops delivering, so the read is bounded by time, not by the data running out.
     bool DrainSilent()
     {
         bool silent = true;
-        while (m_process.waitForReadyRead(20)) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 100) {
             QApplication::processEvents();
+            if (!m_process.waitForReadyRead(5))
+                continue;
             const QByteArray bytes = m_process.readAll();
-            silent = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+            silent = silent && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
         }
         return silent;
     }
@@ -151,7 +160,13 @@ void ClickToSound(benchmark::State& state, int pauseMs)
     int col = 1;
     for (auto _ : state) {
         Wait(pauseMs);
-        if (!monitor.DrainSilent()) {
+        // A busy machine may still be playing the last pop out: its tail is not the next click's sound.
+        QElapsedTimer quiet;
+        quiet.start();
+        bool silent = monitor.DrainSilent();
+        while (!silent && quiet.elapsed() < 2000)
+            silent = monitor.DrainSilent();
+        if (!silent) {
             state.SkipWithError("the device was not quiet before the click");
             break;
         }
