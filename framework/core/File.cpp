@@ -54,8 +54,10 @@ protected:
     std::streamsize xsgetn(char* s, std::streamsize n) override
     {
         std::streamsize done = std::min<std::streamsize>(n, egptr() - gptr());
-        std::memcpy(s, gptr(), static_cast<std::size_t>(done));
-        gbump(static_cast<int>(done));
+        if (done > 0) { // before the first read there is no buffer to copy from, not even an empty one
+            std::memcpy(s, gptr(), static_cast<std::size_t>(done));
+            gbump(static_cast<int>(done));
+        }
         while (done < n) {
             const std::size_t got = ReadSome(s + done, static_cast<std::size_t>(n - done));
             if (got == 0)
