@@ -26,7 +26,10 @@ namespace {
 constexpr int kCell = kCellSize;
 constexpr int kHaloSpan = kCell + 2 * kHaloReach; // board pixels across a whole halo
 constexpr std::uint32_t kAlpha = 0xff000000u;
-constexpr std::uint32_t kHaloShows = 0xffffffffu; // a mask pixel where the halo may show
+// A mask pixel is taken from the halo's light byte by byte: nothing where the halo shows, everything on a
+// fully lit disc, which shows its own image alone.
+constexpr std::uint32_t kHaloShows = 0;
+constexpr std::uint32_t kDiscHides = 0xffffffffu;
 // Light in a halo row: 16384 is a channel at full brightness; sums may reach 4 before they saturate.
 constexpr double kFullLight = 16384.0;
 // Halo rows hold their light times kMaxHaloGain, so a lamp's gain fits a 16-bit multiplier.
@@ -147,9 +150,9 @@ inline V Sub(V a, V b)
 {
     return _mm_sub_epi16(a, b);
 }
-inline V And(V a, V b)
+inline V SubSatU8(V a, V b)
 {
-    return _mm_and_si128(a, b);
+    return _mm_subs_epu8(a, b);
 }
 inline V MaxU8(V a, V b)
 {
@@ -225,9 +228,9 @@ inline V Sub(V a, V b)
 {
     return _mm256_sub_epi16(a, b);
 }
-inline V And(V a, V b)
+inline V SubSatU8(V a, V b)
 {
-    return _mm256_and_si256(a, b);
+    return _mm256_subs_epu8(a, b);
 }
 inline V MaxU8(V a, V b)
 {
@@ -303,9 +306,9 @@ inline V Sub(V a, V b)
 {
     return _mm512_sub_epi16(a, b);
 }
-inline V And(V a, V b)
+inline V SubSatU8(V a, V b)
 {
-    return _mm512_and_si512(a, b);
+    return _mm512_subs_epu8(a, b);
 }
 inline V MaxU8(V a, V b)
 {
@@ -398,6 +401,17 @@ GlowRow::EVectorSet Widest()
     return widest;
 }
 
+// A lamp's disc mask, each pixel of the disc hiding only hide's bytes.
+void CopyMask(std::uint32_t* to, const std::uint32_t* from, int count, std::uint32_t hide)
+{
+    if (hide == 0xffffffu) {
+        std::memcpy(to, from, static_cast<std::size_t>(count) * 4);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        to[i] = from[i] & hide;
+}
+
 // A lamp's own image dimmed to gain/256, opaque.
 void CopyCore(std::uint32_t* to, const std::uint32_t* from, int count, std::uint32_t gain)
 {
@@ -468,7 +482,10 @@ void GlowRow::ComposePlain(std::span<const SHaloTerm> halos, const std::uint32_t
                     sum + ((std::uint32_t { term.halo[std::size_t(i) * 4 + channel] } * term.weight) >> 16));
             light |= ToneLane(sum) << (8 * channel);
         }
-        light &= mask[i];
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t byte = (light >> shift) & 0xffu, hide = (mask[i] >> shift) & 0xffu;
+            light = (light & ~(0xffu << shift)) | (byte > hide ? byte - hide : 0u) << shift;
+        }
         std::uint32_t pixel = 0;
         for (int shift = 0; shift < 32; shift += 8)
             pixel |= std::max((light >> shift) & 0xffu, (core[i] >> shift) & 0xffu) << shift;
@@ -582,7 +599,7 @@ void CGlowRenderer::MakeArt(EPegKind kind)
         for (int x = 0; x < kCell; ++x) {
             const auto at = static_cast<std::ptrdiff_t>(y * cellPx + x * s);
             std::fill_n(art.core.begin() + at, s, lit.pixel(x, y) | kAlpha);
-            std::fill_n(art.mask.begin() + at, s, OnDisc(x, y) ? 0u : kHaloShows);
+            std::fill_n(art.mask.begin() + at, s, OnDisc(x, y) ? kDiscHides : kHaloShows);
         }
 
     // The light leaves the peg in the colour of its rim, the brightest of its image.
@@ -655,8 +672,10 @@ void CGlowRenderer::BuildCoreRow(std::size_t firstBand, std::size_t endBand, int
         const SKindArt& art = m_art[static_cast<std::size_t>(lamp.kind)];
         CopyCore(
             m_coreRow.data() + at, art.core.data() + line * cellPx + from, static_cast<int>(to - from), gain);
-        std::memcpy(m_maskRow.data() + at, art.mask.data() + line * cellPx + from,
-            static_cast<std::size_t>(to - from) * 4);
+        const float solid = gains.empty() ? 1.0f : std::clamp(gains[i].solid, 0.0f, 1.0f);
+        const auto hide = static_cast<std::uint32_t>(solid * 255.0f + 0.5f);
+        CopyMask(m_maskRow.data() + at, art.mask.data() + line * cellPx + from, static_cast<int>(to - from),
+            hide * 0x010101u);
         filled = at + (to - from);
     }
     if (apart && filled < width) {

@@ -29,10 +29,13 @@ struct CLamp {
 };
 
 // How brightly a lamp shines in one frame, 1 being the still picture: its own image from 0 (dark) to 1,
-// its halo from 0 to kMaxHaloGain. Values beyond are clamped.
+// its halo from 0 to kMaxHaloGain. solid, from 0 to 1, is how much of the light around it its disc hides:
+// a lamp switching on lets its lit neighbours' glow through at first, rather than stand as a dark hole in
+// it. Values beyond are clamped.
 struct CLampGain {
     float core = 1.0f;
     float halo = 1.0f;
+    float solid = 1.0f;
 };
 inline constexpr float kMaxHaloGain = 3.0f;
 
@@ -70,7 +73,7 @@ private:
     struct SKindArt {
         bool made = false;
         std::vector<std::uint32_t> core; // 16 board rows of 16*step pixels
-        std::vector<std::uint32_t> mask; // the same pixels: all ones where a halo may show, 0 on the disc
+        std::vector<std::uint32_t> mask; // the same pixels: all ones on the disc, 0 where a halo may show
         std::vector<std::uint16_t> halo; // one row across the halo's width, 4 channels a pixel
     };
     // Lamps whose top-left board pixels share a row, by index into m_lamps in drawing order: their halos
@@ -111,9 +114,9 @@ struct SHaloTerm {
 // The instruction sets a row can be composed with, each wider than the one before.
 enum class EVectorSet : std::int32_t { Plain, Sse2, Avx2, Avx512 };
 std::vector<EVectorSet> VectorSets(); // those this processor runs, Plain first; the last is used
-// out[i] = per channel the brighter of core[i] and the halos' weighted sum after its soft clamp, the sum
-// masked by mask[i] first (0 on a lit disc, which shows its own image alone). Every set gives the same
-// pixels; ComposePlain is the one-pixel-at-a-time set.
+// out[i] = per channel the brighter of core[i] and the halos' weighted sum after its soft clamp, less
+// mask[i]'s byte first (saturating: 0xff on a fully lit disc, which shows its own image alone, 0 where the
+// halo shows). Every set gives the same pixels; ComposePlain is the one-pixel-at-a-time set.
 void Compose(std::span<const SHaloTerm> halos, const std::uint32_t* core, const std::uint32_t* mask,
     std::uint32_t* out, int count);
 void Compose(std::span<const SHaloTerm> halos, const std::uint32_t* core, const std::uint32_t* mask,

@@ -111,7 +111,8 @@ void LightShowGains(ELightShowMode mode, std::span<const CLamp> lamps, std::uint
         const double interval = OneByOneInterval(lamps.size());
         for (std::size_t i = 0; i < lamps.size(); ++i) {
             const double on = SmoothStep((t - kLead - lamps[i].order * interval) / kFade);
-            gains[i] = { static_cast<float>(on), static_cast<float>(on) };
+            // Its disc hides its neighbours' glow only as it grows bright enough to stand out from it.
+            gains[i] = { static_cast<float>(on), static_cast<float>(on), static_cast<float>(on * on) };
         }
         return;
     }

@@ -278,6 +278,15 @@ TEST(GlowRenderer, GainsDimTheLampAndItsHalo)
     expected.fill(kBlack);
     alone.Render(expected, QPoint(0, 0));
     EXPECT_EQ(blueOnly, expected);
+
+    // A dim disc that hides nothing lets the neighbour's glow through; a solid one shows its dim image.
+    const QPoint edge(160 + 14, 160 + 8); // on the red disc, next to the blue peg
+    std::vector<CLampGain> seeThrough(2, CLampGain { 1, 1 });
+    seeThrough[redAt] = { 0.1f, 0.1f, 0.0f };
+    EXPECT_GE(qBlue(draw(seeThrough).pixel(edge)), qBlue(blueOnly.pixel(edge)));
+    seeThrough[redAt].solid = 1;
+    EXPECT_EQ(draw(seeThrough).pixel(edge) & 0xffffff,
+        (((PegArt::LitImage(EPegKind::Red)->pixel(14, 8) >> 16 & 0xff) * 26 >> 8) << 16));
 }
 
 // Every set of wide registers the processor runs must give exactly the one-pixel-at-a-time result, for
@@ -300,7 +309,9 @@ TEST(GlowRow, FastComposeMatchesThePlainOne)
             std::vector<std::uint32_t> core(count), mask(count), fast(count + 1, 7), plain(count + 1, 7);
             for (int i = 0; i < count; ++i) {
                 core[i] = 0xff000000u | static_cast<std::uint32_t>(any16(random)) << 8 | any16(random) % 256;
-                mask[i] = random() % 3 == 0 ? 0u : 0xffffffffu;
+                mask[i] = random() % 3 == 0 ? 0u
+                    : random() % 2          ? 0xffffffffu
+                                            : static_cast<std::uint32_t>(random());
             }
             GlowRow::ComposePlain(list, core.data(), mask.data(), plain.data(), count);
             for (const GlowRow::EVectorSet set : GlowRow::VectorSets()) {
