@@ -40,6 +40,7 @@ CLightShowDlg::CLightShowDlg(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Frames are due at the screen's rate; a coarse timer would let them slip by a few milliseconds.
     m_timerFrame.setTimerType(Qt::PreciseTimer);
+    m_timerFrame.setSingleShot(true);
     QObject::connect(&m_timerFrame, &QTimer::timeout, this, [this] { OnFrameTimer(); });
     AnnounceMode(); // what a screen reader says as the show opens
 }
@@ -110,15 +111,27 @@ void CLightShowDlg::StartMode()
 {
     m_clock.restart();
     m_tFrame = -1;
+    m_nFramesDue = 0;
     const bool moves = LightShowSettlesAt(m_nMode, m_lamps.size()) > 0;
     if (isVisible() && moves) {
         const QScreen* where = screen();
-        const qreal rate = where && where->refreshRate() > 1 ? where->refreshRate() : kFallbackRefreshRate;
-        m_timerFrame.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
+        m_msFramePeriod
+            = 1000.0 / (where && where->refreshRate() > 1 ? where->refreshRate() : kFallbackRefreshRate);
+        ScheduleFrame();
     } else {
         m_timerFrame.stop();
     }
     update();
+}
+
+void CLightShowDlg::ScheduleFrame()
+{
+    // Each frame is due a whole period after the mode's start, not after the last frame: a timer of whole
+    // milliseconds (17 for 60 Hz) would otherwise fall one frame a second behind the screen. A frame that
+    // came late is not caught up with a burst of others: the next is the next one due from now.
+    const double now = m_clock.nsecsElapsed() / 1e6;
+    m_nFramesDue = std::max(m_nFramesDue + 1, static_cast<long long>(now / m_msFramePeriod) + 1);
+    m_timerFrame.start(std::max(1, static_cast<int>(std::ceil(m_nFramesDue * m_msFramePeriod - now))));
 }
 
 double CLightShowDlg::ShowTime() const
@@ -130,8 +143,8 @@ double CLightShowDlg::ShowTime() const
 void CLightShowDlg::OnFrameTimer()
 {
     // The last frame of a mode that comes to rest is drawn once more at its resting moment, then nothing.
-    if (m_clock.nsecsElapsed() / 1e9 >= LightShowSettlesAt(m_nMode, m_lamps.size()))
-        m_timerFrame.stop();
+    if (m_clock.nsecsElapsed() / 1e9 < LightShowSettlesAt(m_nMode, m_lamps.size()))
+        ScheduleFrame();
     const qreal dpr = devicePixelRatioF();
     update(
         QRectF(QPointF(m_rectPicture.topLeft()) / dpr, QSizeF(m_rectPicture.size()) / dpr).toAlignedRect());

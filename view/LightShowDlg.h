@@ -68,6 +68,7 @@ private:
     double ShowTime() const; // seconds into the mode, held at the moment it stands still
     void StartMode(); // the mode's clock from 0, and its timer if it moves
     void OnFrameTimer();
+    void ScheduleFrame(); // the timer for the next frame due
     void AnnounceMode(); // names the window after its mode
 
     std::vector<CLamp> m_lamps;
@@ -78,5 +79,7 @@ private:
     double m_tFrame = -1; // the moment m_frame shows; negative: it must be drawn again
     QRect m_rectPicture; // device pixels of m_frame the picture can light
     QElapsedTimer m_clock;
-    QTimer m_timerFrame;
+    QTimer m_timerFrame; // one shot for each frame of a moving mode
+    double m_msFramePeriod = 0; // the screen's refresh period
+    long long m_nFramesDue = 0; // frames of the mode so far, counting the one scheduled
 };
