@@ -401,11 +401,24 @@ GlowRow::EVectorSet Widest()
     return widest;
 }
 
+// A lamp's cell row is a few dozen pixels; a library call per copy cost more than the copy.
+inline void CopyPixels(std::uint32_t* to, const std::uint32_t* from, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#endif
+    for (; i < count; ++i)
+        to[i] = from[i];
+}
+
 // A lamp's disc mask, each pixel of the disc hiding only hide's bytes.
 void CopyMask(std::uint32_t* to, const std::uint32_t* from, int count, std::uint32_t hide)
 {
     if (hide == 0xffffffu) {
-        std::memcpy(to, from, static_cast<std::size_t>(count) * 4);
+        CopyPixels(to, from, count);
         return;
     }
     for (int i = 0; i < count; ++i)
@@ -416,7 +429,7 @@ void CopyMask(std::uint32_t* to, const std::uint32_t* from, int count, std::uint
 void CopyCore(std::uint32_t* to, const std::uint32_t* from, int count, std::uint32_t gain)
 {
     if (gain >= 256)
-        std::memcpy(to, from, static_cast<std::size_t>(count) * 4);
+        CopyPixels(to, from, count);
     else
         GlowRow::Dim(to, from, count, static_cast<std::uint16_t>(gain), Widest());
 }
@@ -634,29 +647,30 @@ QRect CGlowRenderer::Reach(QPoint origin) const
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void CGlowRenderer::BuildCoreRow(std::size_t firstBand, std::size_t endBand, int deviceY, QPoint origin,
-    const QRect& area, std::span<const CLampGain> gains)
+void CGlowRenderer::BuildCoreRow(
+    std::size_t firstBand, std::size_t endBand, int deviceY, QPoint origin, const QRect& area)
 {
     const int width = area.width();
     // Lamps side by side, as every picture drawn on the board has them, are copied from the left and only
     // the gaps between them filled; lamps that may overlap are drawn over a filled row in drawing order.
     const bool apart = endBand - firstBand == 1 && m_bands[firstBand].apart;
-    m_drawOrder.clear();
+    std::span<const std::uint32_t> order;
     if (apart) {
-        m_drawOrder = m_bands[firstBand].byX;
+        order = m_bands[firstBand].byX;
     } else {
         FillPixels(m_coreRow.data(), width, kAlpha);
         FillPixels(m_maskRow.data(), width, kHaloShows);
+        m_drawOrder.clear();
         for (std::size_t b = firstBand; b < endBand; ++b)
             m_drawOrder.insert(m_drawOrder.end(), m_bands[b].lamps.begin(), m_bands[b].lamps.end());
         std::sort(m_drawOrder.begin(), m_drawOrder.end());
+        order = m_drawOrder;
     }
     const std::int64_t s = m_nStep, cellPx = std::int64_t { kCell } * s;
     std::int64_t filled = 0; // with lamps apart: the row is done up to here
-    for (const std::uint32_t i : m_drawOrder) {
+    for (const std::uint32_t i : order) {
         const CLamp& lamp = m_lamps[i];
-        const float core = gains.empty() ? 1.0f : std::clamp(gains[i].core, 0.0f, 1.0f);
-        const auto gain = static_cast<std::uint32_t>(core * 256.0f + 0.5f);
+        const std::uint32_t gain = m_coreGain[i];
         const std::int64_t left = origin.x() + lamp.x * s;
         const std::int64_t from = std::max<std::int64_t>(0, area.left() - left);
         const std::int64_t to = std::min<std::int64_t>(cellPx, area.right() + 1 - left);
@@ -672,10 +686,8 @@ void CGlowRenderer::BuildCoreRow(std::size_t firstBand, std::size_t endBand, int
         const SKindArt& art = m_art[static_cast<std::size_t>(lamp.kind)];
         CopyCore(
             m_coreRow.data() + at, art.core.data() + line * cellPx + from, static_cast<int>(to - from), gain);
-        const float solid = gains.empty() ? 1.0f : std::clamp(gains[i].solid, 0.0f, 1.0f);
-        const auto hide = static_cast<std::uint32_t>(solid * 255.0f + 0.5f);
         CopyMask(m_maskRow.data() + at, art.mask.data() + line * cellPx + from, static_cast<int>(to - from),
-            hide * 0x010101u);
+            m_hide[i]);
         filled = at + (to - from);
     }
     if (apart && filled < width) {
@@ -698,6 +710,16 @@ void CGlowRenderer::Render(QImage& frame, QPoint origin, std::span<const CLampGa
     const std::int64_t span = std::int64_t { kHaloSpan } * s;
     const std::int64_t cellPx = std::int64_t { kCell } * s;
     const auto bandTop = [&](std::size_t b) { return origin.y() + m_bands[b].y * s - margin; };
+
+    // Each lamp's own image and disc at this frame's gains, worked out once rather than for every row.
+    m_coreGain.resize(m_lamps.size());
+    m_hide.resize(m_lamps.size());
+    for (std::size_t i = 0; i < m_lamps.size(); ++i) {
+        const CLampGain gain = gains.empty() ? CLampGain {} : gains[i];
+        m_coreGain[i] = static_cast<std::uint16_t>(std::clamp(gain.core, 0.0f, 1.0f) * 256.0f + 0.5f);
+        m_hide[i]
+            = static_cast<std::uint32_t>(std::clamp(gain.solid, 0.0f, 1.0f) * 255.0f + 0.5f) * 0x010101u;
+    }
 
     // The bands whose halos reach the area's rows, each summed into its own row of light.
     std::size_t firstBand = 0;
@@ -753,7 +775,7 @@ void CGlowRenderer::Render(QImage& frame, QPoint origin, std::span<const CLampGa
             const std::int64_t line = (y - bandTop(coreFirst) - margin) / s;
             if (coreEnd - coreFirst > 1 || coreFirst != builtFirst || coreEnd != builtEnd
                 || line != builtLine)
-                BuildCoreRow(coreFirst, coreEnd, y, origin, area, gains);
+                BuildCoreRow(coreFirst, coreEnd, y, origin, area);
             builtFirst = coreFirst;
             builtEnd = coreEnd;
             builtLine = coreEnd - coreFirst > 1 ? -1 : line;

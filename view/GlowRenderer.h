@@ -85,8 +85,9 @@ private:
         bool apart; // no two of them overlap
     };
     void MakeArt(EPegKind kind);
-    void BuildCoreRow(std::size_t firstBand, std::size_t endBand, int deviceY, QPoint origin,
-        const QRect& area, std::span<const CLampGain> gains);
+    // The lamps' own images and disc masks across the board row of device row deviceY.
+    void BuildCoreRow(
+        std::size_t firstBand, std::size_t endBand, int deviceY, QPoint origin, const QRect& area);
 
     std::vector<CLamp> m_lamps;
     int m_nStep;
@@ -98,6 +99,8 @@ private:
     std::vector<std::uint32_t> m_coreRow;
     std::vector<std::uint32_t> m_maskRow;
     std::vector<std::uint32_t> m_drawOrder;
+    std::vector<std::uint16_t> m_coreGain; // per lamp: its image times this / 256
+    std::vector<std::uint32_t> m_hide; // per lamp: what its disc hides of the halos' light, per channel
 };
 
 // The glowing picture as a file holds it: the lit canvas's kCanvasWidth x kCanvasHeight board pixels, each
