@@ -610,7 +610,7 @@ void CGlowRenderer::MakeArt(EPegKind kind)
     art.mask.resize(art.core.size());
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
-            const auto at = static_cast<std::ptrdiff_t>(y * cellPx + x * s);
+            const auto at = static_cast<std::ptrdiff_t>(y) * cellPx + static_cast<std::ptrdiff_t>(x) * s;
             std::fill_n(art.core.begin() + at, s, lit.pixel(x, y) | kAlpha);
             std::fill_n(art.mask.begin() + at, s, OnDisc(x, y) ? kDiscHides : kHaloShows);
         }
@@ -716,9 +716,9 @@ void CGlowRenderer::Render(QImage& frame, QPoint origin, std::span<const CLampGa
     m_hide.resize(m_lamps.size());
     for (std::size_t i = 0; i < m_lamps.size(); ++i) {
         const CLampGain gain = gains.empty() ? CLampGain {} : gains[i];
-        m_coreGain[i] = static_cast<std::uint16_t>(std::clamp(gain.core, 0.0f, 1.0f) * 256.0f + 0.5f);
-        m_hide[i]
-            = static_cast<std::uint32_t>(std::clamp(gain.solid, 0.0f, 1.0f) * 255.0f + 0.5f) * 0x010101u;
+        m_coreGain[i] = static_cast<std::uint16_t>(std::lround(std::clamp(gain.core, 0.0f, 1.0f) * 256.0f));
+        m_hide[i] = static_cast<std::uint32_t>(std::lround(std::clamp(gain.solid, 0.0f, 1.0f) * 255.0f))
+            * 0x010101u;
     }
 
     // The bands whose halos reach the area's rows, each summed into its own row of light.
@@ -734,7 +734,7 @@ void CGlowRenderer::Render(QImage& frame, QPoint origin, std::span<const CLampGa
         for (const std::uint32_t i : m_bands[b].lamps) {
             const CLamp& lamp = m_lamps[i];
             const float halo = gains.empty() ? 1.0f : std::clamp(gains[i].halo, 0.0f, kMaxHaloGain);
-            const auto gain = static_cast<std::uint16_t>(halo * (65535.0f / kMaxHaloGain) + 0.5f);
+            const auto gain = static_cast<std::uint16_t>(std::lround(halo * (65535.0f / kMaxHaloGain)));
             const std::int64_t left = origin.x() + lamp.x * s - margin;
             const std::int64_t from = std::max<std::int64_t>(0, area.left() - left);
             const std::int64_t to = std::min<std::int64_t>(span, area.right() + 1 - left);

@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(KindsAndScales, HaloReachTest,
     ::testing::Values(ReachCase { EPegKind::Red, 1 }, ReachCase { EPegKind::Blue, 1 },
         ReachCase { EPegKind::Green, 1 }, ReachCase { EPegKind::Yellow, 1 },
         ReachCase { EPegKind::Orange, 1 }, ReachCase { EPegKind::Aqua, 1 }, ReachCase { EPegKind::Purple, 1 },
-        ReachCase { EPegKind::Clear, 1 }, ReachCase { EPegKind::Blue, 2 }, ReachCase { EPegKind::Clear, 3 }));
+        ReachCase { EPegKind::Clear, 1 }, ReachCase { EPegKind::Blue, 2 }, ReachCase { EPegKind::Clear, 3 }),
+    [](const ::testing::TestParamInfo<ReachCase>& info) {
+        return std::string(FindColour(info.param.kind)->colour) + "AtScale"
+            + std::to_string(info.param.scale);
+    });
 
 // Where halos meet their light adds up: the corner four pegs share glows far brighter than a lone peg's
 // corner, and a row of pegs shines further than one peg.
@@ -267,7 +271,7 @@ TEST(GlowRenderer, GainsDimTheLampAndItsHalo)
     half[redAt] = { 0.5f, 0.5f };
     const QImage dimmed = draw(half);
     const QPoint centre(168, 160 + 6), haloAbove(168, 160 - 4);
-    EXPECT_NEAR(qRed(dimmed.pixel(centre)), qRed(full.pixel(centre)) / 2, 2);
+    EXPECT_NEAR(qRed(dimmed.pixel(centre)), qRed(full.pixel(centre)) / 2.0, 2);
     EXPECT_LT(qRed(dimmed.pixel(haloAbove)), qRed(full.pixel(haloAbove)));
 
     std::vector<CLampGain> dark(2, CLampGain { 1, 1 });
@@ -299,7 +303,8 @@ TEST(GlowRow, FastComposeMatchesThePlainOne)
     for (int terms = 0; terms <= 5; ++terms)
         for (const int count : { 0, 1, 3, 4, 15, 16, 17, 33, 100 }) {
             SCOPED_TRACE(::testing::Message() << terms << " terms, " << count << " pixels");
-            std::vector<std::vector<std::uint16_t>> halos(terms, std::vector<std::uint16_t>(count * 4));
+            std::vector<std::vector<std::uint16_t>> halos(
+                terms, std::vector<std::uint16_t>(std::size_t(count) * 4));
             std::vector<GlowRow::SHaloTerm> list;
             for (auto& halo : halos) {
                 for (std::size_t i = 0; i < halo.size(); ++i)
