@@ -55,7 +55,9 @@ bool OnPath(const char* tool)
     return false;
 }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv)
+// Starts args with extraEnv over this process's environment, its output dropped; with toFd3, the child's
+// file descriptor 3 is that one.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, int toFd3 = -1)
 {
     std::vector<std::string> env = extraEnv;
     for (char** e = environ; *e; ++e) {
@@ -77,6 +79,8 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (toFd3 >= 0)
+        posix_spawn_file_actions_adddup2(&actions, toFd3, 3);
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -92,21 +96,27 @@ void Stop(pid_t pid)
     ::waitpid(pid, &status, 0);
 }
 
-// A virtual 1920x1080 screen on the first free display from :80; gone with the object.
+// A virtual 1920x1080 screen; gone with the object.
 class CVirtualScreen {
 public:
     CVirtualScreen()
     {
-        for (int n = 80; n < 100 && m_nDisplay < 0; ++n) {
-            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                m_nDisplay = n;
-        }
-        if (m_nDisplay < 0)
-            throw std::runtime_error("no free display");
-        m_pid = Spawn({ "Xvfb", Name(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp" }, {});
-        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(m_nDisplay);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The server picks a free display itself and writes its number once it listens: other runs and
+        // other people's servers may take any number at the same moment.
+        int fds[2];
+        if (::pipe(fds) != 0)
+            throw std::runtime_error("no pipe");
+        m_pid = Spawn(
+            { "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp" }, {}, fds[1]);
+        ::close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number.push_back(c);
+        ::close(fds[0]);
+        if (number.empty())
+            throw std::runtime_error("Xvfb did not start");
+        m_nDisplay = std::stoi(number);
     }
     ~CVirtualScreen() { Stop(m_pid); }
     CVirtualScreen(const CVirtualScreen&) = delete;
@@ -297,7 +307,11 @@ void BM_Show_TwinkleFramesFullHd(benchmark::State& state)
         const QScreen* where = shown.dlg.screen();
         const double rate = where && where->refreshRate() > 1 ? where->refreshRate() : 60.0;
         const double periodMs = 1000.0 / rate;
-        fps = static_cast<double>(paints.paintedMs.size()) / kSeconds;
+        // Over the time from the first frame to the last: the loop may run a little past its 5 seconds.
+        const std::size_t frames = paints.paintedMs.size();
+        fps = frames > 1
+            ? 1000.0 * static_cast<double>(frames - 1) / (paints.paintedMs.back() - paints.paintedMs.front())
+            : 0.0;
         expected = rate;
         late = 0;
         worstMs = 0;
