@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <limits>
 #include <tuple>
 #include <unordered_map>
@@ -75,8 +76,18 @@ constexpr std::uint32_t ToneLane(std::uint32_t light)
 }
 
 // std::fill_n at this build's optimisation stores one pixel at a time; rows are filled for every frame.
+// A long run goes to the C library's wide-character fill, which stores with the widest registers the
+// processor has: a pixel is as wide as a wide character here.
 void FillPixels(std::uint32_t* to, std::int64_t count, std::uint32_t value)
 {
+    if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
+        constexpr std::int64_t kLongRun = 64;
+        if (count >= kLongRun) {
+            std::wmemset(
+                reinterpret_cast<wchar_t*>(to), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
+            return;
+        }
+    }
 #if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(static_cast<int>(value));
     for (; count >= 4; count -= 4, to += 4)
@@ -404,6 +415,24 @@ GlowRow::EVectorSet Widest()
 // A lamp's cell row is a few dozen pixels; a library call per copy cost more than the copy.
 inline void CopyPixels(std::uint32_t* to, const std::uint32_t* from, int count)
 {
+    // A whole cell row at the common zooms is a copy of known size, which the compiler lays out as a few
+    // moves without a loop.
+    switch (count) {
+    case kCell:
+        std::memcpy(to, from, kCell * 4);
+        return;
+    case 2 * kCell:
+        std::memcpy(to, from, 2 * kCell * 4);
+        return;
+    case 3 * kCell:
+        std::memcpy(to, from, 3 * kCell * 4);
+        return;
+    case 4 * kCell:
+        std::memcpy(to, from, 4 * kCell * 4);
+        return;
+    default:
+        break;
+    }
     int i = 0;
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4)
