@@ -6,6 +6,7 @@
 #include "BoardCanvas.h"
 #include "FileErrors.h"
 #include "GlimmerixDoc.h"
+#include "GlowRenderer.h"
 #include "Thumbnail.h"
 #include "Translations.h"
 
@@ -31,6 +32,7 @@ constexpr std::string_view kExportBmp = "--export-bmp";
 constexpr std::string_view kExportPng = "--export-png";
 constexpr std::string_view kThumbnail = "--thumbnail";
 constexpr std::string_view kScale = "--scale";
+constexpr std::string_view kGlow = "--glow";
 constexpr int kMaxScale = 8;
 
 constexpr char kUsage[] = QT_TRANSLATE_NOOP("CommandLine",
@@ -61,8 +63,9 @@ struct SLongOption {
 };
 constexpr SLongOption kLongOptions[] = {
     { kExportBmp, "--export-bmp PICTURE.glim OUT.bmp" },
-    { kExportPng, "--export-png PICTURE.glim OUT.png [--scale N]" },
+    { kExportPng, "--export-png PICTURE.glim OUT.png [--scale N] [--glow]" },
     { kScale, "" },
+    { kGlow, "" },
     { kThumbnail, "--thumbnail SIZE PICTURE.glim OUT.png" },
     { "--help", "--help" },
     { "--help-all", "" },
@@ -181,12 +184,17 @@ struct SExport {
     std::string_view out;
     int size = 0; // the thumbnail's
     int scale = 1; // the PNG's
+    bool glow = false; // the PNG's: the glowing picture of the lights-on show
 };
 
 // The export the arguments after the program's name ask for, read without Qt: std::nullopt for a usage
 // error. The export option comes first; --scale may stand anywhere.
-std::optional<SExport> ParseExport(const std::vector<std::string_view>& all)
+std::optional<SExport> ParseExport(std::vector<std::string_view> all)
 {
+    // --glow may stand anywhere too.
+    const auto glow = std::remove(all.begin(), all.end(), kGlow);
+    const bool glowGiven = glow != all.end();
+    all.erase(glow, all.end());
     const std::optional<SScaled> scaled = TakeScale(all);
     if (!scaled || scaled->args.empty())
         return std::nullopt;
@@ -210,6 +218,10 @@ std::optional<SExport> ParseExport(const std::vector<std::string_view>& all)
     if (scaled->scale && request.option != kExportPng)
         return std::nullopt;
     request.scale = scaled->scale.value_or(1);
+    // Only the PNG glows: the bitmap and the thumbnail stay the plain lit picture.
+    if (glowGiven && request.option != kExportPng)
+        return std::nullopt;
+    request.glow = glowGiven;
     request.picture = args[pictureAt];
     request.out = args[pictureAt + 1];
     return request;
@@ -259,9 +271,10 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     // a count kept from before would read past what it left.
     const std::vector<std::string_view> args = WithoutQtOptions(argc, argv);
     const bool exportAsked = std::ranges::any_of(args, [](std::string_view arg) {
-        return arg == kExportBmp || arg == kExportPng || arg == kThumbnail || IsOption(arg, kScale);
+        return arg == kExportBmp || arg == kExportPng || arg == kThumbnail || IsOption(arg, kScale)
+            || arg == kGlow;
     });
-    // A scale alone is meant for an export, not for a window that would silently ignore it.
+    // A scale or a glow alone is meant for an export, not for a window that would silently ignore it.
     if (!exportAsked)
         return std::nullopt;
     const std::optional<SExport> request = ParseExport(args);
@@ -302,6 +315,9 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     QImage canvas;
     if (thumbnail) {
         canvas = DrawThumbnail(doc.m_mapPegs, request->size);
+    } else if (request->glow) {
+        // The halos are drawn at the file's own size, so a poster glows as softly as the screen does.
+        canvas = DrawGlowingPicture(doc.m_mapPegs, request->scale);
     } else {
         canvas = CreateCanvas();
         DrawLitPicture(canvas, doc.m_mapPegs);
@@ -357,6 +373,11 @@ void AddExportOptions(QCommandLineParser& parser)
             "With --export-png, each pixel repeated N x N times (N 1 to 8), for posters:\n"
             "glimmerix --export-png PICTURE.glim OUT.png --scale 4"),
         QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("glow"),
+        QCoreApplication::translate("CommandLine",
+            "With --export-png, the pegs glow as in the lights-on show, their light\n"
+            "spilling into the dark around them:\n"
+            "glimmerix --export-png PICTURE.glim OUT.png --glow")));
     parser.addOption(QCommandLineOption(QStringLiteral("thumbnail"),
         QCoreApplication::translate("CommandLine",
             "The lit picture scaled down to fit SIZE x SIZE pixels (16 to 1024),\n"

@@ -51,7 +51,17 @@ bool CMainFrame::OnCreate()
     RegisterControlBar(ID_VIEW_COLORBAR, &m_wndColorBar, Qt::LeftToolBarArea);
     RegisterControlBar(AFX_IDW_STATUS_BAR, &m_wndStatusBar);
     ApplyStartZoom();
+    ApplyLightShowMode();
     return true;
+}
+
+void CMainFrame::ApplyLightShowMode()
+{
+    auto* view = dynamic_cast<CGlimmerixView*>(GetActiveView());
+    const CWinApp* app = AfxGetApp();
+    if (view && app)
+        view->SetLightShowMode(
+            LightShowModeFrom(app->GetProfile()->value(QLatin1String(kLightShowSettingsKey)).toInt()));
 }
 
 int FirstZoomFactor(QSize available, QSize chrome, const std::function<QSize(int)>& viewAt, int maxFactor)

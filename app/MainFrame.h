@@ -57,6 +57,7 @@ private:
     const CConfinedFileDialogs* m_pConfined = nullptr;
     // The zoom the user chose last, or on a first start the largest the screen has room for.
     void ApplyStartZoom();
+    void ApplyLightShowMode(); // the mode the show was last chosen in, Steady at first
     // The largest whole factor at which the window, bars included, fits in available.
     void ZoomToFit(CGlimmerixView& view, QSize available);
 

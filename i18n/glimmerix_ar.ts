@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>بلا أصوات، مهما كان اختيار عرض &gt; الأصوات.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>مع --export-png تتوهج الأوتاد كما في عرض الأضواء، ويفيض ضوؤها
+في الظلام من حولها:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>الأص&amp;وات</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;ثابت</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;تلألؤ</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;موجة</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;واحدًا تلو الآخر</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>&amp;عرض الأضواء</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Actual Size</source>
 Sounds</source>
         <translation>تشغيل الأصوات أو إيقافها
 الأصوات</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>عرض الرسمة المضيئة ثابتة
+ثابت</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>اجعل كل وتد في الرسمة المضيئة يتلألأ وحده
+تلألؤ</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>مرّر موجة من الضوء عبر الرسمة المضيئة
+موجة</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>أضئ الأوتاد واحدًا تلو الآخر بالترتيب الذي وُضعت به
+واحدًا تلو الآخر</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sounds</source>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>تنسيق ملف غير متوقع. %1 ليس صورة Glimmerix أو أنه تالف.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>عرض الأضواء: ثابت</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>عرض الأضواء: تلألؤ</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>عرض الأضواء: موجة</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>عرض الأضواء: واحدًا تلو الآخر</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Keine Klänge, was auch immer Ansicht &gt; Klänge sagt.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>Mit --export-png leuchten die Stecker wie in der Lichtshow, ihr Licht
+fällt in das Dunkel um sie herum:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>Klä&amp;nge</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Still</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Funkeln</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Welle</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Nacheinander</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>&amp;Lichtshow</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Originalgröße</translation>
 Sounds</source>
         <translation>Die Klänge ein- oder ausschalten
 Klänge</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Das leuchtende Bild still stehend zeigen
+Still</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Jeden Stecker des leuchtenden Bildes für sich funkeln lassen
+Funkeln</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Eine Welle aus Licht über das leuchtende Bild laufen lassen
+Welle</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Die Stecker nacheinander einschalten, in der Reihenfolge, in der sie gesteckt wurden
+Nacheinander</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Klänge</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Unerwartetes Dateiformat. %1 ist kein Glimmerix-Bild oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Lichtshow: still</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Lichtshow: funkeln</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Lichtshow: Welle</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Lichtshow: nacheinander</translation>
     </message>
 </context>
 </TS>

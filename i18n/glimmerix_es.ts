@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Sin sonidos, diga lo que diga Ver &gt; Sonidos.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>Con --export-png, las clavijas brillan como en el espectáculo de luces y su luz
+se derrama en la oscuridad a su alrededor:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>&amp;Sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Quieto</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Destellos</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Ola</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Una tras otra</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>Espectáculo de &amp;luces</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Tamaño real</translation>
 Sounds</source>
         <translation>Activar o desactivar los sonidos
 Sonidos</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Mostrar el dibujo encendido quieto
+Quieto</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Hacer que cada clavija del dibujo encendido destelle a su aire
+Destellos</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Pasar una ola de luz por el dibujo encendido
+Ola</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Encender las clavijas una tras otra, en el orden en que se pusieron
+Una tras otra</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sonidos</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Formato de archivo inesperado. %1 no es un dibujo de Glimmerix o está dañado.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Espectáculo de luces: quieto</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Espectáculo de luces: destellos</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Espectáculo de luces: ola</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Espectáculo de luces: una tras otra</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Aucun son, quoi qu&apos;indique Affichage &gt; Sons.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>Avec --export-png, les picots brillent comme dans le spectacle de lumière, leur lumière
+se répandant dans le noir autour d&apos;eux :
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Fixe</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Scintillement</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Vague</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Un par un</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>Spectacle de &amp;lumière</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Taille réelle</translation>
 Sounds</source>
         <translation>Activer ou couper les sons
 Sons</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Montrer le dessin allumé immobile
+Fixe</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Faire scintiller chaque picot du dessin allumé à son rythme
+Scintillement</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Faire passer une vague de lumière sur le dessin allumé
+Vague</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Allumer les picots un par un, dans l&apos;ordre où ils ont été plantés
+Un par un</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sons</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Format de fichier inattendu. %1 n&apos;est pas un dessin Glimmerix ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Spectacle de lumière : fixe</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Spectacle de lumière : scintillement</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Spectacle de lumière : vague</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Spectacle de lumière : un par un</translation>
     </message>
 </context>
 </TS>

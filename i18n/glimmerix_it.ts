@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Nessun suono, qualunque cosa dica Visualizza &gt; Suoni.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>Con --export-png, i chiodini brillano come nello spettacolo di luci e la loro luce
+si spande nel buio intorno:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>&amp;Suoni</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Fermo</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Scintillio</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Onda</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Uno alla volta</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>Spettacolo di &amp;luci</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Dimensione originale</translation>
 Sounds</source>
         <translation>Attiva o disattiva i suoni
 Suoni</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Mostra il disegno acceso immobile
+Fermo</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Fai scintillare ogni chiodino del disegno acceso per conto suo
+Scintillio</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Fai passare un&apos;onda di luce sul disegno acceso
+Onda</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Accendi i chiodini uno alla volta, nell&apos;ordine in cui sono stati messi
+Uno alla volta</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Suoni</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Formato di file inatteso. %1 non è un disegno di Glimmerix oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Spettacolo di luci: fermo</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Spettacolo di luci: scintillio</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Spettacolo di luci: onda</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Spettacolo di luci: uno alla volta</translation>
     </message>
 </context>
 </TS>

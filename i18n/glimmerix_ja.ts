@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>表示 &gt; サウンド の設定にかかわらず、音を出しません。</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>--export-png で、ライトショーのようにペグが光り、その光がまわりの
+暗がりにあふれます:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>サウンド(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>そのまま(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>きらきら(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>ウェーブ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>ひとつずつ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>ライトショー(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Actual Size</source>
 Sounds</source>
         <translation>サウンドのオンとオフを切り替えます
 サウンド</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>光った絵を動かさずに表示します
+そのまま</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>光った絵のペグを一つ一つ別々にきらめかせます
+きらきら</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>光の波を光った絵の上に流します
+ウェーブ</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>ペグを差した順にひとつずつ点けます
+ひとつずつ</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sounds</source>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>予期しないファイル形式です。%1 は Glimmerix の絵ではないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>ライトショー: そのまま</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>ライトショー: きらきら</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>ライトショー: ウェーブ</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>ライトショー: ひとつずつ</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Geen geluiden, wat Beeld &gt; Geluiden ook zegt.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>Met --export-png gloeien de pinnetjes zoals in de lichtshow, hun licht
+valt in het donker eromheen:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>Ge&amp;luiden</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Fonkelen</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Golf</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Een voor een</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>Lic&amp;htshow</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Ware grootte</translation>
 Sounds</source>
         <translation>De geluiden aan- of uitzetten
 Geluiden</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>De verlichte tekening stil laten zien
+Stil</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Elk pinnetje van de verlichte tekening op zichzelf laten fonkelen
+Fonkelen</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Een golf van licht over de verlichte tekening laten gaan
+Golf</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>De pinnetjes een voor een aanzetten, in de volgorde waarin ze erin gingen
+Een voor een</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Geluiden</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Onverwachte bestandsindeling. %1 is geen Glimmerix-tekening of is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Lichtshow: stil</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Lichtshow: fonkelen</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Lichtshow: golf</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Lichtshow: een voor een</translation>
     </message>
 </context>
 </TS>

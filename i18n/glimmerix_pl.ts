@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Bez dźwięków, niezależnie od ustawienia Widok &gt; Dźwięki.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>Z --export-png kołeczki świecą jak w pokazie świateł, a ich światło
+rozlewa się w ciemności wokół nich:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>&amp;Dźwięki</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Nieruchomo</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Migotanie</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Fala</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Po kolei</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>Pokaz ś&amp;wiateł</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Rzeczywisty rozmiar</translation>
 Sounds</source>
         <translation>Włącz lub wyłącz dźwięki
 Dźwięki</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Pokaż świecący obrazek nieruchomo
+Nieruchomo</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Niech każdy kołeczek świecącego obrazka migocze po swojemu
+Migotanie</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Przepuść falę światła przez świecący obrazek
+Fala</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Zapalaj kołeczki po kolei, w kolejności, w jakiej zostały wbite
+Po kolei</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Dźwięki</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Nieoczekiwany format pliku. %1 nie jest obrazkiem Glimmerix albo jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Pokaz świateł: nieruchomo</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Pokaz świateł: migotanie</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Pokaz świateł: fala</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Pokaz świateł: po kolei</translation>
     </message>
 </context>
 </TS>

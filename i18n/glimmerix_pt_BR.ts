@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Sem sons, não importa o que diga Exibir &gt; Sons.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>Com --export-png, os pinos brilham como no show de luzes, e sua luz
+se espalha no escuro ao redor:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>S&amp;ons</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Parado</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Cintilar</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Onda</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Um por um</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>Show de &amp;luzes</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Tamanho real</translation>
 Sounds</source>
         <translation>Ligar ou desligar os sons
 Sons</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Mostrar o desenho aceso parado
+Parado</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Fazer cada pino do desenho aceso cintilar por conta própria
+Cintilar</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Passar uma onda de luz pelo desenho aceso
+Onda</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Acender os pinos um por um, na ordem em que foram colocados
+Um por um</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sons</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Formato de arquivo inesperado. %1 não é um desenho do Glimmerix ou está danificado.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Show de luzes: parado</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Show de luzes: cintilar</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Show de luzes: onda</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Show de luzes: um por um</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Görünüm &gt; Sesler ne derse desin, ses yok.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>--export-png ile çiviler ışık gösterisindeki gibi parlar, ışıkları
+çevrelerindeki karanlığa taşar:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>&amp;Sesler</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Sabit</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Pırıltı</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Dalga</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;Tek tek</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>&amp;Işık gösterisi</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Gerçek boyut</translation>
 Sounds</source>
         <translation>Sesleri aç ya da kapat
 Sesler</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Işıklı resmi hareketsiz göster
+Sabit</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Işıklı resmin her çivisini kendi başına pırıldat
+Pırıltı</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Işıklı resmin üzerinden bir ışık dalgası geçir
+Dalga</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Çivileri takıldıkları sırayla tek tek yak
+Tek tek</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sesler</translation>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Beklenmeyen dosya biçimi. %1 bir Glimmerix resmi değil ya da bozuk.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Işık gösterisi: sabit</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Işık gösterisi: pırıltı</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Işık gösterisi: dalga</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Işık gösterisi: tek tek</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>Без звуків, що б не було обрано у Вигляд &gt; Звуки.</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>З --export-png кілочки світяться, як у світловому шоу, і їхнє світло
+розливається в темряві навколо:
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>З&amp;вуки</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>&amp;Нерухомо</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>&amp;Мерехтіння</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>&amp;Хвиля</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>&amp;По черзі</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>Світлове &amp;шоу</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Actual Size</source>
 Sounds</source>
         <translation>Увімкнути або вимкнути звуки
 Звуки</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>Показати світний малюнок нерухомим
+Нерухомо</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>Хай кожен кілочок світного малюнка мерехтить по-своєму
+Мерехтіння</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>Пустити хвилю світла через світний малюнок
+Хвиля</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>Вмикати кілочки по черзі, в тому порядку, в якому їх вставляли
+По черзі</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sounds</source>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>Неочікуваний формат файлу. %1 не є малюнком Glimmerix або пошкоджений.</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>Світлове шоу: нерухомо</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>Світлове шоу: мерехтіння</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>Світлове шоу: хвиля</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>Світлове шоу: по черзі</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,14 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
         <source>No sounds, whatever View &gt; Sounds says.</source>
         <translation>不播放声音，无论 查看 &gt; 声音 如何设置。</translation>
     </message>
+    <message>
+        <source>With --export-png, the pegs glow as in the lights-on show, their light
+spilling into the dark around them:
+glimmerix --export-png PICTURE.glim OUT.png --glow</source>
+        <translation>配合 --export-png，钉子会像灯光秀里一样发光，光芒
+洒进周围的黑暗：
+glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -316,6 +324,26 @@ glimmerix --export-png PICTURE.glim OUT.png --scale 4</translation>
     <message>
         <source>So&amp;unds</source>
         <translation>声音(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Steady</source>
+        <translation>静止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Twinkle</source>
+        <translation>闪烁(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Wave</source>
+        <translation>波浪(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;One by One</source>
+        <translation>逐个点亮(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Light Show</source>
+        <translation>灯光秀(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -518,6 +546,30 @@ Actual Size</source>
 Sounds</source>
         <translation>打开或关闭声音
 声音</translation>
+    </message>
+    <message>
+        <source>Show the lit picture standing still
+Steady</source>
+        <translation>让点亮的图片静止显示
+静止</translation>
+    </message>
+    <message>
+        <source>Let every peg of the lit picture twinkle on its own
+Twinkle</source>
+        <translation>让点亮图片中的每个钉子各自闪烁
+闪烁</translation>
+    </message>
+    <message>
+        <source>Sweep a wave of light across the lit picture
+Wave</source>
+        <translation>让一道光波扫过点亮的图片
+波浪</translation>
+    </message>
+    <message>
+        <source>Switch the pegs on one by one, in the order they went in
+One by One</source>
+        <translation>按插入的顺序逐个点亮钉子
+逐个点亮</translation>
     </message>
 </context>
 <context>
@@ -741,6 +793,22 @@ Sounds</source>
     <message>
         <source>Unexpected file format. %1 is not a Glimmerix picture or is damaged.</source>
         <translation>意外的文件格式。%1 不是 Glimmerix 图片，或者已损坏。</translation>
+    </message>
+    <message>
+        <source>Light show: steady</source>
+        <translation>灯光秀：静止</translation>
+    </message>
+    <message>
+        <source>Light show: twinkle</source>
+        <translation>灯光秀：闪烁</translation>
+    </message>
+    <message>
+        <source>Light show: wave</source>
+        <translation>灯光秀：波浪</translation>
+    </message>
+    <message>
+        <source>Light show: one by one</source>
+        <translation>灯光秀：逐个点亮</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,12 @@ inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32796;
 inline constexpr unsigned ID_VIEW_ACTUAL_SIZE = 32797;
 // View > Sounds
 inline constexpr unsigned ID_VIEW_SOUNDS = 32810;
+// The show's modes, and the View menu's submenu that holds them
+inline constexpr unsigned ID_VIEW_LIGHT_SHOW_MENU = 32798;
+inline constexpr unsigned ID_VIEW_SHOW_STEADY = 32799;
+inline constexpr unsigned ID_VIEW_SHOW_TWINKLE = 32800;
+inline constexpr unsigned ID_VIEW_SHOW_WAVE = 32801;
+inline constexpr unsigned ID_VIEW_SHOW_ONE_BY_ONE = 32802;
 
 // Status-bar panes
 inline constexpr unsigned ID_SEPARATOR = 0;

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(
@@ -102,6 +103,7 @@ void CGlimmerixDoc::DeleteContents()
     m_history.Clear();
     m_guide.reset();
     RecountRings();
+    m_placementOrder.Clear();
 }
 
 void CGlimmerixDoc::ReplaceContents(CDocument& source)
@@ -113,6 +115,7 @@ void CGlimmerixDoc::ReplaceContents(CDocument& source)
     m_history.Clear();
     RecountRings();
     m_bGuideToldComplete = m_nRings == 0;
+    m_placementOrder.Clear();
 }
 
 void CGlimmerixDoc::SetModifiedFlag(bool bModified)
@@ -184,6 +187,32 @@ EPegKind CGlimmerixDoc::ShownKindAt(int x, int y)
     return kind.value_or(EPegKind::Hole);
 }
 
+void CGlimmerixDoc::NotePlacements(const std::vector<std::pair<int, int>>& cells)
+{
+    for (const auto& [x, y] : cells) {
+        bool holdsPeg = false;
+        m_mapPegs.ForEachAt(x, y, [&holdsPeg](std::string_view, CPeg&) { holdsPeg = true; });
+        if (holdsPeg)
+            m_placementOrder.Placed(x, y);
+        else
+            m_placementOrder.Removed(x, y);
+    }
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> CGlimmerixDoc::CellsInPlacementOrder() const
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
+    std::unordered_set<std::uint64_t> seen;
+    m_mapPegs.ForEach([&](std::string_view, const CObject& value) {
+        const auto& peg = static_cast<const CPeg&>(value);
+        const std::uint64_t key = std::uint64_t { static_cast<std::uint32_t>(peg.m_nX) } << 32
+            | static_cast<std::uint32_t>(peg.m_nY);
+        if (seen.insert(key).second)
+            cells.emplace_back(peg.m_nX, peg.m_nY);
+    });
+    return m_placementOrder.Sort(std::move(cells));
+}
+
 bool CGlimmerixDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
@@ -225,8 +254,13 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
             prev ? std::optional<std::string>(*prev) : std::nullopt });
         m_mapPegs.RemoveKey(key);
     }
-    if (found)
+    if (found) {
+        if (kind == EPegKind::Hole)
+            m_placementOrder.Removed(left, top);
+        else
+            m_placementOrder.Placed(left, top); // a recoloured cell is a new peg pushed in
         return true;
+    }
     if (kind == EPegKind::Hole)
         return false;
 
@@ -245,6 +279,7 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
     peg->SetKind(kind);
     m_history.Record({ *key, std::nullopt, CPegState { peg->m_nType, left, top }, std::nullopt });
     m_mapPegs.SetAt(*key, std::move(peg));
+    m_placementOrder.Placed(left, top);
     return true;
 }
 
@@ -413,6 +448,7 @@ bool CGlimmerixDoc::TakeBackEdits(const CUndoHistory::CMark& mark)
 
 void CGlimmerixDoc::PixelsChanged(const std::vector<std::pair<int, int>>& touched)
 {
+    NotePlacements(touched);
     if (!m_guide)
         return;
     for (const auto& [x, y] : touched)

@@ -7,6 +7,7 @@
 #include "Mirror.h"
 #include "PegKinds.h"
 #include "PegMap.h"
+#include "PlacementOrder.h"
 #include "Shapes.h"
 #include "UndoHistory.h"
 
@@ -135,6 +136,10 @@ public:
     // What a redraw of the board shows in the cell at pixel (x, y): the kind of the record enumerated last
     // there (which may be a file's kind without images), or Hole for an empty hole.
     EPegKind ShownKindAt(int x, int y);
+    // The top-left pixel of every cell holding a peg, each once, in the order the pegs went in during
+    // this session (by any tool, or an undo or a redo that put one back), then those from the file row
+    // by row. New and Open start the order afresh.
+    std::vector<std::pair<std::int32_t, std::int32_t>> CellsInPlacementOrder() const;
 
     // The colour and tool commands: each only sets m_nTool to the tool of the command nID.
     void OnToolCommand(unsigned nID);
@@ -166,9 +171,13 @@ private:
     void RecountRings();
     void TellIfGuideComplete();
 
+    // Tells the placement order what now stands in each of cells (top-left pixels).
+    void NotePlacements(const std::vector<std::pair<int, int>>& cells);
+
     CUndoHistory m_history;
     std::optional<CGuide> m_guide;
     std::bitset<kBoardCells> m_rings; // cells whose ring shows
     std::size_t m_nRings = 0;
     bool m_bGuideToldComplete = false;
+    CPlacementOrder m_placementOrder;
 };

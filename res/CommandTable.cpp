@@ -53,6 +53,15 @@ constexpr std::array kCommands {
         QT_TRANSLATE_NOOP("Prompts", "Show the board smaller\nZoom Out") },
     SCommand { ID_VIEW_ACTUAL_SIZE, QT_TRANSLATE_NOOP("Menu", "&Actual Size\tCtrl+0"),
         QT_TRANSLATE_NOOP("Prompts", "Show the board at its own size\nActual Size") },
+    SCommand { ID_VIEW_SHOW_STEADY, QT_TRANSLATE_NOOP("Menu", "&Steady"),
+        QT_TRANSLATE_NOOP("Prompts", "Show the lit picture standing still\nSteady") },
+    SCommand { ID_VIEW_SHOW_TWINKLE, QT_TRANSLATE_NOOP("Menu", "&Twinkle"),
+        QT_TRANSLATE_NOOP("Prompts", "Let every peg of the lit picture twinkle on its own\nTwinkle") },
+    SCommand { ID_VIEW_SHOW_WAVE, QT_TRANSLATE_NOOP("Menu", "&Wave"),
+        QT_TRANSLATE_NOOP("Prompts", "Sweep a wave of light across the lit picture\nWave") },
+    SCommand { ID_VIEW_SHOW_ONE_BY_ONE, QT_TRANSLATE_NOOP("Menu", "&One by One"),
+        QT_TRANSLATE_NOOP(
+            "Prompts", "Switch the pegs on one by one, in the order they went in\nOne by One") },
     SCommand { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the status bar\nToggle StatusBar") },
     SCommand { ID_VIEW_SOUNDS, QT_TRANSLATE_NOOP("Menu", "So&unds"),
@@ -84,8 +93,12 @@ constexpr std::array<unsigned, 12> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FIL
     ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1,
     ID_SEPARATOR, ID_APP_EXIT };
 constexpr std::array<unsigned, 4> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY };
-constexpr std::array<unsigned, 9> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,
-    ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_SEPARATOR, ID_VIEW_SOUNDS };
+constexpr std::array<unsigned, 10> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,
+    ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_SEPARATOR, ID_VIEW_SOUNDS,
+    ID_VIEW_LIGHT_SHOW_MENU };
+// In the order Space steps through them in the show.
+constexpr std::array<unsigned, 4> kLightShowMenu { ID_VIEW_SHOW_STEADY, ID_VIEW_SHOW_TWINKLE,
+    ID_VIEW_SHOW_WAVE, ID_VIEW_SHOW_ONE_BY_ONE };
 constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
 
 constexpr std::array kMenus {
@@ -93,6 +106,10 @@ constexpr std::array kMenus {
     SMenu { QT_TRANSLATE_NOOP("Menu", "&Edit"), kEditMenu },
     SMenu { QT_TRANSLATE_NOOP("Menu", "&View"), kViewMenu },
     SMenu { QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpMenu },
+};
+
+constexpr std::array kSubmenus {
+    SSubmenu { ID_VIEW_LIGHT_SHOW_MENU, QT_TRANSLATE_NOOP("Menu", "&Light Show"), kLightShowMenu, true },
 };
 
 constexpr std::array kKeys {
@@ -158,6 +175,13 @@ std::span<const SMenu> MainMenu()
 {
     return kMenus;
 }
+const SSubmenu* FindSubmenu(unsigned nID)
+{
+    const auto* it
+        = std::find_if(kSubmenus.begin(), kSubmenus.end(), [nID](const SSubmenu& m) { return m.nID == nID; });
+    return it == kSubmenus.end() ? nullptr : &*it;
+}
+
 std::span<const SAccel> KeyTable()
 {
     return kKeys;

@@ -27,6 +27,15 @@ struct SMenu {
 };
 std::span<const SMenu> MainMenu();
 
+// A submenu stands among its parent menu's items under an identifier of its own, which no command has.
+struct SSubmenu {
+    unsigned nID;
+    std::string_view title;
+    std::span<const unsigned> items;
+    bool radio; // its items are one group of which one is chosen
+};
+const SSubmenu* FindSubmenu(unsigned nID); // nullptr: nID names no submenu
+
 // Key text in QKeySequence's portable form; one command may have several keys.
 struct SAccel {
     std::string_view key;

@@ -3,6 +3,7 @@
 // and saves or copies the lit picture.
 #pragma once
 
+#include "LightShowModes.h"
 #include "PegKinds.h"
 #include "ScrollView.h"
 
@@ -77,6 +78,11 @@ public:
     void OnUpdateViewActualSize(CCmdUI* pCmdUI); // enabled while zoomed
     // Clamps to kMinZoom..kMaxZoom; the commands also keep it in the settings, this does not.
     void SetZoomFactor(int factor);
+    // The mode the show starts in. The View menu's mode commands also keep it in the settings; this does not.
+    void SetLightShowMode(ELightShowMode mode) { m_nLightShowMode = mode; }
+    ELightShowMode GetLightShowMode() const { return m_nLightShowMode; }
+    void OnViewShowMode(unsigned nID);
+    void OnUpdateViewShowMode(CCmdUI* pCmdUI); // the chosen mode's item checked
 
     // Paints at its 96-dpi size, centred on the page's printable area (the painter's device).
     void OnPrint(QPainter& painter, int dpi) override;
@@ -117,6 +123,7 @@ private:
     void RevealFocusCell();
     QRect FocusCellRect() const; // in viewport pixels
 
+    ELightShowMode m_nLightShowMode = ELightShowMode::Steady;
     std::optional<ETool> m_nCursorTool; // the tool whose cursor is set; empty: none set yet
     qreal m_dprCursor = 0; // the device pixel ratio that cursor was made for
     QPoint m_ptFocusCell; // column, row; always on the board

@@ -6,6 +6,7 @@
 #include "BoardCanvas.h"
 #include "DocumentFlows.h"
 #include "GlimmerixDoc.h"
+#include "GlowRenderer.h"
 #include "LightShowDlg.h"
 #include "MessageBox.h"
 #include "Resource.h"
@@ -71,6 +72,8 @@ bool CGlimmerixView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
         { ID_VIEW_ZOOM_IN, &V::OnViewZoomIn, &V::OnUpdateViewZoomIn },
         { ID_VIEW_ZOOM_OUT, &V::OnViewZoomOut, &V::OnUpdateViewZoomOut },
         { ID_VIEW_ACTUAL_SIZE, &V::OnViewActualSize, &V::OnUpdateViewActualSize },
+        CmdRange<V>(
+            ID_VIEW_SHOW_STEADY, ID_VIEW_SHOW_ONE_BY_ONE, &V::OnViewShowMode, &V::OnUpdateViewShowMode),
     };
     return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CScrollView::OnCmdMsg(nID, pCmdUI);
 }
@@ -128,12 +131,37 @@ void CGlimmerixView::DrawLitCanvas()
     DrawLitPicture(m_bmpCanvas, GetDocument()->m_mapPegs);
 }
 
+namespace {
+// The mode commands in mode order.
+static_assert(ID_VIEW_SHOW_ONE_BY_ONE - ID_VIEW_SHOW_STEADY + 1 == kLightShowModeCount);
+ELightShowMode ModeOfCommand(unsigned nID)
+{
+    return LightShowModeFrom(static_cast<int>(nID - ID_VIEW_SHOW_STEADY));
+}
+} // namespace
+
+void CGlimmerixView::OnViewShowMode(unsigned nID)
+{
+    m_nLightShowMode = ModeOfCommand(nID);
+    // Kept at once, as the zoom is: a killed session still starts the show in the chosen mode.
+    if (const CWinApp* app = AfxGetApp())
+        app->GetProfile()->setValue(QLatin1String(kLightShowSettingsKey), static_cast<int>(m_nLightShowMode));
+}
+
+void CGlimmerixView::OnUpdateViewShowMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(true);
+    pCmdUI->SetRadio(ModeOfCommand(pCmdUI->m_nID) == m_nLightShowMode);
+}
+
 void CGlimmerixView::OnViewLightsOn()
 {
-    DrawLitCanvas();
-    if (!GetDocument()->m_mapPegs.IsEmpty()) {
+    const CGlimmerixDoc* doc = GetDocument();
+    if (!doc->m_mapPegs.IsEmpty()) {
+        // The show draws the glowing picture itself, at the size it shows it; the canvas is not needed.
         CLightShowDlg dlg;
-        dlg.m_pCanvasDC = &m_bmpCanvas;
+        dlg.SetPicture(LampsOf(doc->m_mapPegs, doc->CellsInPlacementOrder()));
+        dlg.SetMode(m_nLightShowMode);
         dlg.m_nZoom = GetZoom();
         PlaySound(ESound::LightsOut);
         dlg.DoModal();

@@ -11,6 +11,7 @@
 #include "WinApp.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -188,6 +189,8 @@ void CFrameWnd::CreateMenu()
                 menu->addSeparator();
             else if (QAction* action = GetCommandAction(nID))
                 menu->addAction(action);
+            else if (const Res::SSubmenu* sub = Res::FindSubmenu(nID))
+                AddSubmenu(*menu, *sub);
             // The placeholder stands for the whole list: the other entries wait, hidden, right below it.
             if (nID == ID_FILE_MRU_FILE1) {
                 for (unsigned more = ID_FILE_MRU_FILE1 + 1; more <= ID_FILE_MRU_FILE4; ++more) {
@@ -201,6 +204,21 @@ void CFrameWnd::CreateMenu()
         // Closing a menu leaves the last prompt behind otherwise.
         connect(menu, &QMenu::aboutToHide, this, [this] { SetMessageText({}); });
     }
+}
+
+void CFrameWnd::AddSubmenu(QMenu& parent, const Res::SSubmenu& sub)
+{
+    QMenu* menu = parent.addMenu(Res::Tr(Res::kMenuContext, sub.title));
+    // Grouped only for the radio look; which item is checked is still the update handlers' to say.
+    auto* group = sub.radio ? new QActionGroup(menu) : nullptr; // owned by the menu
+    for (const unsigned nID : sub.items) {
+        if (QAction* action = GetCommandAction(nID)) {
+            menu->addAction(action);
+            if (group)
+                group->addAction(action);
+        }
+    }
+    connect(menu, &QMenu::aboutToHide, this, [this] { SetMessageText({}); });
 }
 
 void CFrameWnd::LoadToolBar(QToolBar& bar, std::span<const unsigned> ids)

@@ -15,6 +15,9 @@
 #include <vector>
 
 class CDocument;
+namespace Res {
+struct SSubmenu;
+}
 class CStatusBar;
 class CView;
 class QMenu;
@@ -88,6 +91,7 @@ protected:
 private:
     void CreateCommands();
     void CreateMenu();
+    void AddSubmenu(QMenu& parent, const Res::SSubmenu& sub);
     void UpdateFrameTitle();
 
     struct SControlBar {

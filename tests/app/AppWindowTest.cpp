@@ -208,7 +208,7 @@ private slots:
                 "Save &Bitmap\tCtrl+B", "-", "&Print...\tCtrl+P", "Print Pre&view", "-", "Recent File", "-",
                 "E&xit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Copy\tCtrl+C", "&Toolbar", "&Color Bar",
                 "&Status Bar", "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0", "-",
-                "So&unds", "&About Glimmerix...", "&Help\tF1" }));
+                "So&unds", "&Light Show", "&About Glimmerix...", "&Help\tF1" }));
         QVERIFY(!Command(ID_FILE_MRU_FILE1)->isEnabled());
     }
 

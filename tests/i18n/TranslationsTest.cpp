@@ -195,8 +195,13 @@ private slots:
             check(Res::kMenuContext, command.menuText);
             check(Res::kPromptsContext, command.prompt);
         }
-        for (const Res::SMenu& menu : Res::MainMenu())
+        for (const Res::SMenu& menu : Res::MainMenu()) {
             check(Res::kMenuContext, menu.title);
+            for (const unsigned nID : menu.items) {
+                if (const Res::SSubmenu* sub = Res::FindSubmenu(nID))
+                    check(Res::kMenuContext, sub->title);
+            }
+        }
     }
 
     // Two items with one access key in a menu: the key picks the first, the second cannot be reached.
@@ -223,6 +228,16 @@ private slots:
             for (const unsigned nID : menu.items) {
                 if (const Res::SCommand* command = Res::FindCommand(nID))
                     items << Res::Tr(Res::kMenuContext, command->menuText);
+                // A submenu's title is one of its menu's items, and its own items a menu of their own.
+                if (const Res::SSubmenu* sub = Res::FindSubmenu(nID)) {
+                    items << Res::Tr(Res::kMenuContext, sub->title);
+                    QStringList subItems;
+                    for (const unsigned subID : sub->items) {
+                        if (const Res::SCommand* command = Res::FindCommand(subID))
+                            subItems << Res::Tr(Res::kMenuContext, command->menuText);
+                    }
+                    checkUnique(subItems);
+                }
             }
             checkUnique(items);
         }

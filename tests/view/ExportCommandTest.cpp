@@ -2,6 +2,7 @@
 #include "BitmapExport.h"
 #include "BoardCanvas.h"
 #include "FileErrors.h"
+#include "GlowRenderer.h"
 #include "MapStringToOb.h"
 #include "PictureFile.h"
 #include "Thumbnail.h"
@@ -193,6 +194,32 @@ TEST_F(ExportCommand, ScaledPngRepeatsEachPixelAsABlock)
     }
 }
 
+// --glow writes the glowing picture the show has, drawn at the PNG's own size with --scale, wherever the
+// switch stands; without it the PNG above stays the plain lit picture.
+TEST_F(ExportCommand, GlowWritesTheGlowingPictureAtItsScale)
+{
+    WriteAll(m_dir / "two.glim", kTwoPegs);
+    CMapStringToOb pegs;
+    std::istringstream in(kTwoPegs);
+    ReadPicture(in, pegs);
+    const std::vector<std::pair<int, QStringList>> runs = {
+        { 1,
+            { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("out.png"),
+                QStringLiteral("--glow") } },
+        { 3,
+            { QStringLiteral("--glow"), QStringLiteral("--export-png"), QStringLiteral("--scale=3"),
+                QStringLiteral("two.glim"), QStringLiteral("out.png") } },
+    };
+    for (const auto& [scale, args] : runs) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const RunResult r = RunGlimmerix(args, m_dir);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        const QImage written = QImage(Q(m_dir / "out.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(written, DrawGlowingPicture(pegs, scale));
+    }
+}
+
 TEST_F(ExportCommand, AnEmptyPictureGivesAnAllBlackImage)
 {
     for (const std::string& bytes : { std::string(), std::string("\0\0", 2) }) {
@@ -367,6 +394,13 @@ TEST_F(ExportCommand, MisuseExitsWithStatus2AndTheUsage)
             QStringLiteral("out.img"), QStringLiteral("--scale=2") },
         // Without an export the window would start and ignore it.
         { QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("two.glim") },
+        // Only the PNG glows.
+        { QStringLiteral("--glow"), QStringLiteral("two.glim") },
+        { QStringLiteral("--export-bmp"), QStringLiteral("two.glim"), QStringLiteral("out.img"),
+            QStringLiteral("--glow") },
+        { QStringLiteral("--thumbnail"), QStringLiteral("128"), QStringLiteral("two.glim"),
+            QStringLiteral("out.img"), QStringLiteral("--glow") },
+        { QStringLiteral("--export-png"), QStringLiteral("two.glim"), QStringLiteral("--glow") },
     };
     for (const QStringList& args : misuses) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -381,7 +415,7 @@ TEST_F(ExportCommand, HelpListsTheExportOptions)
 {
     const RunResult r = RunGlimmerix({ QStringLiteral("--help") }, m_dir, /*offscreen=*/true);
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : { "--export-bmp", "--export-png", "--scale", "--thumbnail" })
+    for (const char* option : { "--export-bmp", "--export-png", "--scale", "--glow", "--thumbnail" })
         EXPECT_NE(r.out.find(option), std::string::npos) << option << " missing from:\n" << r.out;
 }
 

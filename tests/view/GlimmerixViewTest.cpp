@@ -7,6 +7,7 @@
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
+#include "GlowRenderer.h"
 #include "LightShowDlg.h"
 #include "MainFrame.h"
 #include "Peg.h"
@@ -490,7 +491,7 @@ private slots:
         // A peg of a kind without a lit image must not keep the show from opening.
         SetPegs(
             { { "0,0", 0, 0, 0 }, { "2,3", 5, 48, 32 }, { "32,48", 8, 48, 32 }, { "29,39", 7, 624, 464 } });
-        const QImage lit = Drawn(Doc()->m_mapPegs, true);
+        const QImage glowing = DrawGlowingPicture(Doc()->m_mapPegs);
         m_app->OnIdle();
         QVERIFY(m_frame->GetCommandAction(ID_VIEW_LIGHTS_ON)->isEnabled());
         bool ended = false;
@@ -503,7 +504,7 @@ private slots:
                 QVERIFY(dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
                 const QImage shown = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
                 const QPoint origin((screen.width() - 640) / 2, (screen.height() - 480) / 2);
-                QCOMPARE(shown.copy(QRect(origin, QSize(640, 480))), lit.copy(0, 0, 640, 480));
+                QCOMPARE(shown.copy(QRect(origin, QSize(640, 480))), glowing.copy(0, 0, 640, 480));
                 QCOMPARE(shown.pixel(0, 0), qRgb(0, 0, 0));
                 QCOMPARE(shown.pixel(screen.width() - 1, screen.height() - 1), qRgb(0, 0, 0));
 

@@ -5,6 +5,7 @@
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "GlowRenderer.h"
 #include "LightShowDlg.h"
 #include "MainFrame.h"
 #include "Peg.h"
@@ -354,31 +355,54 @@ private slots:
         QCOMPARE(CLightShowDlg::ShowZoom(board, screen, dpr), expected);
     }
 
-    // The show on a full-HD screen at board zoom 3: the picture twice its size, centred, in exact blocks.
+    // The show on a full-HD screen: the glowing picture drawn at the size it is seen, centred. Board zoom 3
+    // on a ratio-1 screen and zoom 1 on a ratio-2 screen of the same device pixels both show it two device
+    // pixels a board pixel: the same image as the glowing picture drawn at scale 2, whose discs are exact
+    // blocks and whose halos are smooth.
+    void showDrawsThePictureZoomedAndCentred_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("dpr");
+        QTest::newRow("zoom 3, ratio 1") << 3 << 1.0;
+        QTest::newRow("zoom 1, ratio 2") << 1 << 2.0;
+    }
     void showDrawsThePictureZoomedAndCentred()
     {
+        QFETCH(int, zoom);
+        QFETCH(double, dpr);
         Doc()->m_mapPegs.SetAt("0,0", std::make_unique<CPeg>(0, 0, 0));
-        QImage lit = CreateCanvas();
-        DrawLitPicture(lit, Doc()->m_mapPegs);
-        lit = lit.convertToFormat(QImage::Format_RGB32);
+        Doc()->m_mapPegs.SetAt("29,39", std::make_unique<CPeg>(5, 624, 464));
         CLightShowDlg dlg;
-        dlg.m_pCanvasDC = &lit;
-        dlg.m_nZoom = 3;
-        dlg.m_cxScreen = 1920;
-        dlg.m_cyScreen = 1080;
+        dlg.SetPicture(LampsOf(Doc()->m_mapPegs));
+        dlg.m_nZoom = zoom;
+        dlg.m_cxScreen = qRound(1920 / dpr);
+        dlg.m_cyScreen = qRound(1080 / dpr);
         QImage screen(1920, 1080, QImage::Format_RGB32);
+        screen.setDevicePixelRatio(dpr);
         screen.fill(Qt::white);
         {
             QPainter painter(&screen);
             dlg.OnPaint(painter);
         }
+        const QImage glowing = DrawGlowingPicture(Doc()->m_mapPegs, 2);
         const QPoint origin((1920 - 1280) / 2, (1080 - 960) / 2);
-        QCOMPARE(screen.pixel(origin - QPoint(1, 1)), qRgb(0, 0, 0));
-        int wrong = 0;
-        for (int y = 0; y < 960; ++y)
-            for (int x = 0; x < 1280; ++x)
-                wrong += screen.pixel(origin.x() + x, origin.y() + y) != lit.pixel(x / 2, y / 2);
+        const QRect reach(origin - QPoint(24, 24), QSize(1280 + 48, 960 + 48));
+        int wrong = 0, lit = 0;
+        for (int y = 0; y < 1080; ++y)
+            for (int x = 0; x < 1920; ++x) {
+                const QRgb pixel = screen.pixel(x, y);
+                if (!reach.contains(x, y))
+                    wrong += pixel != qRgb(0, 0, 0);
+                else if (QRect(origin, QSize(1280, 960)).contains(x, y))
+                    wrong += pixel != glowing.pixel(x - origin.x(), y - origin.y());
+                lit += pixel != qRgb(0, 0, 0);
+            }
         QCOMPARE(wrong, 0);
+        QVERIFY(lit > 2 * 32 * 32);
+        // The halo spills past the board's edge into the screen's black.
+        QVERIFY(qRed(screen.pixel(origin - QPoint(6, -16))) > 0);
+        screen.setDevicePixelRatio(1); // RenderFrame gives device pixels alone
+        QCOMPARE(dlg.RenderFrame(0, dpr), screen);
     }
 
     // A finger or a pen paints as the mouse does at any zoom: a tap is a click, a fast stroke a gapless
