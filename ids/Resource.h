@@ -65,6 +65,9 @@ inline constexpr unsigned ID_VIEW_SHOW_STEADY = 32799;
 inline constexpr unsigned ID_VIEW_SHOW_TWINKLE = 32800;
 inline constexpr unsigned ID_VIEW_SHOW_WAVE = 32801;
 inline constexpr unsigned ID_VIEW_SHOW_ONE_BY_ONE = 32802;
+// Guide pictures to follow: File > New from Guide, Edit > Remove Guide
+inline constexpr unsigned ID_FILE_NEW_FROM_GUIDE = 32840;
+inline constexpr unsigned ID_EDIT_REMOVE_GUIDE = 32841;
 
 // Status-bar panes
 inline constexpr unsigned ID_SEPARATOR = 0;

@@ -31,6 +31,7 @@ bool CGlimmerixDoc::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
         CmdRange<D>(ID_TOOL_DELETE, ID_TOOL_DELETE, &D::OnToolCommand, &D::OnUpdateToolCommand),
         { ID_EDIT_UNDO, &D::OnEditUndo, &D::OnUpdateEditUndo },
         { ID_EDIT_REDO, &D::OnEditRedo, &D::OnUpdateEditRedo },
+        { ID_EDIT_REMOVE_GUIDE, &D::OnEditRemoveGuide, &D::OnUpdateEditRemoveGuide },
         // Handled by the view; only their enabling lives here.
         { ID_FILE_SAVE_BITMAP, nullptr, &D::OnUpdateNeedsPegs },
         { ID_VIEW_LIGHTS_ON, nullptr, &D::OnUpdateNeedsPegs },
@@ -76,6 +77,16 @@ void CGlimmerixDoc::OnUpdateEditUndo(CCmdUI* pCmdUI)
 void CGlimmerixDoc::OnUpdateEditRedo(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(CanRedo());
+}
+
+void CGlimmerixDoc::OnEditRemoveGuide()
+{
+    RemoveGuide();
+}
+
+void CGlimmerixDoc::OnUpdateEditRemoveGuide(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_guide.has_value());
 }
 
 void CGlimmerixDoc::OnUpdateNeedsPegs(CCmdUI* pCmdUI)

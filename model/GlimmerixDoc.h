@@ -146,6 +146,7 @@ public:
     // Undo and Redo: the cells they change are repainted in every view (kHintCells).
     void OnEditUndo();
     void OnEditRedo();
+    void OnEditRemoveGuide(); // RemoveGuide
 
     // Update handlers.
     // Colours enabled; Select and Delete enabled with pegs; radio while m_nTool is the command's tool.
@@ -153,6 +154,7 @@ public:
     void OnUpdateNeedsPegs(CCmdUI* pCmdUI); // Save Bitmap, Turn on: enabled with pegs
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnUpdateEditRemoveGuide(CCmdUI* pCmdUI); // enabled with a guide
 
 private:
     // A clear modified flag says the picture is the one on disk: the history learns it at its next step.

@@ -17,6 +17,8 @@ namespace {
 constexpr std::array kCommands {
     SCommand { ID_FILE_NEW, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"),
         QT_TRANSLATE_NOOP("Prompts", "Create a new document\nNew") },
+    SCommand { ID_FILE_NEW_FROM_GUIDE, QT_TRANSLATE_NOOP("Menu", "New from &Guide..."),
+        QT_TRANSLATE_NOOP("Prompts", "Start a new picture over a guide picture to follow\nNew from Guide") },
     SCommand { ID_FILE_OPEN, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"),
         QT_TRANSLATE_NOOP("Prompts", "Open an existing document\nOpen") },
     SCommand { ID_FILE_SAVE, QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"),
@@ -43,6 +45,8 @@ constexpr std::array kCommands {
         QT_TRANSLATE_NOOP("Prompts", "Redo the previously undone action\nRedo") },
     SCommand { ID_EDIT_COPY, QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C"),
         QT_TRANSLATE_NOOP("Prompts", "Copy this picture with lit pegs to the clipboard\nCopy") },
+    SCommand { ID_EDIT_REMOVE_GUIDE, QT_TRANSLATE_NOOP("Menu", "Remove &Guide"),
+        QT_TRANSLATE_NOOP("Prompts", "Take the guide's rings off the board\nRemove Guide") },
     SCommand { ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "&Toolbar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the toolbar\nToggle ToolBar") },
     SCommand { ID_VIEW_COLORBAR, QT_TRANSLATE_NOOP("Menu", "&Color Bar"),
@@ -89,10 +93,11 @@ constexpr std::array kCommands {
     SCommand { ID_PREV_PANE, "", "" },
 };
 
-constexpr std::array<unsigned, 12> kFileMenu { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-    ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1,
-    ID_SEPARATOR, ID_APP_EXIT };
-constexpr std::array<unsigned, 4> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY };
+constexpr std::array<unsigned, 13> kFileMenu { ID_FILE_NEW, ID_FILE_NEW_FROM_GUIDE, ID_FILE_OPEN,
+    ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+    ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
+constexpr std::array<unsigned, 6> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY,
+    ID_SEPARATOR, ID_EDIT_REMOVE_GUIDE };
 constexpr std::array<unsigned, 10> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,
     ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_SEPARATOR, ID_VIEW_SOUNDS,
     ID_VIEW_LIGHT_SHOW_MENU };
