@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "GuideRings.h"
 #include "PegKinds.h"
 
 #include <QCoreApplication>
@@ -77,9 +78,17 @@ public:
         if (!m_view)
             return {};
         switch (t) {
-        case QAccessible::Name:
-            return CBoardAccessible::CellName(
-                m_view->GetDocument()->ShownKindAt(m_col * kCellSize, m_row * kCellSize));
+        case QAccessible::Name: {
+            CGlimmerixDoc* doc = m_view->GetDocument();
+            const QString name
+                = CBoardAccessible::CellName(doc->ShownKindAt(m_col * kCellSize, m_row * kCellSize));
+            const QString ring = RingName(*doc, m_col, m_row);
+            if (ring.isEmpty())
+                return name;
+            return QCoreApplication::translate(
+                "Board", "%1, %2", "a cell's name, then its guide's ring: Empty hole, red ring")
+                .arg(name, ring);
+        }
         case QAccessible::Description:
             return CBoardAccessible::CellPlace(m_col, m_row);
         default:

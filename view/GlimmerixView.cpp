@@ -7,6 +7,7 @@
 #include "BoardCanvas.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
+#include "GuideRings.h"
 #include "MousePositionPane.h"
 #include "PegArt.h"
 #include "PegKinds.h"
@@ -99,6 +100,7 @@ void CGlimmerixView::OnInitialUpdate()
     CScrollView::OnInitialUpdate();
     SetScrollSizes(kBoardRect.size());
     m_ptStrokeCell.reset();
+    CelebrateGuidesIn(*this);
     OnUpdate(nullptr, kHintWholePicture, nullptr);
 }
 
@@ -119,6 +121,7 @@ void CGlimmerixView::OnDraw(QPainter& painter)
 {
     if (!m_bmpCanvas.isNull())
         painter.drawImage(kBoardRect.topLeft(), m_bmpCanvas, kBoardRect);
+    DrawGuideRingsOver(painter, GetDocument());
 }
 
 void CGlimmerixView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
