@@ -9,6 +9,7 @@
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "GuideChooser.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "PegArt.h"
@@ -128,6 +129,7 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
         return;
     m_pRecovery = std::make_unique<CRecoveryKeeper>();
     m_pRecovery->SetPicture(&doc->m_mapPegs.Map());
+    m_pRecovery->SetGuide(&doc->GetGuide());
     // A picture named on the command line is what the user asked for: it is not to be replaced.
     if (cmdInfo.m_nShellCommand == EShell::FileNew)
         OfferRecovery(*doc);
@@ -210,6 +212,7 @@ bool CGlimmerixApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
     static constexpr TCmdEntry<CGlimmerixApp> map[] = {
         { ID_APP_ABOUT, &CGlimmerixApp::OnAppAbout },
         { ID_VIEW_SOUNDS, &CGlimmerixApp::OnViewSounds, &CGlimmerixApp::OnUpdateViewSounds },
+        { ID_FILE_NEW_FROM_GUIDE, &CGlimmerixApp::OnFileNewFromGuide },
     };
     if (m_classroom.IsClassroom() && nID == ID_FILE_OPEN) {
         if (pCmdUI)
@@ -256,6 +259,16 @@ void CGlimmerixApp::OnClassroomOpen()
     if (chooser.exec() == QDialog::Accepted && !chooser.SelectedPath().isEmpty()
         && (!m_pConfinedDialogs || m_pConfinedDialogs->Admit(chooser.SelectedPath())))
         OpenDocumentFile(ToPath(chooser.SelectedPath()));
+}
+
+void CGlimmerixApp::OnFileNewFromGuide()
+{
+    std::optional<CGuide> guide = ChooseGuide(m_pMainWnd);
+    if (!guide || !GetDocTemplate())
+        return;
+    // New's own way, save prompt included; Cancel there leaves the picture as it was.
+    if (auto* doc = dynamic_cast<CGlimmerixDoc*>(GetDocTemplate()->OpenDocumentFile({})))
+        doc->SetGuide(std::move(guide));
 }
 
 void CGlimmerixApp::AddToRecentFileList(const std::filesystem::path& path)

@@ -35,6 +35,8 @@ public:
     void OnUpdateViewSounds(CCmdUI* pCmdUI); // checked while on; greyed while off for the run
     // Classroom mode's Open: the picture chooser on the class folder.
     void OnClassroomOpen();
+    // The guide chooser, then a new picture (after the usual save prompt) over the guide chosen.
+    void OnFileNewFromGuide();
 
     // As read at start from the system file and the switches.
     const SClassroomSettings& Classroom() const { return m_classroom; }

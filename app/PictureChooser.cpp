@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <fstream>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -77,10 +78,18 @@ QPixmap Placeholder()
 } // namespace
 
 CPictureChooser::CPictureChooser(const QString& folder, QWidget* parent)
-    : QDialog(parent)
-    , m_pictures(NewestFirst(folder))
+    : CPictureChooser(NewestFirst(folder), QCoreApplication::translate("PictureChooser", "Open"),
+        QCoreApplication::translate("PictureChooser", "There are no pictures in the class folder yet."),
+        parent)
 {
-    setWindowTitle(QCoreApplication::translate("PictureChooser", "Open"));
+}
+
+CPictureChooser::CPictureChooser(
+    QStringList pictures, const QString& title, const QString& emptyNote, QWidget* parent)
+    : QDialog(parent)
+    , m_pictures(std::move(pictures))
+{
+    setWindowTitle(title);
     m_wndGrid.setObjectName(QStringLiteral("PictureGrid"));
     m_wndGrid.setViewMode(QListView::IconMode);
     m_wndGrid.setMovement(QListView::Static);
@@ -97,9 +106,7 @@ CPictureChooser::CPictureChooser(const QString& folder, QWidget* parent)
         m_wndGrid.addItem(
             new QListWidgetItem(placeholder, QFileInfo(path).completeBaseName())); // the grid owns it
 
-    m_pEmptyNote = new QLabel(
-        QCoreApplication::translate("PictureChooser", "There are no pictures in the class folder yet."),
-        this);
+    m_pEmptyNote = new QLabel(emptyNote, this);
     m_pEmptyNote->setAlignment(Qt::AlignCenter);
     m_pEmptyNote->setVisible(m_pictures.isEmpty());
 

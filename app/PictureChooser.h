@@ -18,6 +18,10 @@ public:
     // Lists folder at once; the thumbnails follow in the grid's order, a few milliseconds' worth per turn
     // of the event loop, so the first screen fills first and the window answers the whole time.
     explicit CPictureChooser(const QString& folder, QWidget* parent = nullptr);
+    // The same grid over pictures the caller has listed, in their order, under the caller's title;
+    // emptyNote stands in the grid's place when there are none.
+    CPictureChooser(
+        QStringList pictures, const QString& title, const QString& emptyNote, QWidget* parent = nullptr);
 
     // The pictures in grid order: newest first, then by name.
     const QStringList& Pictures() const { return m_pictures; }
