@@ -2,8 +2,11 @@
 // the process, so a crashed run's file is told from a running copy's even when its pid has been reused.
 #include "Recovery.h"
 
+#include "Archive.h"
 #include "FileErrors.h"
 #include "GlimmerixDoc.h"
+#include "GuideFile.h"
+#include "MapStringToOb.h"
 #include "PathConversion.h"
 #include "PictureFile.h"
 #include "SafeSave.h"
@@ -96,6 +99,11 @@ void CRecoveryKeeper::SetPicture(const CMapStringToOb* pPegs)
     m_pPegs = pPegs;
 }
 
+void CRecoveryKeeper::SetGuide(const std::optional<CGuide>* pGuide)
+{
+    m_pGuide = pGuide;
+}
+
 void CRecoveryKeeper::NoteChange()
 {
     const auto now = m_clock();
@@ -161,7 +169,18 @@ bool CRecoveryKeeper::WriteNow(const CMapStringToOb& pegs)
     if (!Own())
         return false;
     try {
-        WriteFileAtomically(ToPath(FilePath()), [&pegs](std::ostream& out) { WritePicture(out, pegs); });
+        const CGuide* guide = m_pGuide && *m_pGuide ? &**m_pGuide : nullptr;
+        WriteFileAtomically(ToPath(FilePath()), [&pegs, guide](std::ostream& out) {
+            if (!guide) {
+                WritePicture(out, pegs);
+                return;
+            }
+            // The document's own Serialize order: the map, then the trailer.
+            CArchive ar(out);
+            pegs.Store(ar);
+            StoreGuide(ar, *guide);
+            ar.Flush();
+        });
     } catch (const CFileIoError&) {
         return false;
     }

@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CGlimmerixDoc;
+class CGuide;
 class CMapStringToOb;
 class QLockFile;
 
@@ -55,6 +57,9 @@ public:
 
     // The map the timer writes. It must stay alive while set; nullptr stops timed writes.
     void SetPicture(const CMapStringToOb* pPegs);
+    // The picture's guide, written after its pegs as a save writes it, so a restored picture still shows
+    // its rings. It must stay alive while set; nullptr: pictures are written without a guide.
+    void SetGuide(const std::optional<CGuide>* pGuide);
     // The picture changed. Its state is written once no change has come for the idle interval, or at a
     // change that comes a work interval after the first change not yet written; so writes are always at
     // least a work interval apart, and steady drawing is still kept.
@@ -62,8 +67,9 @@ public:
     // What the timer runs: writes the set picture when the rules above say it is due. True when written;
     // a failed write is tried again at the next change a work interval on, or after the idle interval.
     bool WriteIfDue();
-    // Writes pegs now with the picture writer (the bytes of a save), atomically. False when the folder or
-    // file cannot be written; nothing is shown, since drawing goes on whether or not it is kept.
+    // Writes pegs now with the picture writer (the bytes of a save), then the set guide when there is one,
+    // atomically. False when the folder or file cannot be written; nothing is shown, since drawing goes on
+    // whether or not it is kept.
     bool WriteNow(const CMapStringToOb& pegs);
     // Nothing unsaved any more (saved, New, opened, clean exit): removes the file and any pending write.
     void Discard();
@@ -106,6 +112,7 @@ private:
     std::chrono::milliseconds m_idle = kIdleInterval;
     std::chrono::milliseconds m_work = kWorkInterval;
     const CMapStringToOb* m_pPegs = nullptr;
+    const std::optional<CGuide>* m_pGuide = nullptr;
     bool m_bUnwritten = false; // changes since the last write
     bool m_bKeep = false; // the file stays when the keeper goes
     std::chrono::steady_clock::time_point m_tFirstUnwritten {};
