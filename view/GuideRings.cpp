@@ -42,7 +42,7 @@ constexpr std::array<QRgb, kColourCount> kRingColours { 0xff0000, 0x0000ff, 0x00
 constexpr int kRingAlpha = 190;
 // Board pixels. Centred in the cell and just wider than a peg (radius 7), so a peg of the wrong colour
 // still shows the ring around its edge.
-constexpr qreal kRingRadius = 6.5;
+constexpr qreal kRingRadius = 6.75;
 constexpr qreal kRingWidth = 1.5;
 
 } // namespace
@@ -93,7 +93,7 @@ QRect BoardAreaToPaint(const QPainter& painter)
     return toBoard.mapRect(QRectF(clip.boundingRect())).toAlignedRect().adjusted(-1, -1, 1, 1) & board;
 }
 
-void DrawGuideRings(QPainter& painter, const CGlimmerixDoc& doc, const QRect& area, bool letters)
+void DrawGuideRings(QPainter& painter, CGlimmerixDoc& doc, const QRect& area, bool letters)
 {
     if (!doc.GetGuide() || doc.RingCount() == 0 || area.isEmpty())
         return;
@@ -122,14 +122,23 @@ void DrawGuideRings(QPainter& painter, const CGlimmerixDoc& doc, const QRect& ar
             const std::optional<EPegKind> ring = doc.RingAt({ col, row });
             if (!ring)
                 continue;
-            const QColor colour = RingColour(*ring);
             const QPointF centre(col * kCellSize + kCellSize / 2.0, row * kCellSize + kCellSize / 2.0);
-            painter.setPen(QPen(colour, kRingWidth));
+            // On paper a hole still to fill is a white circle with the letter in it, as on a sheet a child
+            // lays under a real board; a peg of the wrong colour keeps only the ring around it.
+            const bool sheetHole = letters && !IsColour(doc.ShownKindAt(col * kCellSize, row * kCellSize));
+            if (sheetHole) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Qt::white);
+                painter.drawEllipse(centre, kRingRadius, kRingRadius);
+                painter.setBrush(Qt::NoBrush);
+            }
+            const QColor colour = RingColour(*ring);
+            painter.setPen(QPen(letters ? QColor(colour.rgb()) : colour, kRingWidth));
             painter.drawEllipse(centre, kRingRadius, kRingRadius);
-            if (letters) {
+            if (sheetHole) {
                 const QRectF box(
                     centre - QPointF(kRingRadius, kRingRadius), QSizeF(2 * kRingRadius, 2 * kRingRadius));
-                painter.setPen(QColor(colour.rgb()));
+                painter.setPen(Qt::black);
                 painter.drawText(box, Qt::AlignCenter, letterOf[static_cast<std::size_t>(*ring)]);
             }
         }
@@ -137,7 +146,7 @@ void DrawGuideRings(QPainter& painter, const CGlimmerixDoc& doc, const QRect& ar
     painter.restore();
 }
 
-void DrawGuideRingsOver(QPainter& painter, const CGlimmerixDoc* doc)
+void DrawGuideRingsOver(QPainter& painter, CGlimmerixDoc* doc)
 {
     if (!doc || !doc->GetGuide())
         return;

@@ -15,9 +15,10 @@ class QPainter;
 
 // Draws the document's rings with painter's unit one board pixel, as the view's OnDraw and the print
 // are set up: as vectors, so they are as sharp as the device can draw them at any zoom, ratio or printer
-// resolution. Only the cells that meet area (board pixels) are drawn; with letters each ring holds its
-// colour's letter (RingLetter), as a printed sheet for a peg board does. Nothing without a guide.
-void DrawGuideRings(QPainter& painter, const CGlimmerixDoc& doc, const QRect& area, bool letters);
+// resolution. Only the cells that meet area (board pixels) are drawn. With letters, as on a printed sheet
+// for a peg board, the rings are solid and an empty hole's ring is a white circle holding its colour's
+// letter (RingLetter) in black. Nothing without a guide.
+void DrawGuideRings(QPainter& painter, CGlimmerixDoc& doc, const QRect& area, bool letters);
 
 // The part of the board, in board pixels, that painter's device clips to while it paints (a widget's
 // exposed region); the whole board when it paints everything (a printer, an image).
@@ -25,7 +26,7 @@ QRect BoardAreaToPaint(const QPainter& painter);
 
 // What the view's OnDraw adds over the board: the rings where the painter paints, plain on a window,
 // lettered on a page or an image (the print path). doc may be null.
-void DrawGuideRingsOver(QPainter& painter, const CGlimmerixDoc* doc);
+void DrawGuideRingsOver(QPainter& painter, CGlimmerixDoc* doc);
 
 // A ring of kind: its colour, and its letter, the first of the colour's name in the user's language.
 QColor RingColour(EPegKind kind);

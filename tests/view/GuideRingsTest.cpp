@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -337,7 +338,8 @@ private slots:
         QVERIFY(!Doc()->IsModified());
     }
 
-    // On paper each ring holds its colour's letter, drawn in the ring's colour; on screen none does.
+    // On paper an empty hole's ring is a white circle with its colour's letter in black, as on a sheet laid
+    // under a real board; on screen the hole stays the board's own.
     void aPrintedGuideHasItsLettersInItsRings()
     {
         Doc()->SetGuide(ThreeTargets());
@@ -348,7 +350,7 @@ private slots:
             View()->OnPrint(painter, 300);
             return page;
         };
-        // Pixels of the colour within 4 board pixels of the cell's middle, where the board has a hole.
+        // Pixels of the colour within 4 board pixels of the cell's middle, where the board has its hole.
         const auto inside = [](const QImage& image, QPoint origin, qreal scale, QPoint cell, QRgb colour) {
             int count = 0;
             const QPointF middle = origin + QPointF(Centre(cell)) * scale;
@@ -368,12 +370,22 @@ private slots:
         const qreal dpr = shown.devicePixelRatio();
         const QPoint screenOrigin = View()->CellRect(0, 0).topLeft() * dpr;
         const qreal screenScale = View()->CellRect(0, 0).width() * dpr / kCellSize;
-        for (const auto& [cell, colour] : { std::pair { QPoint(2, 1), QRgb(0xff0000) },
-                 std::pair { QPoint(3, 2), QRgb(0x0000ff) }, std::pair { QPoint(10, 5), QRgb(0x00ff00) } }) {
+        const qreal pageScale = 300.0 / 96;
+        const int box = int(std::pow(8 * pageScale, 2));
+        for (const QPoint cell : { QPoint(2, 1), QPoint(3, 2), QPoint(10, 5) }) {
             const QByteArray where = QStringLiteral("cell %1,%2").arg(cell.x()).arg(cell.y()).toUtf8();
-            QVERIFY2(inside(page, QPoint(0, 0), 300.0 / 96, cell, colour) > 20, where);
-            QVERIFY2(inside(shown, screenOrigin, screenScale, cell, colour) == 0, where);
+            const int white = inside(page, QPoint(0, 0), pageScale, cell, 0xffffff);
+            const int black = inside(page, QPoint(0, 0), pageScale, cell, 0x000000);
+            QVERIFY2(white > box / 2 && black > box / 20, where); // a white circle, a letter on it
+            QVERIFY2(inside(shown, screenOrigin, screenScale, cell, 0xffffff) == 0, where);
         }
+        // The letters differ as the colours' words do, so each cell is its own letter.
+        const auto letterAt = [&](QPoint cell) {
+            return page.copy(QRectF(
+                QPointF(Centre(cell)) * pageScale - QPointF(4, 4) * pageScale, QSizeF(8, 8) * pageScale)
+                                 .toRect());
+        };
+        QVERIFY(letterAt({ 2, 1 }) != letterAt({ 3, 2 }));
         // A ring filled prints as its peg alone, as the same picture without a guide does.
         Tool(ID_PEG_RED);
         Click({ 2, 1 });
