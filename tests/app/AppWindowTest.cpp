@@ -204,11 +204,12 @@ private slots:
         }
         QCOMPARE(menus, (QStringList { "&File", "&Edit", "&View", "&Help" }));
         QCOMPARE(items,
-            (QStringList { "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                "Save &Bitmap\tCtrl+B", "-", "&Print...\tCtrl+P", "Print Pre&view", "-", "Recent File", "-",
-                "E&xit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Copy\tCtrl+C", "&Toolbar", "&Color Bar",
-                "&Status Bar", "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0", "-",
-                "So&unds", "&Light Show", "&About Glimmerix...", "&Help\tF1" }));
+            (QStringList { "&New\tCtrl+N", "New from &Guide...", "&Open...\tCtrl+O", "&Save\tCtrl+S",
+                "Save &As...", "Save &Bitmap\tCtrl+B", "-", "&Print...\tCtrl+P", "Print Pre&view", "-",
+                "Recent File", "-", "E&xit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Copy\tCtrl+C", "-",
+                "Remove &Guide", "&Toolbar", "&Color Bar", "&Status Bar", "-", "Zoom &In\tCtrl++",
+                "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0", "-", "So&unds", "&Light Show",
+                "&About Glimmerix...", "&Help\tF1" }));
         QVERIFY(!Command(ID_FILE_MRU_FILE1)->isEnabled());
     }
 
