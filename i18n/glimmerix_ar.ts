@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>الصف %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>حلقة حمراء</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>حلقة زرقاء</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>حلقة خضراء</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>حلقة صفراء</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>حلقة برتقالية</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>حلقة فيروزية</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>حلقة بنفسجية</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>حلقة شفافة</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>مع --export-png تتوهج الأوتاد كما في عرض الأضواء، ويفيض ضوؤها
 في الظلام من حولها:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>جديد من دليل</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>لا توجد صور دليل.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>تعذرت قراءة صورة الدليل %1.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>&amp;عرض الأضواء</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>جديد من &amp;دليل...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>إزالة ال&amp;دليل</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Wave</source>
 One by One</source>
         <translation>أضئ الأوتاد واحدًا تلو الآخر بالترتيب الذي وُضعت به
 واحدًا تلو الآخر</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>ابدأ صورة جديدة فوق صورة دليل لتتبعها
+جديد من دليل</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>أزل حلقات الدليل عن اللوحة
+إزالة الدليل</translation>
     </message>
 </context>
 <context>

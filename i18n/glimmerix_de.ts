@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>Reihe %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>roter Ring</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>blauer Ring</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>grüner Ring</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>gelber Ring</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>oranger Ring</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>türkiser Ring</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>lila Ring</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>durchsichtiger Ring</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>Mit --export-png leuchten die Stecker wie in der Lichtshow, ihr Licht
 fällt in das Dunkel um sie herum:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Neu nach Vorlage</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Es gibt keine Vorlagen.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>&amp;Lichtshow</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Neu nach &amp;Vorlage...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>Vorlage &amp;entfernen</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Welle</translation>
 One by One</source>
         <translation>Die Stecker nacheinander einschalten, in der Reihenfolge, in der sie gesteckt wurden
 Nacheinander</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Ein neues Bild über einer Vorlage zum Nachstecken beginnen
+Neu nach Vorlage</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Die Ringe der Vorlage vom Brett nehmen
+Vorlage entfernen</translation>
     </message>
 </context>
 <context>

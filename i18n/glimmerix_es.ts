@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>fila %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>anillo rojo</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>anillo azul</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>anillo verde</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>anillo amarillo</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>anillo naranja</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>anillo turquesa</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>anillo morado</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>anillo transparente</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>Con --export-png, las clavijas brillan como en el espectáculo de luces y su luz
 se derrama en la oscuridad a su alrededor:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Nuevo desde una guía</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>No hay imágenes guía.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>No se puede leer la imagen guía %1.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>Espectáculo de &amp;luces</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Nuevo desde una g&amp;uía...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>&amp;Quitar guía</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Ola</translation>
 One by One</source>
         <translation>Encender las clavijas una tras otra, en el orden en que se pusieron
 Una tras otra</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Empieza una imagen nueva sobre una imagen guía para seguirla
+Nuevo desde una guía</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Quita del tablero los anillos de la guía
+Quitar guía</translation>
     </message>
 </context>
 <context>

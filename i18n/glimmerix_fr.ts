@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>ligne %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>anneau rouge</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>anneau bleu</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>anneau vert</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>anneau jaune</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>anneau orange</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>anneau turquoise</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>anneau violet</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>anneau transparent</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>Avec --export-png, les picots brillent comme dans le spectacle de lumière, leur lumière
 se répandant dans le noir autour d&apos;eux :
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Nouveau d&apos;après un modèle</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Il n&apos;y a aucun modèle.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>Impossible de lire le modèle %1.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>Spectacle de &amp;lumière</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Nouveau d&apos;après un &amp;modèle...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>Retirer le &amp;modèle</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Vague</translation>
 One by One</source>
         <translation>Allumer les picots un par un, dans l&apos;ordre où ils ont été plantés
 Un par un</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Commencer une nouvelle image sur un modèle à suivre
+Nouveau d&apos;après un modèle</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Retirer du plateau les anneaux du modèle
+Retirer le modèle</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>riga %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>anello rosso</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>anello blu</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>anello verde</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>anello giallo</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>anello arancione</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>anello turchese</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>anello viola</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>anello trasparente</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>Con --export-png, i chiodini brillano come nello spettacolo di luci e la loro luce
 si spande nel buio intorno:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Nuovo da guida</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Non ci sono immagini guida.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>Impossibile leggere l&apos;immagine guida %1.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>Spettacolo di &amp;luci</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Nuovo da &amp;guida...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>Rimuovi &amp;guida</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Onda</translation>
 One by One</source>
         <translation>Accendi i chiodini uno alla volta, nell&apos;ordine in cui sono stati messi
 Uno alla volta</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Inizia una nuova immagine su un&apos;immagine guida da seguire
+Nuovo da guida</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Togli dalla tavola gli anelli della guida
+Rimuovi guida</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>%1 行目</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>赤い輪</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>青い輪</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>緑の輪</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>黄色い輪</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>オレンジの輪</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>水色の輪</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>紫の輪</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>透明な輪</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>--export-png で、ライトショーのようにペグが光り、その光がまわりの
 暗がりにあふれます:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>ガイドから新規作成</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>ガイドの絵がありません。</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>ガイドの絵 %1 を読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>ライトショー(&amp;L)</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>ガイドから新規作成(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>ガイドを削除(&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Wave</source>
 One by One</source>
         <translation>ペグを差した順にひとつずつ点けます
 ひとつずつ</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>なぞるためのガイドの絵の上に新しい絵を始めます
+ガイドから新規作成</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>ボードからガイドの輪を取り除きます
+ガイドを削除</translation>
     </message>
 </context>
 <context>

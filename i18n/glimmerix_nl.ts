@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>rij %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>rode ring</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>blauwe ring</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>groene ring</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>gele ring</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>oranje ring</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>turquoise ring</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>paarse ring</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>doorzichtige ring</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>Met --export-png gloeien de pinnetjes zoals in de lichtshow, hun licht
 valt in het donker eromheen:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Nieuw met voorbeeldplaat</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Er zijn geen voorbeeldplaten.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>De voorbeeldplaat %1 kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>Lic&amp;htshow</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Nieuw met voorbeeld&amp;plaat...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>Voorbeeldplaat &amp;verwijderen</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Golf</translation>
 One by One</source>
         <translation>De pinnetjes een voor een aanzetten, in de volgorde waarin ze erin gingen
 Een voor een</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Een nieuwe tekening beginnen op een voorbeeldplaat om na te maken
+Nieuw met voorbeeldplaat</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>De ringen van de voorbeeldplaat van het bord halen
+Voorbeeldplaat verwijderen</translation>
     </message>
 </context>
 <context>

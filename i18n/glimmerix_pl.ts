@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>wiersz %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>czerwony pierścień</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>niebieski pierścień</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>zielony pierścień</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>żółty pierścień</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>pomarańczowy pierścień</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>turkusowy pierścień</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>fioletowy pierścień</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>przezroczysty pierścień</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>Z --export-png kołeczki świecą jak w pokazie świateł, a ich światło
 rozlewa się w ciemności wokół nich:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Nowy według wzoru</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Nie ma żadnych wzorów.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>Nie można odczytać wzoru %1.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>Pokaz ś&amp;wiateł</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Nowy według &amp;wzoru...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>&amp;Usuń wzór</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Fala</translation>
 One by One</source>
         <translation>Zapalaj kołeczki po kolei, w kolejności, w jakiej zostały wbite
 Po kolei</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Zacznij nowy obrazek na wzorze do odwzorowania
+Nowy według wzoru</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Zdejmij z tablicy pierścienie wzoru
+Usuń wzór</translation>
     </message>
 </context>
 <context>

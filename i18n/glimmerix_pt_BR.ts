@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>linha %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>anel vermelho</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>anel azul</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>anel verde</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>anel amarelo</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>anel laranja</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>anel turquesa</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>anel roxo</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>anel transparente</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>Com --export-png, os pinos brilham como no show de luzes, e sua luz
 se espalha no escuro ao redor:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Novo a partir de guia</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Não há imagens guia.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>Não é possível ler a imagem guia %1.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>Show de &amp;luzes</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Novo a partir de &amp;guia...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>Remover &amp;guia</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Onda</translation>
 One by One</source>
         <translation>Acender os pinos um por um, na ordem em que foram colocados
 Um por um</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Começar uma nova imagem sobre uma imagem guia para seguir
+Novo a partir de guia</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Tirar do tabuleiro os anéis da guia
+Remover guia</translation>
     </message>
 </context>
 <context>

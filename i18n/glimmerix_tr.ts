@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>satır %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>kırmızı halka</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>mavi halka</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>yeşil halka</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>sarı halka</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>turuncu halka</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>turkuaz halka</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>mor halka</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>şeffaf halka</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>--export-png ile çiviler ışık gösterisindeki gibi parlar, ışıkları
 çevrelerindeki karanlığa taşar:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Rehberden yeni</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Hiç rehber resim yok.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>%1 rehber resmi okunamıyor.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>&amp;Işık gösterisi</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>&amp;Rehberden yeni...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>&amp;Rehberi kaldır</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Dalga</translation>
 One by One</source>
         <translation>Çivileri takıldıkları sırayla tek tek yak
 Tek tek</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Takip edilecek bir rehber resmin üzerinde yeni bir resim başlat
+Rehberden yeni</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Rehberin halkalarını tahtadan kaldır
+Rehberi kaldır</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>рядок %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>червоне кільце</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>синє кільце</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>зелене кільце</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>жовте кільце</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>помаранчеве кільце</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>бірюзове кільце</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>фіолетове кільце</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>прозоре кільце</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>З --export-png кілочки світяться, як у світловому шоу, і їхнє світло
 розливається в темряві навколо:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>Новий за шаблоном</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>Немає жодного шаблону.</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>Не вдається прочитати шаблон %1.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>Світлове &amp;шоу</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>Новий за &amp;шаблоном...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>Прибрати &amp;шаблон</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Wave</source>
 One by One</source>
         <translation>Вмикати кілочки по черзі, в тому порядку, в якому їх вставляли
 По черзі</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>Почати новий малюнок за шаблоном, який треба повторити
+Новий за шаблоном</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>Прибрати кільця шаблону з дошки
+Прибрати шаблон</translation>
     </message>
 </context>
 <context>

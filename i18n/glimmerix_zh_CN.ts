@@ -55,6 +55,43 @@
         <source>row %1</source>
         <translation>第 %1 行</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell&apos;s name, then its guide&apos;s ring: Empty hole, red ring</comment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>red ring</source>
+        <translation>红色圆环</translation>
+    </message>
+    <message>
+        <source>blue ring</source>
+        <translation>蓝色圆环</translation>
+    </message>
+    <message>
+        <source>green ring</source>
+        <translation>绿色圆环</translation>
+    </message>
+    <message>
+        <source>yellow ring</source>
+        <translation>黄色圆环</translation>
+    </message>
+    <message>
+        <source>orange ring</source>
+        <translation>橙色圆环</translation>
+    </message>
+    <message>
+        <source>aqua ring</source>
+        <translation>青色圆环</translation>
+    </message>
+    <message>
+        <source>purple ring</source>
+        <translation>紫色圆环</translation>
+    </message>
+    <message>
+        <source>clear ring</source>
+        <translation>透明圆环</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -178,6 +215,21 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
         <translation>配合 --export-png，钉子会像灯光秀里一样发光，光芒
 洒进周围的黑暗：
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
+    </message>
+</context>
+<context>
+    <name>Guides</name>
+    <message>
+        <source>New from Guide</source>
+        <translation>从引导图新建</translation>
+    </message>
+    <message>
+        <source>There are no guide pictures.</source>
+        <translation>没有引导图。</translation>
+    </message>
+    <message>
+        <source>The guide picture %1 cannot be read.</source>
+        <translation>无法读取引导图 %1。</translation>
     </message>
 </context>
 <context>
@@ -344,6 +396,14 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>&amp;Light Show</source>
         <translation>灯光秀(&amp;L)</translation>
+    </message>
+    <message>
+        <source>New from &amp;Guide...</source>
+        <translation>从引导图新建(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Guide</source>
+        <translation>移除引导图(&amp;G)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +630,18 @@ Wave</source>
 One by One</source>
         <translation>按插入的顺序逐个点亮钉子
 逐个点亮</translation>
+    </message>
+    <message>
+        <source>Start a new picture over a guide picture to follow
+New from Guide</source>
+        <translation>在要照着做的引导图上开始一幅新图画
+从引导图新建</translation>
+    </message>
+    <message>
+        <source>Take the guide&apos;s rings off the board
+Remove Guide</source>
+        <translation>从板上移除引导图的圆环
+移除引导图</translation>
     </message>
 </context>
 <context>
