@@ -17,6 +17,7 @@
 #include "Registration.h"
 #include "Resource.h"
 #include "Sounds.h"
+#include "CommandTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,10 @@
 #include <QIcon>
 #include <QSettings>
 
-CGlimmerixApp::CGlimmerixApp() = default;
+CGlimmerixApp::CGlimmerixApp()
+    : CWinApp(Res::AppResources())
+{
+}
 
 CGlimmerixApp::~CGlimmerixApp()
 {
