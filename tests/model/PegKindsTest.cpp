@@ -24,12 +24,9 @@ struct CommandCase {
 TEST(PegKinds, EachCommandPicksItsToolAndThatToolPaintsItsKind)
 {
     const CommandCase cases[] = {
-        { ID_PEG_RED, ETool::Red, EPegKind::Red },
-        { ID_PEG_BLUE, ETool::Blue, EPegKind::Blue },
-        { ID_PEG_GREEN, ETool::Green, EPegKind::Green },
-        { ID_PEG_YELLOW, ETool::Yellow, EPegKind::Yellow },
-        { ID_PEG_ORANGE, ETool::Orange, EPegKind::Orange },
-        { ID_PEG_AQUA, ETool::Aqua, EPegKind::Aqua },
+        { ID_PEG_RED, ETool::Red, EPegKind::Red }, { ID_PEG_BLUE, ETool::Blue, EPegKind::Blue },
+        { ID_PEG_GREEN, ETool::Green, EPegKind::Green }, { ID_PEG_YELLOW, ETool::Yellow, EPegKind::Yellow },
+        { ID_PEG_ORANGE, ETool::Orange, EPegKind::Orange }, { ID_PEG_AQUA, ETool::Aqua, EPegKind::Aqua },
         { ID_PEG_PURPLE, ETool::Purple, EPegKind::Purple }, // the higher number of the two
         { ID_PEG_CLEAR, ETool::Clear, EPegKind::Clear },
         { ID_TOOL_SELECT, ETool::Select, std::nullopt }, // changes nothing
