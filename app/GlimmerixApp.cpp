@@ -3,6 +3,7 @@
 
 #include "AboutDlg.h"
 #include "CommandLineInfo.h"
+#include "CommandTable.h"
 #include "DocTemplate.h"
 #include "DocumentFlows.h"
 #include "FileErrors.h"
@@ -17,7 +18,6 @@
 #include "Registration.h"
 #include "Resource.h"
 #include "Sounds.h"
-#include "CommandTable.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -34,7 +34,8 @@ struct CToolRow {
 inline constexpr std::array<CToolRow, 10> kToolTable { {
     { ETool::Red, EPegKind::Red, ID_PEG_RED, "red", "peg_red", QT_TRANSLATE_NOOP("Board", "Red peg") },
     { ETool::Blue, EPegKind::Blue, ID_PEG_BLUE, "blue", "peg_blue", QT_TRANSLATE_NOOP("Board", "Blue peg") },
-    { ETool::Green, EPegKind::Green, ID_PEG_GREEN, "green", "peg_green", QT_TRANSLATE_NOOP("Board", "Green peg") },
+    { ETool::Green, EPegKind::Green, ID_PEG_GREEN, "green", "peg_green",
+        QT_TRANSLATE_NOOP("Board", "Green peg") },
     { ETool::Yellow, EPegKind::Yellow, ID_PEG_YELLOW, "yellow", "peg_yellow",
         QT_TRANSLATE_NOOP("Board", "Yellow peg") },
     { ETool::Orange, EPegKind::Orange, ID_PEG_ORANGE, "orange", "peg_orange",
@@ -42,7 +43,8 @@ inline constexpr std::array<CToolRow, 10> kToolTable { {
     { ETool::Aqua, EPegKind::Aqua, ID_PEG_AQUA, "aqua", "peg_aqua", QT_TRANSLATE_NOOP("Board", "Aqua peg") },
     { ETool::Purple, EPegKind::Purple, ID_PEG_PURPLE, "purple", "peg_purple",
         QT_TRANSLATE_NOOP("Board", "Purple peg") },
-    { ETool::Clear, EPegKind::Clear, ID_PEG_CLEAR, "clear", "peg_clear", QT_TRANSLATE_NOOP("Board", "Clear peg") },
+    { ETool::Clear, EPegKind::Clear, ID_PEG_CLEAR, "clear", "peg_clear",
+        QT_TRANSLATE_NOOP("Board", "Clear peg") },
     { ETool::Delete, EPegKind::Hole, ID_TOOL_DELETE, "", "delete", QT_TRANSLATE_NOOP("Board", "Empty hole") },
     { ETool::Select, std::nullopt, ID_TOOL_SELECT, "", "", "" },
 } };

@@ -64,8 +64,8 @@ bool DoSaveAs(CDocument& doc)
     CWinApp* app = AfxGetApp();
     if (!app)
         return false;
-    const QString chosen
-        = app->DoPromptFileName(FromPath(doc.ProposedSaveAsName(AfxGetResources().DocTemplateField(4))), false);
+    const QString chosen = app->DoPromptFileName(
+        FromPath(doc.ProposedSaveAsName(AfxGetResources().DocTemplateField(4))), false);
     return !chosen.isEmpty() && SaveTo(doc, ToPath(chosen));
 }
 

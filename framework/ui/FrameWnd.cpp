@@ -172,8 +172,8 @@ void CFrameWnd::CreateCommands()
     for (const SCommand& command : resources.commands) {
         auto* action = new QAction(this); // owned by this frame, as QObject children are
         const QString tooltip = TrTooltipOf(command.prompt);
-        action->setText(KeysReadAsPressed(
-            command.menuText.empty() ? tooltip : TrFw(kMenuContext, command.menuText)));
+        action->setText(
+            KeysReadAsPressed(command.menuText.empty() ? tooltip : TrFw(kMenuContext, command.menuText)));
         action->setStatusTip(TrPromptOf(command.prompt));
         action->setToolTip(tooltip);
         action->setIcon(AppIcon(command.nID));
@@ -325,8 +325,7 @@ void CFrameWnd::UpdateFrameTitle()
 void CFrameWnd::SetMessageText(const QString& text)
 {
     if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)); bar && bar->GetCount() > 0)
-        bar->SetPaneText(
-            0, text.isEmpty() ? TrFw(AfxGetResources().LoadString(AFX_IDS_IDLEMESSAGE)) : text);
+        bar->SetPaneText(0, text.isEmpty() ? TrFw(AfxGetResources().LoadString(AFX_IDS_IDLEMESSAGE)) : text);
 }
 
 bool CFrameWnd::event(QEvent* event)

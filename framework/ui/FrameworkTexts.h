@@ -11,7 +11,8 @@
 
 namespace FwText {
 inline constexpr const char* kAskToSave = QT_TRANSLATE_NOOP("Texts", "Save changes to %1?");
-inline constexpr const char* kFailedToCreateDoc = QT_TRANSLATE_NOOP("Texts", "Failed to create empty document.");
+inline constexpr const char* kFailedToCreateDoc
+    = QT_TRANSLATE_NOOP("Texts", "Failed to create empty document.");
 inline constexpr const char* kFailedToPrint = QT_TRANSLATE_NOOP("Texts", "Failed to print document.");
 inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("Texts", "Open");
 inline constexpr const char* kSaveAsTitle = QT_TRANSLATE_NOOP("Texts", "Save As");

@@ -278,18 +278,16 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
 
 QString CWinApp::DoPromptFileName(const QString& proposed, bool bOpenFileDialog)
 {
-    const QString filter = TrFw(Resources().DocTemplateField(3)) + QStringLiteral(";;")
-        + TrFw(FwText::kAllFilesFilter);
+    const QString filter
+        = TrFw(Resources().DocTemplateField(3)) + QStringLiteral(";;") + TrFw(FwText::kAllFilesFilter);
     const QString folder = DialogFolder();
     QString chosen;
     if (bOpenFileDialog) {
-        chosen = FileDialogs().GetOpenFileName(
-            m_pMainWnd, TrFw(FwText::kOpenTitle), folder, filter);
+        chosen = FileDialogs().GetOpenFileName(m_pMainWnd, TrFw(FwText::kOpenTitle), folder, filter);
     } else {
         const QString start = QFileInfo(proposed).isAbsolute() ? proposed : QDir(folder).filePath(proposed);
         const QString suffix = Untranslated(Resources().DocTemplateField(4)).mid(1); // without its dot
-        chosen = FileDialogs().GetSaveFileName(
-            m_pMainWnd, TrFw(FwText::kSaveAsTitle), start, filter, suffix);
+        chosen = FileDialogs().GetSaveFileName(m_pMainWnd, TrFw(FwText::kSaveAsTitle), start, filter, suffix);
     }
     NoteDialogChoice(chosen);
     return chosen;

@@ -178,7 +178,8 @@ std::vector<Asset> AllAssets()
         assets.push_back({ "cursors/" + Latin1(row.cursor) + ".png", ToolCursorImage(k) });
     }
     assets.push_back({ "images/hole.png", Hole() });
-    assets.push_back({ "cursors/" + Latin1(FindTool(ETool::Delete)->cursor) + ".png", ToolCursorImage(static_cast<int>(ETool::Delete)) });
+    assets.push_back({ "cursors/" + Latin1(FindTool(ETool::Delete)->cursor) + ".png",
+        ToolCursorImage(static_cast<int>(ETool::Delete)) });
     assets.push_back({ "toolbar/mainbar.png", MainBarStrip() });
     assets.push_back({ "toolbar/colorbar.png", ColorBarStrip() });
     for (int scale : { 1, 2 }) {
