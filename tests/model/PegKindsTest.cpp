@@ -40,8 +40,9 @@ TEST(PegKinds, EachCommandPicksItsToolAndThatToolPaintsItsKind)
         EXPECT_EQ(row->kind, c.kind);
         EXPECT_EQ(FindTool(c.tool), row);
         // The colour a drawn cell is looked up by leads back to the same tool.
-        if (c.kind && IsColour(*c.kind))
+        if (c.kind && IsColour(*c.kind)) {
             EXPECT_EQ(FindColour(*c.kind), row);
+        }
     }
 }
 
