@@ -177,8 +177,9 @@ double Median(std::vector<double> values)
 }
 
 // Both programs in turn within each iteration, so a machine busy with other work slows both alike; the
-// median of the pairs' ratios keeps one disturbed pair from moving the figure.
-void BM_FirstPaint_Ratio(benchmark::State& state)
+// median of the pairs' ratios keeps one disturbed pair from moving the figure. bareArgument picks the bare
+// program's form.
+void RatioOverBare(benchmark::State& state, const std::string& bareArgument)
 {
     RegisterOnce();
     std::vector<double> timeRatios, rssRatios, bareMs, glimMs;
@@ -186,11 +187,11 @@ void BM_FirstPaint_Ratio(benchmark::State& state)
     for (auto _ : state) {
         SRun bare {}, glim {};
         if (bareFirst) {
-            bare = RunToFirstPaint(BARE_BINARY);
+            bare = RunToFirstPaint(BARE_BINARY, bareArgument);
             glim = RunToFirstPaint(GLIMMERIX_BINARY);
         } else {
             glim = RunToFirstPaint(GLIMMERIX_BINARY);
-            bare = RunToFirstPaint(BARE_BINARY);
+            bare = RunToFirstPaint(BARE_BINARY, bareArgument);
         }
         bareFirst = !bareFirst;
         state.SetIterationTime(bare.seconds + glim.seconds);
@@ -203,6 +204,20 @@ void BM_FirstPaint_Ratio(benchmark::State& state)
     state.counters["rss_ratio"] = Median(rssRatios);
     state.counters["bare_ms"] = Median(bareMs);
     state.counters["glimmerix_ms"] = Median(glimMs);
+}
+
+void BM_FirstPaint_Ratio(benchmark::State& state)
+{
+    RatioOverBare(state, {});
+}
+
+// Against the least window that shows text, a menu and a status bar message as the program's first frame
+// does: the start-up's goal, at most 1.1 times its time and 1.15 times its peak resident memory.
+void BM_FirstPaint_RatioOverTextWindow(benchmark::State& state)
+{
+    RatioOverBare(state, "--with-text");
+    state.counters["time_goal"] = 1.1;
+    state.counters["rss_goal"] = 1.15;
 }
 
 // A child's full board of 1,200 pegs, in the scratch home.
@@ -276,6 +291,7 @@ void BM_RegistrationUnchanged_FreshProcess(benchmark::State& state)
 BENCHMARK(BM_FirstPaint_BareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Glimmerix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_FirstPaint_RatioOverTextWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_FirstPaint_PictureOverEmpty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_RegistrationUnchanged_FreshProcess)
     ->UseManualTime()
