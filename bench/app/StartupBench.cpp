@@ -33,6 +33,13 @@ struct SRun {
     double maxRssMiB;
 };
 
+// GLIM_BENCH_GLIMMERIX names another build's program, to measure two builds the same way side by side.
+const char* Glimmerix()
+{
+    const char* chosen = std::getenv("GLIM_BENCH_GLIMMERIX");
+    return chosen && *chosen ? chosen : GLIMMERIX_BINARY;
+}
+
 // GLIM_BENCH_PLATFORM picks another Qt platform for both programs, e.g. xcb under xvfb-run.
 std::string Platform()
 {
@@ -155,7 +162,7 @@ void Report(benchmark::State& state, const char* program)
 // The first start writes the registration; the timed ones only check it.
 void RegisterOnce()
 {
-    static const bool registered = (RunToFirstPaint(GLIMMERIX_BINARY), true);
+    static const bool registered = (RunToFirstPaint(Glimmerix()), true);
     (void)registered;
 }
 
@@ -166,7 +173,7 @@ void BM_FirstPaint_BareMainWindow(benchmark::State& state)
 void BM_FirstPaint_Glimmerix(benchmark::State& state)
 {
     RegisterOnce();
-    Report(state, GLIMMERIX_BINARY);
+    Report(state, Glimmerix());
 }
 
 double Median(std::vector<double> values)
@@ -188,9 +195,9 @@ void RatioOverBare(benchmark::State& state, const std::string& bareArgument)
         SRun bare {}, glim {};
         if (bareFirst) {
             bare = RunToFirstPaint(BARE_BINARY, bareArgument);
-            glim = RunToFirstPaint(GLIMMERIX_BINARY);
+            glim = RunToFirstPaint(Glimmerix());
         } else {
-            glim = RunToFirstPaint(GLIMMERIX_BINARY);
+            glim = RunToFirstPaint(Glimmerix());
             bare = RunToFirstPaint(BARE_BINARY, bareArgument);
         }
         bareFirst = !bareFirst;
@@ -242,11 +249,11 @@ void BM_FirstPaint_PictureOverEmpty(benchmark::State& state)
     for (auto _ : state) {
         SRun empty {}, opened {};
         if (emptyFirst) {
-            empty = RunToFirstPaint(GLIMMERIX_BINARY);
-            opened = RunToFirstPaint(GLIMMERIX_BINARY, picture);
+            empty = RunToFirstPaint(Glimmerix());
+            opened = RunToFirstPaint(Glimmerix(), picture);
         } else {
-            opened = RunToFirstPaint(GLIMMERIX_BINARY, picture);
-            empty = RunToFirstPaint(GLIMMERIX_BINARY);
+            opened = RunToFirstPaint(Glimmerix(), picture);
+            empty = RunToFirstPaint(Glimmerix());
         }
         emptyFirst = !emptyFirst;
         state.SetIterationTime(empty.seconds + opened.seconds);

@@ -27,6 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// GLIM_BENCH_GLIMMERIX names another build's program, to measure two builds the same way side by side.
+const char* Glimmerix()
+{
+    const char* chosen = std::getenv("GLIM_BENCH_GLIMMERIX");
+    return chosen && *chosen ? chosen : GLIMMERIX_BINARY;
+}
+
 // A peg in every hole, keyed as a drag keys them.
 void WriteFullBoard(const fs::path& path)
 {
@@ -82,8 +89,8 @@ void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
     bool thumbFirst = true;
     for (auto _ : state) {
         double thumb = 0, exported = 0;
-        const auto runThumb = [&] { thumb = Run({ GLIMMERIX_BINARY, "--thumbnail", size, picture, out }); };
-        const auto runExport = [&] { exported = Run({ GLIMMERIX_BINARY, "--export-png", picture, out }); };
+        const auto runThumb = [&] { thumb = Run({ Glimmerix(), "--thumbnail", size, picture, out }); };
+        const auto runExport = [&] { exported = Run({ Glimmerix(), "--export-png", picture, out }); };
         if (thumbFirst) {
             runThumb();
             runExport();
@@ -130,7 +137,7 @@ void BM_ThumbnailVsBareProgram_Process(benchmark::State& state)
     bool thumbFirst = true;
     for (auto _ : state) {
         double thumb = 0, bare = 0;
-        const auto runThumb = [&] { thumb = Run({ GLIMMERIX_BINARY, "--thumbnail", size, picture, out }); };
+        const auto runThumb = [&] { thumb = Run({ Glimmerix(), "--thumbnail", size, picture, out }); };
         const auto runBare = [&] { bare = Run({ BARE_THUMBNAIL_BINARY, picture, out, size }); };
         if (thumbFirst) {
             runThumb();
