@@ -16,9 +16,9 @@ int main(int argc, char* argv[])
     if (argc != 4)
         return 2;
     std::ifstream in(argv[1], std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() || bytes.empty())
+    if (!in)
         return 1;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The thumbnail keeps the board's 4:3 and never grows past the board's own 640 pixels.
     const int width = std::min(std::atoi(argv[3]), 640);
     QImage image(width, width * 3 / 4, QImage::Format_RGB32);
