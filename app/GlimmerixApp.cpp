@@ -3,6 +3,7 @@
 
 #include "AboutDlg.h"
 #include "CommandLineInfo.h"
+#include "CommandTable.h"
 #include "DocTemplate.h"
 #include "DocumentFlows.h"
 #include "FileErrors.h"
@@ -25,7 +26,10 @@
 #include <QIcon>
 #include <QSettings>
 
-CGlimmerixApp::CGlimmerixApp() = default;
+CGlimmerixApp::CGlimmerixApp()
+    : CWinApp(Res::AppResources())
+{
+}
 
 CGlimmerixApp::~CGlimmerixApp()
 {

@@ -5,6 +5,7 @@
 #include "DocumentFlows.h"
 #include "GlimmerixView.h"
 #include "HelpDlg.h"
+#include "PegKinds.h"
 #include "Resource.h"
 #include "WinApp.h"
 
@@ -20,6 +21,23 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <array>
+
+namespace {
+
+// The tools' buttons in the tool table's order, then the lightbulb.
+constexpr auto kColorToolbar = [] {
+    std::array<unsigned, ColourBarTools().size() + 2> ids {};
+    std::size_t i = 0;
+    for (const CToolRow& row : ColourBarTools())
+        ids[i++] = row.command;
+    ids[i++] = ID_SEPARATOR;
+    ids[i] = ID_VIEW_LIGHTS_ON;
+    return ids;
+}();
+
+} // namespace
+
 GLIM_IMPLEMENT_RUNTIME_CLASS(CMainFrame, CFrameWnd, CRuntimeClass::kNoSchema, &CreateObjectOf<CMainFrame>)
 
 CMainFrame::CMainFrame() = default;
@@ -33,7 +51,7 @@ bool CMainFrame::OnCreate()
     LoadToolBar(m_wndToolBar, Res::MainToolbar());
     m_wndColorBar.setObjectName(QStringLiteral("ColorBar"));
     m_wndColorBar.setWindowTitle(QCoreApplication::translate("Texts", "Color Bar"));
-    LoadToolBar(m_wndColorBar, Res::ColorToolbar());
+    LoadToolBar(m_wndColorBar, kColorToolbar);
     m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
     m_wndStatusBar.SetIndicators(Res::Indicators());
 

@@ -25,10 +25,6 @@ bool CGlimmerixDoc::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 {
     using D = CGlimmerixDoc;
     static constexpr TCmdEntry<D> kCommands[] = {
-        // Red to Purple, Clear among them: the colour commands are one block of ids out of kind order.
-        CmdRange<D>(ID_PEG_RED, ID_PEG_PURPLE, &D::OnToolCommand, &D::OnUpdateToolCommand),
-        CmdRange<D>(ID_TOOL_SELECT, ID_TOOL_SELECT, &D::OnToolCommand, &D::OnUpdateToolCommand),
-        CmdRange<D>(ID_TOOL_DELETE, ID_TOOL_DELETE, &D::OnToolCommand, &D::OnUpdateToolCommand),
         { ID_EDIT_UNDO, &D::OnEditUndo, &D::OnUpdateEditUndo },
         { ID_EDIT_REDO, &D::OnEditRedo, &D::OnUpdateEditRedo },
         { ID_EDIT_REMOVE_GUIDE, &D::OnEditRemoveGuide, &D::OnUpdateEditRemoveGuide },
@@ -36,6 +32,14 @@ bool CGlimmerixDoc::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
         { ID_FILE_SAVE_BITMAP, nullptr, &D::OnUpdateNeedsPegs },
         { ID_VIEW_LIGHTS_ON, nullptr, &D::OnUpdateNeedsPegs },
     };
+    // Every command of the tool table picks its tool, whatever its number: a new row needs no entry here.
+    if (FindToolForCommand(nID)) {
+        if (pCmdUI)
+            OnUpdateToolCommand(pCmdUI);
+        else
+            OnToolCommand(nID);
+        return true;
+    }
     return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CDocument::OnCmdMsg(nID, pCmdUI);
 }
 

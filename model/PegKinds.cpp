@@ -10,6 +10,8 @@ static_assert([] {
             return false;
     return true;
 }());
+// ColourBarTools relies on it: the colours, then Delete.
+static_assert(kToolTable[kColourCount].tool == ETool::Delete);
 
 const CToolRow* FindTool(ETool tool)
 {
@@ -23,6 +25,12 @@ const CToolRow* FindToolForCommand(unsigned nID)
     const auto* row = std::find_if(
         kToolTable.begin(), kToolTable.end(), [nID](const CToolRow& r) { return r.command == nID; });
     return row == kToolTable.end() ? nullptr : row;
+}
+
+std::string_view KindName(EPegKind kind)
+{
+    const CToolRow* row = IsColour(kind) ? FindColour(kind) : FindTool(ETool::Delete);
+    return row->name;
 }
 
 const CToolRow* FindColour(EPegKind kind)

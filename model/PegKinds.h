@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Resource.h"
+#include "TextTranslator.h"
 
 #include <array>
 #include <cstdint>
@@ -23,30 +24,39 @@ struct CToolRow {
     unsigned command; // the command that picks the tool
     std::string_view art; // the kind's images are named "peg_" and "lit_" plus this; empty: none
     std::string_view cursor; // its cursor and its colour-bar button; empty: the standard arrow, no button
-    std::string_view colour; // the English colour word of a colour tool's kind; empty for the others
+    // What a cell holding the tool's kind is called, in English, marked for translation in the "Board"
+    // context (screen readers say it); empty for a tool that puts nothing in.
+    std::string_view name;
 };
 
 // Colour-bar order, which is kind order and the order of the keys 1 to 9: Purple comes before Clear
 // although its command number is higher. Select has no button and comes last.
 inline constexpr std::array<CToolRow, 10> kToolTable { {
-    { ETool::Red, EPegKind::Red, ID_PEG_RED, "red", "peg_red", "Red" },
-    { ETool::Blue, EPegKind::Blue, ID_PEG_BLUE, "blue", "peg_blue", "Blue" },
-    { ETool::Green, EPegKind::Green, ID_PEG_GREEN, "green", "peg_green", "Green" },
-    { ETool::Yellow, EPegKind::Yellow, ID_PEG_YELLOW, "yellow", "peg_yellow", "Yellow" },
-    { ETool::Orange, EPegKind::Orange, ID_PEG_ORANGE, "orange", "peg_orange", "Orange" },
-    { ETool::Aqua, EPegKind::Aqua, ID_PEG_AQUA, "aqua", "peg_aqua", "Aqua" },
-    { ETool::Purple, EPegKind::Purple, ID_PEG_PURPLE, "purple", "peg_purple", "Purple" },
-    { ETool::Clear, EPegKind::Clear, ID_PEG_CLEAR, "clear", "peg_clear", "Clear" },
-    { ETool::Delete, EPegKind::Hole, ID_TOOL_DELETE, "", "delete", "" },
+    { ETool::Red, EPegKind::Red, ID_PEG_RED, "red", "peg_red", QT_TRANSLATE_NOOP("Board", "Red peg") },
+    { ETool::Blue, EPegKind::Blue, ID_PEG_BLUE, "blue", "peg_blue", QT_TRANSLATE_NOOP("Board", "Blue peg") },
+    { ETool::Green, EPegKind::Green, ID_PEG_GREEN, "green", "peg_green",
+        QT_TRANSLATE_NOOP("Board", "Green peg") },
+    { ETool::Yellow, EPegKind::Yellow, ID_PEG_YELLOW, "yellow", "peg_yellow",
+        QT_TRANSLATE_NOOP("Board", "Yellow peg") },
+    { ETool::Orange, EPegKind::Orange, ID_PEG_ORANGE, "orange", "peg_orange",
+        QT_TRANSLATE_NOOP("Board", "Orange peg") },
+    { ETool::Aqua, EPegKind::Aqua, ID_PEG_AQUA, "aqua", "peg_aqua", QT_TRANSLATE_NOOP("Board", "Aqua peg") },
+    { ETool::Purple, EPegKind::Purple, ID_PEG_PURPLE, "purple", "peg_purple",
+        QT_TRANSLATE_NOOP("Board", "Purple peg") },
+    { ETool::Clear, EPegKind::Clear, ID_PEG_CLEAR, "clear", "peg_clear",
+        QT_TRANSLATE_NOOP("Board", "Clear peg") },
+    { ETool::Delete, EPegKind::Hole, ID_TOOL_DELETE, "", "delete", QT_TRANSLATE_NOOP("Board", "Empty hole") },
     { ETool::Select, std::nullopt, ID_TOOL_SELECT, "", "", "" },
 } };
 
 inline constexpr std::size_t kColourCount = 8; // the first rows of kToolTable: Red .. Clear
+// The colours and Delete, the rows that have a button on the colour bar.
+inline constexpr std::size_t kColourBarToolCount = kColourCount + 1;
 
 // The tools that have a button on the colour bar, in its order.
 constexpr std::span<const CToolRow> ColourBarTools()
 {
-    return std::span<const CToolRow>(kToolTable).first(9);
+    return std::span<const CToolRow>(kToolTable).first(kColourBarToolCount);
 }
 
 constexpr bool IsColour(EPegKind kind)
@@ -61,3 +71,6 @@ const CToolRow* FindToolForCommand(unsigned nID);
 // The row of the colour tool that puts kind in; nullptr for the hole and for kinds from files without
 // images.
 const CToolRow* FindColour(EPegKind kind);
+// The name of what a cell of kind shows (the row's name): a kind from a file that has no images shows
+// the hole, so it is named as one.
+std::string_view KindName(EPegKind kind);

@@ -3,12 +3,10 @@
 // needs its translations done again.
 #include "CommandTable.h"
 
-#include "PegKinds.h"
 #include "Resource.h"
 
 #include <QtGlobal>
 
-#include <algorithm>
 #include <array>
 
 namespace Res {
@@ -149,17 +147,6 @@ constexpr std::array kKeys {
 constexpr std::array<unsigned, 8> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
     ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_APP_ABOUT };
 
-// The tools' buttons in the tool table's order, then the lightbulb.
-constexpr auto kColorToolbar = [] {
-    std::array<unsigned, ColourBarTools().size() + 2> ids {};
-    std::size_t i = 0;
-    for (const CToolRow& row : ColourBarTools())
-        ids[i++] = row.command;
-    ids[i++] = ID_SEPARATOR;
-    ids[i] = ID_VIEW_LIGHTS_ON;
-    return ids;
-}();
-
 constexpr std::array<unsigned, 3> kIndicators { ID_SEPARATOR, ID_INDICATOR_APPNAME, ID_INDICATOR_MOUSEPOS };
 
 } // namespace
@@ -171,20 +158,20 @@ std::span<const SCommand> Commands()
 
 const SCommand* FindCommand(unsigned nID)
 {
-    const auto* it
-        = std::find_if(kCommands.begin(), kCommands.end(), [nID](const SCommand& c) { return c.nID == nID; });
-    return it == kCommands.end() ? nullptr : &*it;
+    return AppResources().FindCommand(nID);
 }
 
 std::span<const SMenu> MainMenu()
 {
     return kMenus;
 }
+std::span<const SSubmenu> Submenus()
+{
+    return kSubmenus;
+}
 const SSubmenu* FindSubmenu(unsigned nID)
 {
-    const auto* it
-        = std::find_if(kSubmenus.begin(), kSubmenus.end(), [nID](const SSubmenu& m) { return m.nID == nID; });
-    return it == kSubmenus.end() ? nullptr : &*it;
+    return AppResources().FindSubmenu(nID);
 }
 
 std::span<const SAccel> KeyTable()
@@ -194,10 +181,6 @@ std::span<const SAccel> KeyTable()
 std::span<const unsigned> MainToolbar()
 {
     return kMainToolbar;
-}
-std::span<const unsigned> ColorToolbar()
-{
-    return kColorToolbar;
 }
 std::span<const unsigned> Indicators()
 {

@@ -2,49 +2,34 @@
 // the status-bar panes, in the order the window shows them.
 #pragma once
 
+#include "AppResources.h"
+
 #include <span>
 #include <string_view>
 
 namespace Res {
 
-struct SCommand {
-    unsigned nID;
-    // The label with its "&" mnemonic and, after "\t", the key text the menu shows; empty: no menu item.
-    std::string_view menuText;
-    // The status-bar prompt, then "\n" and the tooltip; empty: the command has no string.
-    std::string_view prompt;
-};
+// The catalogue's rows are the framework's (framework/core/AppResources.h).
+using ::SAccel;
+using ::SCommand;
+using ::SMenu;
+using ::SSubmenu;
+
+// The whole catalogue and string table, as the application hands them to the framework.
+const SAppResources& AppResources();
 
 // Every command a menu item, a toolbar button or a key sends, plus the two the framework answers
 // without being sent from here (select, print setup).
 std::span<const SCommand> Commands();
 const SCommand* FindCommand(unsigned nID); // nullptr: not a command of the catalogue
 
-// ID_SEPARATOR (0) stands for a separator in menus and toolbars.
-struct SMenu {
-    std::string_view title;
-    std::span<const unsigned> items;
-};
 std::span<const SMenu> MainMenu();
-
-// A submenu stands among its parent menu's items under an identifier of its own, which no command has.
-struct SSubmenu {
-    unsigned nID;
-    std::string_view title;
-    std::span<const unsigned> items;
-    bool radio; // its items are one group of which one is chosen
-};
+std::span<const SSubmenu> Submenus();
 const SSubmenu* FindSubmenu(unsigned nID); // nullptr: nID names no submenu
-
-// Key text in QKeySequence's portable form; one command may have several keys.
-struct SAccel {
-    std::string_view key;
-    unsigned nID;
-};
 std::span<const SAccel> KeyTable();
 
+// The main toolbar's buttons; the colour bar's come from the tool table (app/).
 std::span<const unsigned> MainToolbar();
-std::span<const unsigned> ColorToolbar();
 
 // Status-bar panes in pane order; the first is the message pane.
 std::span<const unsigned> Indicators();

@@ -1,6 +1,8 @@
-// Every other text the user reads: the string table by identifier, the framework's standard messages
-// and the help and about boxes' texts.
+// The program's texts that are not a command's: the string table the framework reads (through
+// AppResources), the help and about boxes' texts, and their translation.
 #pragma once
+
+#include "AppResources.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -10,8 +12,9 @@
 namespace Res {
 
 // Translation contexts, one per table, so that moving a text between files keeps its translations.
-inline constexpr char kMenuContext[] = "Menu"; // menu titles and items, "\t" + the key after a label
-inline constexpr char kPromptsContext[] = "Prompts"; // a command's "prompt\ntooltip"
+// The menu's and the prompts' contexts are the framework's (AppResources.h), the same names.
+inline constexpr const char* kMenuContext = ::kMenuContext; // menu titles and items, "\t" + key after a label
+inline constexpr const char* kPromptsContext = ::kPromptsContext; // a command's "prompt\ntooltip"
 inline constexpr char kTextsContext[] = "Texts"; // the string table, messages, dialogs
 inline constexpr char kHelpContext[] = "Help"; // the help box
 inline constexpr char kCommandLineContext[] = "CommandLine"; // the usage and --help texts
@@ -19,39 +22,10 @@ inline constexpr char kCommandLineContext[] = "CommandLine"; // the usage and --
 // source in the user's language (the translators installed in the application); source when there is
 // none. Tables keep their English as std::string_view, which need not end in a null character.
 QString Tr(const char* context, std::string_view source);
-// source as it is, for what reads the same in every language: the program's name, a key's text, the
-// document template's extension.
-QString Untranslated(std::string_view source);
-
-// The string-table entry under nID (a command's "prompt\ntooltip", a pane's text, the app name, ...);
-// empty when there is none, as for ID_HELP_GUIDE.
-std::string_view LoadString(unsigned nID);
-
-// Field n (0-6) of the document-template string: window title, document name, file-new name, filter
-// name, filter extension, file-type id, file-type name. Empty for a missing field.
-std::string_view DocTemplateField(int n);
-
-// The prompt before "\n" and the tooltip after it, of a command's string.
-std::string_view PromptOf(std::string_view commandString);
-std::string_view TooltipOf(std::string_view commandString);
-// The same of the command string's translation: a translation keeps the "\n" where its English has it.
-QString TrPromptOf(std::string_view commandString);
-QString TrTooltipOf(std::string_view commandString);
 
 namespace Text {
-// The framework's own texts.
-inline constexpr std::string_view kUntitled = QT_TRANSLATE_NOOP("Texts", "Untitled");
-inline constexpr std::string_view kAskToSave = QT_TRANSLATE_NOOP("Texts", "Save changes to %1?");
-inline constexpr std::string_view kFailedToCreateDoc
-    = QT_TRANSLATE_NOOP("Texts", "Failed to create empty document.");
-inline constexpr std::string_view kFailedToOpenDoc = QT_TRANSLATE_NOOP("Texts", "Failed to open document.");
-inline constexpr std::string_view kFailedToSaveDoc = QT_TRANSLATE_NOOP("Texts", "Failed to save document.");
-inline constexpr std::string_view kUnexpectedFormat = QT_TRANSLATE_NOOP("Texts", "Unexpected file format.");
-inline constexpr std::string_view kFailedToPrint = QT_TRANSLATE_NOOP("Texts", "Failed to print document.");
-inline constexpr std::string_view kOpenTitle = QT_TRANSLATE_NOOP("Texts", "Open");
-inline constexpr std::string_view kSaveAsTitle = QT_TRANSLATE_NOOP("Texts", "Save As");
+// The framework's own texts are its own (framework/ui/FrameworkTexts.h, framework/core/FileErrors.h).
 inline constexpr std::string_view kSaveBitmapTitle = QT_TRANSLATE_NOOP("Texts", "Save Bitmap");
-inline constexpr std::string_view kAllFilesFilter = QT_TRANSLATE_NOOP("Texts", "All Files (*.*)");
 
 // The help box, in the order the box shows them from the top.
 inline constexpr std::string_view kHelpCaption = QT_TRANSLATE_NOOP("Help", "Glimmerix Help");

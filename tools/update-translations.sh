@@ -17,5 +17,5 @@ for ts in i18n/*.ts; do
         cp "$ts" "$target"
     fi
     # No line numbers: a text moving inside its file must not touch the translations.
-    "$lupdate" -silent -locations none -no-ui-lines ${LUPDATE_FLAGS:-} app view framework res -ts "$target"
+    "$lupdate" -silent -locations none -no-ui-lines ${LUPDATE_FLAGS:-} app view framework res model -ts "$target"
 done

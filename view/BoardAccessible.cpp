@@ -21,19 +21,6 @@ namespace {
 
 constexpr char kBoardContext[] = "Board";
 
-// Indexed by peg kind, the hole last.
-constexpr std::array<const char*, static_cast<std::size_t>(EPegKind::Hole) + 1> kCellNames {
-    QT_TRANSLATE_NOOP("Board", "Red peg"),
-    QT_TRANSLATE_NOOP("Board", "Blue peg"),
-    QT_TRANSLATE_NOOP("Board", "Green peg"),
-    QT_TRANSLATE_NOOP("Board", "Yellow peg"),
-    QT_TRANSLATE_NOOP("Board", "Orange peg"),
-    QT_TRANSLATE_NOOP("Board", "Aqua peg"),
-    QT_TRANSLATE_NOOP("Board", "Purple peg"),
-    QT_TRANSLATE_NOOP("Board", "Clear peg"),
-    QT_TRANSLATE_NOOP("Board", "Empty hole"),
-};
-
 QString Tr(const char* source)
 {
     return QCoreApplication::translate(kBoardContext, source);
@@ -191,8 +178,8 @@ CBoardAccessible::EventSink CBoardAccessible::SetEventSink(EventSink sink)
 
 QString CBoardAccessible::CellName(EPegKind kind)
 {
-    // A kind from a file that has no images shows the hole, so it reads as one.
-    return Tr(kCellNames.at(static_cast<std::size_t>(IsColour(kind) ? kind : EPegKind::Hole)));
+    // The table's names end in a null character: they are whole literals.
+    return Tr(KindName(kind).data());
 }
 
 QString CBoardAccessible::CellPlace(int col, int row)

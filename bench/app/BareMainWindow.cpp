@@ -1,10 +1,14 @@
 // The baseline of the start-up benchmark: an empty QMainWindow that closes once it has painted, the
-// same way the program does under GLIMMERIX_EXIT_AFTER_FIRST_PAINT.
+// same way the program does under GLIMMERIX_EXIT_AFTER_FIRST_PAINT. With --with-text it is the least
+// window that shows text: one menu with one item, and a status bar message.
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +38,10 @@ int main(int argc, char* argv[])
     app.installEventFilter(&firstPaintExit);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Untitled - Glimmerix"));
+    if (argc > 1 && std::strcmp(argv[1], "--with-text") == 0) {
+        window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+        window.statusBar()->showMessage(QStringLiteral("Ready"));
+    }
     window.show();
     return QApplication::exec();
 }

@@ -33,6 +33,13 @@ struct SRun {
     double maxRssMiB;
 };
 
+// GLIM_BENCH_GLIMMERIX names another build's program, to measure two builds the same way side by side.
+const char* Glimmerix()
+{
+    const char* chosen = std::getenv("GLIM_BENCH_GLIMMERIX");
+    return chosen && *chosen ? chosen : GLIMMERIX_BINARY;
+}
+
 // GLIM_BENCH_PLATFORM picks another Qt platform for both programs, e.g. xcb under xvfb-run.
 std::string Platform()
 {
@@ -155,7 +162,7 @@ void Report(benchmark::State& state, const char* program)
 // The first start writes the registration; the timed ones only check it.
 void RegisterOnce()
 {
-    static const bool registered = (RunToFirstPaint(GLIMMERIX_BINARY), true);
+    static const bool registered = (RunToFirstPaint(Glimmerix()), true);
     (void)registered;
 }
 
@@ -166,7 +173,7 @@ void BM_FirstPaint_BareMainWindow(benchmark::State& state)
 void BM_FirstPaint_Glimmerix(benchmark::State& state)
 {
     RegisterOnce();
-    Report(state, GLIMMERIX_BINARY);
+    Report(state, Glimmerix());
 }
 
 double Median(std::vector<double> values)
@@ -177,8 +184,9 @@ double Median(std::vector<double> values)
 }
 
 // Both programs in turn within each iteration, so a machine busy with other work slows both alike; the
-// median of the pairs' ratios keeps one disturbed pair from moving the figure.
-void BM_FirstPaint_Ratio(benchmark::State& state)
+// median of the pairs' ratios keeps one disturbed pair from moving the figure. bareArgument picks the bare
+// program's form.
+void RatioOverBare(benchmark::State& state, const std::string& bareArgument)
 {
     RegisterOnce();
     std::vector<double> timeRatios, rssRatios, bareMs, glimMs;
@@ -186,11 +194,11 @@ void BM_FirstPaint_Ratio(benchmark::State& state)
     for (auto _ : state) {
         SRun bare {}, glim {};
         if (bareFirst) {
-            bare = RunToFirstPaint(BARE_BINARY);
-            glim = RunToFirstPaint(GLIMMERIX_BINARY);
+            bare = RunToFirstPaint(BARE_BINARY, bareArgument);
+            glim = RunToFirstPaint(Glimmerix());
         } else {
-            glim = RunToFirstPaint(GLIMMERIX_BINARY);
-            bare = RunToFirstPaint(BARE_BINARY);
+            glim = RunToFirstPaint(Glimmerix());
+            bare = RunToFirstPaint(BARE_BINARY, bareArgument);
         }
         bareFirst = !bareFirst;
         state.SetIterationTime(bare.seconds + glim.seconds);
@@ -203,6 +211,20 @@ void BM_FirstPaint_Ratio(benchmark::State& state)
     state.counters["rss_ratio"] = Median(rssRatios);
     state.counters["bare_ms"] = Median(bareMs);
     state.counters["glimmerix_ms"] = Median(glimMs);
+}
+
+void BM_FirstPaint_Ratio(benchmark::State& state)
+{
+    RatioOverBare(state, {});
+}
+
+// Against the least window that shows text, a menu and a status bar message as the program's first frame
+// does: the start-up's goal, at most 1.1 times its time and 1.15 times its peak resident memory.
+void BM_FirstPaint_RatioOverTextWindow(benchmark::State& state)
+{
+    RatioOverBare(state, "--with-text");
+    state.counters["time_goal"] = 1.1;
+    state.counters["rss_goal"] = 1.15;
 }
 
 // A child's full board of 1,200 pegs, in the scratch home.
@@ -227,11 +249,11 @@ void BM_FirstPaint_PictureOverEmpty(benchmark::State& state)
     for (auto _ : state) {
         SRun empty {}, opened {};
         if (emptyFirst) {
-            empty = RunToFirstPaint(GLIMMERIX_BINARY);
-            opened = RunToFirstPaint(GLIMMERIX_BINARY, picture);
+            empty = RunToFirstPaint(Glimmerix());
+            opened = RunToFirstPaint(Glimmerix(), picture);
         } else {
-            opened = RunToFirstPaint(GLIMMERIX_BINARY, picture);
-            empty = RunToFirstPaint(GLIMMERIX_BINARY);
+            opened = RunToFirstPaint(Glimmerix(), picture);
+            empty = RunToFirstPaint(Glimmerix());
         }
         emptyFirst = !emptyFirst;
         state.SetIterationTime(empty.seconds + opened.seconds);
@@ -276,6 +298,7 @@ void BM_RegistrationUnchanged_FreshProcess(benchmark::State& state)
 BENCHMARK(BM_FirstPaint_BareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Glimmerix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstPaint_Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_FirstPaint_RatioOverTextWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_FirstPaint_PictureOverEmpty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_RegistrationUnchanged_FreshProcess)
     ->UseManualTime()

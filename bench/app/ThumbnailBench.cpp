@@ -1,6 +1,7 @@
 // A file manager's thumbnail process beside the --export-png process on the same 1,200-peg picture: the
 // thumbnail draws the same canvas and then scales it, so it should cost no more than the export, whose
-// larger PNG it saves instead. Both run as whole processes in turn; ratio is thumbnail over export.
+// larger PNG it saves instead. Both run as whole processes in turn; ratio is thumbnail over export. The
+// second benchmark puts it beside a bare program that does no drawing at all.
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PictureFile.h"
@@ -25,6 +26,13 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+// GLIM_BENCH_GLIMMERIX names another build's program, to measure two builds the same way side by side.
+const char* Glimmerix()
+{
+    const char* chosen = std::getenv("GLIM_BENCH_GLIMMERIX");
+    return chosen && *chosen ? chosen : GLIMMERIX_BINARY;
+}
 
 // A peg in every hole, keyed as a drag keys them.
 void WriteFullBoard(const fs::path& path)
@@ -81,8 +89,8 @@ void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
     bool thumbFirst = true;
     for (auto _ : state) {
         double thumb = 0, exported = 0;
-        const auto runThumb = [&] { thumb = Run({ GLIMMERIX_BINARY, "--thumbnail", size, picture, out }); };
-        const auto runExport = [&] { exported = Run({ GLIMMERIX_BINARY, "--export-png", picture, out }); };
+        const auto runThumb = [&] { thumb = Run({ Glimmerix(), "--thumbnail", size, picture, out }); };
+        const auto runExport = [&] { exported = Run({ Glimmerix(), "--export-png", picture, out }); };
         if (thumbFirst) {
             runThumb();
             runExport();
@@ -108,12 +116,68 @@ void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
     state.counters["export_png_ms"] = Median(exportMs);
 }
 
+// The thumbnail process beside the bare program that loads the same Qt libraries, reads the same file
+// and writes a PNG of the same size: a file manager making hundreds of thumbnails should wait only for
+// the drawing. Goal: at most 1.3 times the bare program.
+void BM_ThumbnailVsBareProgram_Process(benchmark::State& state)
+{
+    char pattern[] = "/tmp/glim-bench-thumb-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const fs::path dir = pattern;
+    const std::string picture = (dir / "full.glim").string(), out = (dir / "out.png").string();
+    WriteFullBoard(dir / "full.glim");
+    const std::string size = std::to_string(state.range(0));
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+
+    std::vector<double> ratios, thumbMs, bareMs;
+    bool thumbFirst = true;
+    for (auto _ : state) {
+        double thumb = 0, bare = 0;
+        const auto runThumb = [&] { thumb = Run({ Glimmerix(), "--thumbnail", size, picture, out }); };
+        const auto runBare = [&] { bare = Run({ BARE_THUMBNAIL_BINARY, picture, out, size }); };
+        if (thumbFirst) {
+            runThumb();
+            runBare();
+        } else {
+            runBare();
+            runThumb();
+        }
+        thumbFirst = !thumbFirst;
+        if (thumb < 0 || bare < 0) {
+            state.SkipWithError("a run failed");
+            break;
+        }
+        state.SetIterationTime(thumb + bare);
+        ratios.push_back(thumb / bare);
+        thumbMs.push_back(1000 * thumb);
+        bareMs.push_back(1000 * bare);
+    }
+    fs::remove_all(dir);
+    if (ratios.empty())
+        return;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["goal"] = 1.3;
+    state.counters["thumbnail_ms"] = Median(thumbMs);
+    state.counters["bare_ms"] = Median(bareMs);
+}
+
 } // namespace
 
 BENCHMARK(BM_ThumbnailVsExportPng_Process)
     ->Arg(128)
     ->Arg(256)
     ->Arg(1024)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+
+BENCHMARK(BM_ThumbnailVsBareProgram_Process)
+    ->Arg(128)
+    ->Arg(256)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);

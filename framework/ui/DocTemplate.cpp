@@ -4,8 +4,8 @@
 #include "Document.h"
 #include "DocumentFlows.h"
 #include "FrameWnd.h"
+#include "FrameworkTexts.h"
 #include "MessageBox.h"
-#include "Strings.h"
 #include "View.h"
 #include "WinApp.h"
 
@@ -67,7 +67,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(
     if (pbCancelled)
         *pbCancelled = false;
     if (!m_pFrame && !CreateDocumentAndFrame()) {
-        AfxMessageBox(Res::Tr(Res::kTextsContext, Res::Text::kFailedToCreateDoc));
+        AfxMessageBox(TrFw(FwText::kFailedToCreateDoc));
         return nullptr;
     } else if (m_pDocument && !SaveModified(*m_pDocument)) {
         if (pbCancelled)

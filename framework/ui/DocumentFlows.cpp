@@ -2,8 +2,8 @@
 #include "DocumentFlows.h"
 
 #include "Document.h"
+#include "FrameworkTexts.h"
 #include "MessageBox.h"
-#include "Strings.h"
 #include "WinApp.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ bool SaveModified(CDocument& doc)
         return true;
     const QString name = doc.GetPathName().empty() ? QString::fromStdString(doc.GetTitle())
                                                    : FromPath(doc.GetPathName().filename());
-    const QString ask = Res::Tr(Res::kTextsContext, Res::Text::kAskToSave);
+    const QString ask = TrFw(FwText::kAskToSave);
     switch (AfxMessageBox(ask.arg(name), EMsgIcon::Question, EMsgButtons::YesNoCancel)) {
     case EMsgResult::Yes:
         return DoFileSave(doc);
@@ -64,8 +64,8 @@ bool DoSaveAs(CDocument& doc)
     CWinApp* app = AfxGetApp();
     if (!app)
         return false;
-    const QString chosen
-        = app->DoPromptFileName(FromPath(doc.ProposedSaveAsName(Res::DocTemplateField(4))), false);
+    const QString chosen = app->DoPromptFileName(
+        FromPath(doc.ProposedSaveAsName(AfxGetResources().DocTemplateField(4))), false);
     return !chosen.isEmpty() && SaveTo(doc, ToPath(chosen));
 }
 

@@ -1,12 +1,11 @@
 // Commands as actions, their route, their idle update, and the control bars.
 #include "FrameWnd.h"
 
-#include "CommandTable.h"
 #include "Document.h"
 #include "DocumentFlows.h"
+#include "FrameworkTexts.h"
 #include "Resource.h"
 #include "StatusBar.h"
-#include "Strings.h"
 #include "View.h"
 #include "WinApp.h"
 
@@ -93,6 +92,19 @@ private:
     int m_nIndex;
 };
 
+// A command's prompt and tooltip: its whole string is translated, which keeps the "\n" where the English
+// has it, then cut there.
+QString TrPromptOf(std::string_view commandString)
+{
+    return TrFw(kPromptsContext, commandString).section(QLatin1Char('\n'), 0, 0);
+}
+QString TrTooltipOf(std::string_view commandString)
+{
+    const QString translated = TrFw(kPromptsContext, commandString);
+    const qsizetype lf = translated.indexOf(QLatin1Char('\n'));
+    return lf < 0 ? QString() : translated.mid(lf + 1);
+}
+
 QIcon AppIcon(unsigned nIDResource)
 {
     const CWinApp* app = AfxGetApp();
@@ -156,20 +168,21 @@ QAction* CFrameWnd::GetCommandAction(unsigned nID) const
 
 void CFrameWnd::CreateCommands()
 {
-    for (const Res::SCommand& command : Res::Commands()) {
+    const SAppResources& resources = AfxGetResources();
+    for (const SCommand& command : resources.commands) {
         auto* action = new QAction(this); // owned by this frame, as QObject children are
-        const QString tooltip = Res::TrTooltipOf(command.prompt);
-        action->setText(KeysReadAsPressed(
-            command.menuText.empty() ? tooltip : Res::Tr(Res::kMenuContext, command.menuText)));
-        action->setStatusTip(Res::TrPromptOf(command.prompt));
+        const QString tooltip = TrTooltipOf(command.prompt);
+        action->setText(
+            KeysReadAsPressed(command.menuText.empty() ? tooltip : TrFw(kMenuContext, command.menuText)));
+        action->setStatusTip(TrPromptOf(command.prompt));
         action->setToolTip(tooltip);
         action->setIcon(AppIcon(command.nID));
         // The menu shows its own key text after the tab; the icon would only crowd it.
         action->setIconVisibleInMenu(false);
         QList<QKeySequence> keys;
-        for (const Res::SAccel& accel : Res::KeyTable()) {
+        for (const SAccel& accel : resources.keys) {
             if (accel.nID == command.nID)
-                keys.append(QKeySequence(Res::Untranslated(accel.key), QKeySequence::PortableText));
+                keys.append(QKeySequence(Untranslated(accel.key), QKeySequence::PortableText));
         }
         action->setShortcuts(keys);
         // Keys must work even for commands no menu or visible bar shows.
@@ -182,14 +195,15 @@ void CFrameWnd::CreateCommands()
 
 void CFrameWnd::CreateMenu()
 {
-    for (const Res::SMenu& menuRes : Res::MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(Res::Tr(Res::kMenuContext, menuRes.title));
+    const SAppResources& resources = AfxGetResources();
+    for (const SMenu& menuRes : resources.menus) {
+        QMenu* menu = menuBar()->addMenu(TrFw(kMenuContext, menuRes.title));
         for (const unsigned nID : menuRes.items) {
             if (nID == ID_SEPARATOR)
                 menu->addSeparator();
             else if (QAction* action = GetCommandAction(nID))
                 menu->addAction(action);
-            else if (const Res::SSubmenu* sub = Res::FindSubmenu(nID))
+            else if (const SSubmenu* sub = resources.FindSubmenu(nID))
                 AddSubmenu(*menu, *sub);
             // The placeholder stands for the whole list: the other entries wait, hidden, right below it.
             if (nID == ID_FILE_MRU_FILE1) {
@@ -206,9 +220,9 @@ void CFrameWnd::CreateMenu()
     }
 }
 
-void CFrameWnd::AddSubmenu(QMenu& parent, const Res::SSubmenu& sub)
+void CFrameWnd::AddSubmenu(QMenu& parent, const SSubmenu& sub)
 {
-    QMenu* menu = parent.addMenu(Res::Tr(Res::kMenuContext, sub.title));
+    QMenu* menu = parent.addMenu(TrFw(kMenuContext, sub.title));
     // Grouped only for the radio look; which item is checked is still the update handlers' to say.
     auto* group = sub.radio ? new QActionGroup(menu) : nullptr; // owned by the menu
     for (const unsigned nID : sub.items) {
@@ -290,7 +304,7 @@ void CFrameWnd::UpdateFrameTitle()
 {
     const CDocument* doc = GetActiveDocument();
     const bool modified = doc && doc->IsModified();
-    QString title = Res::Untranslated(Res::DocTemplateField(0));
+    QString title = Untranslated(AfxGetResources().DocTemplateField(0));
     if (doc) {
         // Qt turns "[*]" into the modified mark; a file name's own "[*]" is doubled so that it shows as is.
         QString docTitle = QString::fromStdString(doc->GetTitle());
@@ -311,8 +325,7 @@ void CFrameWnd::UpdateFrameTitle()
 void CFrameWnd::SetMessageText(const QString& text)
 {
     if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR)); bar && bar->GetCount() > 0)
-        bar->SetPaneText(
-            0, text.isEmpty() ? Res::Tr(Res::kTextsContext, Res::LoadString(AFX_IDS_IDLEMESSAGE)) : text);
+        bar->SetPaneText(0, text.isEmpty() ? TrFw(AfxGetResources().LoadString(AFX_IDS_IDLEMESSAGE)) : text);
 }
 
 bool CFrameWnd::event(QEvent* event)

@@ -15,9 +15,7 @@
 #include <vector>
 
 class CDocument;
-namespace Res {
 struct SSubmenu;
-}
 class CStatusBar;
 class CView;
 class QMenu;
@@ -91,7 +89,7 @@ protected:
 private:
     void CreateCommands();
     void CreateMenu();
-    void AddSubmenu(QMenu& parent, const Res::SSubmenu& sub);
+    void AddSubmenu(QMenu& parent, const SSubmenu& sub);
     void UpdateFrameTitle();
 
     struct SControlBar {

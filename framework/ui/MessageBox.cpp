@@ -2,8 +2,8 @@
 #include "MessageBox.h"
 
 #include "FrameWnd.h"
+#include "FrameworkTexts.h"
 #include "Resource.h"
-#include "Strings.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -163,7 +163,7 @@ IFileDialogs& FileDialogs()
 
 EMsgResult AfxMessageBox(const QString& text, EMsgIcon icon, EMsgButtons buttons)
 {
-    const QString caption = QString::fromUtf8(Res::LoadString(AFX_IDS_APP_TITLE));
+    const QString caption = Untranslated(AfxGetResources().LoadString(AFX_IDS_APP_TITLE));
     return g_pBoxes->Show(AfxGetMainWnd(), caption, text, icon, buttons);
 }
 

@@ -1,8 +1,9 @@
 // Pane layout of the status bar.
 #include "StatusBar.h"
 
+#include "FrameworkTexts.h"
 #include "Resource.h"
-#include "Strings.h"
+#include "WinApp.h"
 
 #include <QLabel>
 
@@ -19,7 +20,7 @@ void CStatusBar::SetIndicators(std::span<const unsigned> ids)
 {
     for (const unsigned nID : ids) {
         const unsigned textId = nID == ID_SEPARATOR ? AFX_IDS_IDLEMESSAGE : nID;
-        auto label = std::make_unique<QLabel>(Res::Tr(Res::kTextsContext, Res::LoadString(textId)));
+        auto label = std::make_unique<QLabel>(TrFw(AfxGetResources().LoadString(textId)));
         label->setContentsMargins(kPanePadding, 0, kPanePadding, 0);
         QLabel* pLabel = label.get();
         if (nID == ID_SEPARATOR) {

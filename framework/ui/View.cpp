@@ -1,9 +1,9 @@
 // Painting, the command route's first stop, and the print commands shared by every view.
 #include "View.h"
 
+#include "FrameworkTexts.h"
 #include "MessageBox.h"
 #include "Resource.h"
-#include "Strings.h"
 #include "WinApp.h"
 
 #include <QCoreApplication>
@@ -146,5 +146,5 @@ void CView::OnFilePrintPreview()
 
 void CView::ReportPrintFailure()
 {
-    AfxMessageBox(Res::Tr(Res::kTextsContext, Res::Text::kFailedToPrint));
+    AfxMessageBox(TrFw(FwText::kFailedToPrint));
 }

@@ -2,13 +2,12 @@
 #include "WinApp.h"
 
 #include "AbsolutePath.h"
-#include "CommandTable.h"
 #include "DocTemplate.h"
 #include "DocumentFlows.h"
 #include "FrameWnd.h"
+#include "FrameworkTexts.h"
 #include "RecentFileList.h"
 #include "Resource.h"
-#include "Strings.h"
 #include "View.h"
 
 #include <QAbstractEventDispatcher>
@@ -37,6 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 CWinApp* g_pApp = nullptr;
+const SAppResources kNoResources {};
 
 constexpr int kMaxMenuNameLength = 30;
 const QString kLastFolderKey = QStringLiteral("Settings/LastFolder");
@@ -123,6 +123,12 @@ private:
 } // namespace
 
 CWinApp::CWinApp()
+    : CWinApp(kNoResources)
+{
+}
+
+CWinApp::CWinApp(const SAppResources& resources)
+    : m_resources(resources)
 {
     assert(!g_pApp && QCoreApplication::instance());
     g_pApp = this;
@@ -176,7 +182,7 @@ void CWinApp::SetRegistryKey(const QString& key)
 std::unique_ptr<QSettings> CWinApp::GetProfile() const
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, m_strRegistryKey,
-        Res::Untranslated(Res::LoadString(AFX_IDS_APP_TITLE)));
+        Untranslated(Resources().LoadString(AFX_IDS_APP_TITLE)));
 }
 
 void CWinApp::LoadStdProfileSettings(int nMaxMRU)
@@ -272,18 +278,16 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
 
 QString CWinApp::DoPromptFileName(const QString& proposed, bool bOpenFileDialog)
 {
-    const QString filter = Res::Tr(Res::kTextsContext, Res::DocTemplateField(3)) + QStringLiteral(";;")
-        + Res::Tr(Res::kTextsContext, Res::Text::kAllFilesFilter);
+    const QString filter
+        = TrFw(Resources().DocTemplateField(3)) + QStringLiteral(";;") + TrFw(FwText::kAllFilesFilter);
     const QString folder = DialogFolder();
     QString chosen;
     if (bOpenFileDialog) {
-        chosen = FileDialogs().GetOpenFileName(
-            m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kOpenTitle), folder, filter);
+        chosen = FileDialogs().GetOpenFileName(m_pMainWnd, TrFw(FwText::kOpenTitle), folder, filter);
     } else {
         const QString start = QFileInfo(proposed).isAbsolute() ? proposed : QDir(folder).filePath(proposed);
-        const QString suffix = Res::Untranslated(Res::DocTemplateField(4)).mid(1); // without its dot
-        chosen = FileDialogs().GetSaveFileName(
-            m_pMainWnd, Res::Tr(Res::kTextsContext, Res::Text::kSaveAsTitle), start, filter, suffix);
+        const QString suffix = Untranslated(Resources().DocTemplateField(4)).mid(1); // without its dot
+        chosen = FileDialogs().GetSaveFileName(m_pMainWnd, TrFw(FwText::kSaveAsTitle), start, filter, suffix);
     }
     NoteDialogChoice(chosen);
     return chosen;
@@ -386,8 +390,8 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 {
     const int count = m_pRecentFileList ? m_pRecentFileList->GetCount() : 0;
     if (count == 0) {
-        pCmdUI->SetText(
-            Res::Tr(Res::kMenuContext, Res::FindCommand(ID_FILE_MRU_FILE1)->menuText).toStdString());
+        const SCommand* placeholder = Resources().FindCommand(ID_FILE_MRU_FILE1);
+        pCmdUI->SetText(placeholder ? TranslateView(kMenuContext, placeholder->menuText) : std::string());
         pCmdUI->Enable(false);
     } else {
         pCmdUI->Enable(true);
@@ -426,6 +430,11 @@ void CWinApp::OnOpenRecentFile(int nIndex)
 CWinApp* AfxGetApp()
 {
     return g_pApp;
+}
+
+const SAppResources& AfxGetResources()
+{
+    return g_pApp ? g_pApp->Resources() : kNoResources;
 }
 
 CFrameWnd* AfxGetMainWnd()

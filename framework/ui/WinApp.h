@@ -3,6 +3,7 @@
 // the last stop of every command's route.
 #pragma once
 
+#include "AppResources.h"
 #include "CmdTarget.h"
 #include "CommandLineInfo.h"
 #include "MessageBox.h"
@@ -27,6 +28,8 @@ class CWinApp : public CCmdTarget {
 public:
     // Needs a QCoreApplication already (a QApplication for any window), and must go before it.
     CWinApp();
+    // resources: the program's menus, keys and texts, kept (not copied) for the application's life.
+    explicit CWinApp(const SAppResources& resources);
     ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -79,6 +82,7 @@ public:
     // The art under an identifier: the main window's icon under IDR_MAINFRAME, a command's toolbar button
     // under the command's. Null where the application has none, as in the base.
     virtual QIcon LoadIcon(unsigned nIDResource) const;
+    const SAppResources& Resources() const { return m_resources; }
     // The printer chosen in print setup; empty for the system's default.
     const QString& GetPrinterName() const { return m_strPrinterName; }
 
@@ -113,6 +117,7 @@ protected:
 private:
     template <int N> void OnOpenRecentFileN() { OnOpenRecentFile(N); }
 
+    const SAppResources& m_resources;
     CMessageBoxReporter m_reporter; // before the template: documents report through it until they go
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
@@ -127,4 +132,6 @@ private:
 };
 
 CWinApp* AfxGetApp();
+// The application's resources; none (an empty catalogue) while there is no application.
+const SAppResources& AfxGetResources();
 CFrameWnd* AfxGetMainWnd(); // nullptr before the frame exists

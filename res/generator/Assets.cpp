@@ -1,6 +1,8 @@
 // Where each drawing is written below the art folder, and the enlarged sheets used to judge them.
 #include "Art.h"
 
+#include "PegKinds.h"
+
 #include <QDir>
 #include <QPainter>
 
@@ -11,16 +13,19 @@
 namespace ArtGen {
 namespace {
 
-const std::array<QString, 8> kKindNames { "red", "blue", "green", "yellow", "orange", "aqua", "purple",
-    "clear" };
 const std::array<QString, 6> kMainButtons { "new", "open", "save", "about", "undo", "redo" };
 constexpr std::array<int, 6> kIconSizes { 16, 32, 48, 64, 128, 256 };
 
+QString Latin1(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The tool table names each colour-bar button after its tool's cursor; the lightbulb comes last.
 QString ColorButtonName(int i)
 {
-    if (i < 8)
-        return "peg_" + kKindNames[i];
-    return i == 8 ? QString("delete") : QString("lights_on");
+    const auto bar = ColourBarTools();
+    return i < int(bar.size()) ? Latin1(bar[i].cursor) : QString("lights_on");
 }
 
 // ---- contact sheets --------------------------------------------------------------------------------
@@ -165,13 +170,16 @@ void SaveCloseUps(const QString& path)
 std::vector<Asset> AllAssets()
 {
     std::vector<Asset> assets;
-    for (int k = 0; k < 8; ++k) {
-        assets.push_back({ "images/peg_" + kKindNames[k] + ".png", UnlitPeg(k) });
-        assets.push_back({ "images/lit_" + kKindNames[k] + ".png", LitPeg(k) });
-        assets.push_back({ "cursors/peg_" + kKindNames[k] + ".png", ToolCursorImage(k) });
+    // The file names are the tool table's, which the program looks the images up by.
+    for (int k = 0; k < int(kColourCount); ++k) {
+        const CToolRow& row = kToolTable[k];
+        assets.push_back({ "images/peg_" + Latin1(row.art) + ".png", UnlitPeg(k) });
+        assets.push_back({ "images/lit_" + Latin1(row.art) + ".png", LitPeg(k) });
+        assets.push_back({ "cursors/" + Latin1(row.cursor) + ".png", ToolCursorImage(k) });
     }
     assets.push_back({ "images/hole.png", Hole() });
-    assets.push_back({ "cursors/delete.png", ToolCursorImage(9) });
+    assets.push_back({ "cursors/" + Latin1(FindTool(ETool::Delete)->cursor) + ".png",
+        ToolCursorImage(static_cast<int>(ETool::Delete)) });
     assets.push_back({ "toolbar/mainbar.png", MainBarStrip() });
     assets.push_back({ "toolbar/colorbar.png", ColorBarStrip() });
     for (int scale : { 1, 2 }) {

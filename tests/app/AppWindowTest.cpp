@@ -2,6 +2,7 @@
 // help and about boxes, the board view's painting and scrolling, and printing.
 #include "AboutDlg.h"
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -40,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -114,15 +116,10 @@ QRectF PlacementOfFirstImage(const QByteArray& content)
 
 } // namespace
 
-class AppWindowTest : public QObject {
+class AppWindowTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
-
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
     CStatusBar* StatusBar() const { return m_frame->findChild<CStatusBar*>(QStringLiteral("StatusBar")); }
     QToolBar* Bar(const char* name) const { return m_frame->findChild<QToolBar*>(QLatin1String(name)); }
     QAction* Command(unsigned nID) const { return m_frame->GetCommandAction(nID); }
@@ -172,11 +169,7 @@ private:
 private slots:
     void init()
     {
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp());
         m_app->OnIdle();
     }
     void cleanup() { m_app.reset(); }
@@ -366,41 +359,47 @@ private slots:
         }
     }
 
-    void toolbarToggleHidesTheMainToolbarOnly()
+    // Each View item hides and shows its own bar and no other; a toolbar comes back at its edge.
+    void viewItemHidesAndShowsItsBarOnly_data()
     {
-        QAction* toggle = Command(ID_VIEW_TOOLBAR);
-        QVERIFY(toggle->isChecked());
-        toggle->trigger();
-        m_app->OnIdle();
-        QVERIFY(Bar("MainToolBar")->isHidden());
-        QVERIFY(!Bar("ColorBar")->isHidden());
-        QVERIFY(!toggle->isChecked());
-        toggle->trigger();
-        m_app->OnIdle();
-        QVERIFY(!Bar("MainToolBar")->isHidden());
-        QVERIFY(toggle->isChecked());
-
-        Command(ID_VIEW_STATUS_BAR)->trigger();
-        m_app->OnIdle();
-        QVERIFY(StatusBar()->isHidden());
-        QVERIFY(!Command(ID_VIEW_STATUS_BAR)->isChecked());
+        QTest::addColumn<unsigned>("nID");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<Qt::ToolBarArea>("home"); // NoToolBarArea: no toolbar
+        QTest::newRow("toolbar") << ID_VIEW_TOOLBAR << "MainToolBar" << Qt::TopToolBarArea;
+        QTest::newRow("color bar") << ID_VIEW_COLORBAR << "ColorBar" << Qt::LeftToolBarArea;
+        QTest::newRow("status bar") << ID_VIEW_STATUS_BAR << "StatusBar" << Qt::NoToolBarArea;
     }
-
-    void colorBarItemHidesAndShowsTheColourBarOnly()
+    void viewItemHidesAndShowsItsBarOnly()
     {
-        QAction* toggle = Command(ID_VIEW_COLORBAR);
+        QFETCH(unsigned, nID);
+        QFETCH(QString, bar);
+        QFETCH(Qt::ToolBarArea, home);
+        const QList<std::pair<unsigned, QString>> bars { { ID_VIEW_TOOLBAR, QStringLiteral("MainToolBar") },
+            { ID_VIEW_COLORBAR, QStringLiteral("ColorBar") },
+            { ID_VIEW_STATUS_BAR, QStringLiteral("StatusBar") } };
+        const auto widget = [this](const QString& name) { return m_frame->findChild<QWidget*>(name); };
+        QWidget* own = widget(bar);
+        QVERIFY(own);
+        QAction* toggle = Command(nID);
         QVERIFY(toggle->isChecked());
+
         toggle->trigger();
         m_app->OnIdle();
-        QVERIFY(Bar("ColorBar")->isHidden());
-        QVERIFY(!Bar("MainToolBar")->isHidden());
+        QVERIFY(own->isHidden());
         QVERIFY(!toggle->isChecked());
-        QVERIFY(Command(ID_VIEW_TOOLBAR)->isChecked());
+        for (const auto& [otherID, other] : bars) {
+            if (otherID == nID)
+                continue;
+            QVERIFY2(!widget(other)->isHidden(), qPrintable(other));
+            QVERIFY2(Command(otherID)->isChecked(), qPrintable(other));
+        }
+
         toggle->trigger();
         m_app->OnIdle();
-        QVERIFY(!Bar("ColorBar")->isHidden());
+        QVERIFY(!own->isHidden());
         QVERIFY(toggle->isChecked());
-        QCOMPARE(m_frame->toolBarArea(Bar("ColorBar")), Qt::LeftToolBarArea);
+        if (auto* toolBar = qobject_cast<QToolBar*>(own))
+            QCOMPARE(m_frame->toolBarArea(toolBar), home);
     }
 
     void barClosedWhileFloatingComesBackDockedAtItsEdge_data()

@@ -3,6 +3,7 @@
 // teacher whose Sounds=false is ignored has a room full of popping machines.
 #include "Sounds.h"
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
@@ -41,7 +42,7 @@ Samples Pull(CVoiceMixer& mixer, int count)
 }
 } // namespace
 
-class SoundsTest : public QObject {
+class SoundsTest : public CAppWindowFixture {
     Q_OBJECT
 
 public:
@@ -53,17 +54,10 @@ public:
 private:
     const CTestHome& m_home;
     CRecordingSoundBoard m_sounds;
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
 
     void Start(const std::vector<std::string>& args = {})
     {
-        m_app = std::make_unique<CGlimmerixApp>();
-        m_app->m_lpCmdLine = args;
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp(args));
         m_app->OnIdle();
         m_sounds.Clear();
     }

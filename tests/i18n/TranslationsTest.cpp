@@ -284,7 +284,7 @@ private slots:
     {
         QFETCH(QString, language);
         const CTranslations translations { QLocale(language) };
-        const QString untitled = Res::Tr(Res::kTextsContext, Res::Text::kUntitled);
+        const QString untitled = Res::Tr(Res::kTextsContext, CDocument::kUntitled);
         QTemporaryDir room;
         CGlimmerixApp app;
         app.m_lpCmdLine = { "--classroom", QFile::encodeName(room.path()).toStdString() };
@@ -352,7 +352,7 @@ private slots:
             expectedTitles << Res::Tr(Res::kMenuContext, menu.title);
         QCOMPARE(shownTitles, expectedTitles);
         const QString save = frame->GetCommandAction(ID_FILE_SAVE)->text();
-        const QString untitled = Res::Tr(Res::kTextsContext, Res::Text::kUntitled);
+        const QString untitled = Res::Tr(Res::kTextsContext, CDocument::kUntitled);
         QCOMPARE(save != QLatin1String("&Save\tCtrl+S"), shipped);
         QCOMPARE(untitled != QLatin1String("Untitled"), shipped);
         QVERIFY2(frame->windowTitle().startsWith(untitled), qPrintable(frame->windowTitle()));

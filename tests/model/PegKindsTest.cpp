@@ -7,48 +7,76 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
 
-struct ToolCase {
+// What each command does, by the identifiers the menus and keys send.
+struct CommandCase {
+    unsigned command;
     ETool tool;
     std::optional<EPegKind> kind;
-    unsigned command;
-    std::string_view art;
-    std::string_view cursor;
-    std::string_view colour;
 };
 
 } // namespace
 
-TEST(PegKinds, EachToolPaintsItsKindWithItsCommandArtCursorAndColourWord)
+TEST(PegKinds, EachCommandPicksItsToolAndThatToolPaintsItsKind)
 {
-    const ToolCase cases[] = {
-        { ETool::Red, EPegKind::Red, 32783, "red", "peg_red", "Red" },
-        { ETool::Blue, EPegKind::Blue, 32784, "blue", "peg_blue", "Blue" },
-        { ETool::Green, EPegKind::Green, 32785, "green", "peg_green", "Green" },
-        { ETool::Yellow, EPegKind::Yellow, 32786, "yellow", "peg_yellow", "Yellow" },
-        { ETool::Orange, EPegKind::Orange, 32787, "orange", "peg_orange", "Orange" },
-        { ETool::Aqua, EPegKind::Aqua, 32788, "aqua", "peg_aqua", "Aqua" },
-        { ETool::Purple, EPegKind::Purple, 32790, "purple", "peg_purple", "Purple" },
-        { ETool::Clear, EPegKind::Clear, 32789, "clear", "peg_clear", "Clear" },
-        { ETool::Select, std::nullopt, 32782, "", "", "" }, // changes nothing, keeps the arrow
-        { ETool::Delete, EPegKind::Hole, 32773, "", "delete", "" }, // paints the hole
+    const CommandCase cases[] = {
+        { ID_PEG_RED, ETool::Red, EPegKind::Red }, { ID_PEG_BLUE, ETool::Blue, EPegKind::Blue },
+        { ID_PEG_GREEN, ETool::Green, EPegKind::Green }, { ID_PEG_YELLOW, ETool::Yellow, EPegKind::Yellow },
+        { ID_PEG_ORANGE, ETool::Orange, EPegKind::Orange }, { ID_PEG_AQUA, ETool::Aqua, EPegKind::Aqua },
+        { ID_PEG_PURPLE, ETool::Purple, EPegKind::Purple }, // the higher number of the two
+        { ID_PEG_CLEAR, ETool::Clear, EPegKind::Clear },
+        { ID_TOOL_SELECT, ETool::Select, std::nullopt }, // changes nothing
+        { ID_TOOL_DELETE, ETool::Delete, EPegKind::Hole }, // paints the hole
     };
-    for (const ToolCase& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.tool));
-        const CToolRow* row = FindTool(c.tool);
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CToolRow* row = FindToolForCommand(c.command);
         ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->tool, c.tool);
         EXPECT_EQ(row->kind, c.kind);
-        EXPECT_EQ(row->command, c.command);
-        EXPECT_EQ(row->art, c.art);
-        EXPECT_EQ(row->cursor, c.cursor);
-        EXPECT_EQ(row->colour, c.colour);
-        EXPECT_EQ(FindToolForCommand(c.command), row);
-        if (c.kind && IsColour(*c.kind))
+        EXPECT_EQ(FindTool(c.tool), row);
+        // The colour a drawn cell is looked up by leads back to the same tool.
+        if (c.kind && IsColour(*c.kind)) {
             EXPECT_EQ(FindColour(*c.kind), row);
+        }
     }
+}
+
+TEST(PegKinds, ColoursKeepTheNumbersFilesHoldAndEachHasItsOwnArtCursorAndName)
+{
+    std::set<std::string_view> art, cursors, names;
+    for (std::size_t k = 0; k < kColourCount; ++k) {
+        SCOPED_TRACE(k);
+        const EPegKind kind = static_cast<EPegKind>(k);
+        ASSERT_TRUE(IsColour(kind));
+        const CToolRow* row = FindColour(kind);
+        ASSERT_NE(row, nullptr);
+        // A file stores the kind's number; the tool of the same number must paint it.
+        EXPECT_EQ(static_cast<std::size_t>(row->tool), k);
+        EXPECT_TRUE(art.insert(row->art).second) << row->art;
+        EXPECT_TRUE(cursors.insert(row->cursor).second) << row->cursor;
+        EXPECT_TRUE(names.insert(KindName(kind)).second) << KindName(kind);
+        EXPECT_FALSE(row->art.empty());
+        EXPECT_FALSE(KindName(kind).empty());
+    }
+    // Delete has a cursor and a button but no peg image; Select keeps the arrow and has no button.
+    EXPECT_TRUE(FindTool(ETool::Delete)->art.empty());
+    EXPECT_TRUE(cursors.insert(FindTool(ETool::Delete)->cursor).second);
+    EXPECT_TRUE(FindTool(ETool::Select)->cursor.empty());
+}
+
+TEST(PegKinds, TheHoleAndKindsWithoutImagesAreNamedAsTheHole)
+{
+    const std::string_view hole = KindName(EPegKind::Hole);
+    EXPECT_FALSE(hole.empty());
+    for (std::size_t k = 0; k < kColourCount; ++k)
+        EXPECT_NE(KindName(static_cast<EPegKind>(k)), hole) << k;
+    for (int kind : { -1, 9, 1000 })
+        EXPECT_EQ(KindName(static_cast<EPegKind>(kind)), hole) << kind;
 }
 
 TEST(PegKinds, ValuesOutsideTheTableFindNothing)
@@ -68,6 +96,7 @@ TEST(PegKinds, TheColourBarIsTheColoursInKindOrderThenDelete)
 {
     const auto bar = ColourBarTools();
     ASSERT_EQ(bar.size(), 9u);
+    ASSERT_EQ(bar.size(), kColourBarToolCount);
     for (std::size_t i = 0; i < kColourCount; ++i)
         EXPECT_EQ(bar[i].tool, static_cast<ETool>(i)) << i;
     EXPECT_EQ(bar[8].tool, ETool::Delete);

@@ -1,6 +1,7 @@
 // The window layer's contracts with fakes on every stop of the route: which target a command reaches,
 // what the idle update sets, scroll steps and the message pane.
 #include "AppTestMain.h"
+#include "CommandTable.h"
 #include "DocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
@@ -96,8 +97,13 @@ private:
 };
 GLIM_IMPLEMENT_RUNTIME_CLASS(CFakeFrame, CFrameWnd, CRuntimeClass::kNoSchema, &CreateObjectOf<CFakeFrame>)
 
+// The program's own menus, keys and texts stand in for any program's.
 class CFakeApp : public CWinApp {
 public:
+    CFakeApp()
+        : CWinApp(Res::AppResources())
+    {
+    }
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override
     {
         static constexpr TCmdEntry<CFakeApp> map[] = {

@@ -3,6 +3,7 @@
 // the one painted, a name that lags the picture tells a blind child the peg is not there, a focus move
 // that is not announced leaves them lost, and a command without a key is out of their reach.
 #include "BoardAccessible.h"
+#include "AppWindowFixture.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
@@ -46,16 +47,12 @@ int Index(int col, int row)
 
 } // namespace
 
-class BoardAccessibleTest : public QObject {
+class BoardAccessibleTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<CScriptedDialogs> m_dialogs;
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
 
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
     QAccessibleInterface* Board() const { return QAccessible::queryAccessibleInterface(View()); }
     QAccessibleTableInterface* Table() const { return Board()->tableInterface(); }
     QString CellName(int col, int row) const { return Table()->cellAt(row, col)->text(QAccessible::Name); }
@@ -87,12 +84,7 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<CScriptedDialogs>();
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        m_frame->resize(900, 700);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp({}, QSize(900, 700)));
         QVERIFY(Board()); // a client reads the tree before it hears of changes
         g_seen.clear();
     }

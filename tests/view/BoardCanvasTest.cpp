@@ -4,6 +4,7 @@
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PegArt.h"
+#include "PictureTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,6 @@ namespace {
 
 constexpr QRgb kSentinel = 0xff123456u;
 constexpr QRgb kBlack = 0xff000000u;
-
-struct PegAt {
-    std::string key;
-    std::int32_t type, x, y;
-};
-
-CMapStringToOb Picture(const std::vector<PegAt>& pegs)
-{
-    CMapStringToOb map;
-    for (const PegAt& p : pegs)
-        map.SetAt(p.key, std::make_unique<CPeg>(p.type, p.x, p.y));
-    return map;
-}
 
 QImage SentinelCanvas()
 {

@@ -3,6 +3,7 @@
 // centred board that is taken as on the corner one paints the wrong hole or none, and a zoom that only
 // adds scroll bars hides most of the picture while the screen has room for all of it.
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -42,16 +43,10 @@ enum class EWindow { Larger, WiderOnly, Maximised, FullScreen };
 
 } // namespace
 
-class BoardPlacementTest : public QObject {
+class BoardPlacementTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
-
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-    QWidget* Viewport() const { return View()->viewport(); }
     qreal Dpr() const { return Viewport()->devicePixelRatioF(); }
     int Step() const { return CScrollView::DevicePixelsPerDocPixel(View()->GetZoom(), Dpr()); }
     QSize Board() const { return CScrollView::ZoomedSize(QSize(640, 480), View()->GetZoom(), Dpr()); }
@@ -62,11 +57,7 @@ private:
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kSettingsOrganization),
             QStringLiteral("Glimmerix"))
             .setValue(QLatin1String(kZoomSettingsKey), zoom);
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp());
         QCOMPARE(View()->GetZoom(), zoom);
         CGlimmerixView::s_rectLastCell = QRect();
     }

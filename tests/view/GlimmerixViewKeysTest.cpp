@@ -3,6 +3,7 @@
 // a copy that differs from the export is not the picture drawn, and a focus cell that cannot reach a
 // corner or paints other records than a click leaves part of the board out of reach.
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -42,18 +43,12 @@ std::string Bytes(const CMapStringToOb& pegs)
 
 } // namespace
 
-class GlimmerixViewKeysTest : public QObject {
+class GlimmerixViewKeysTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<CScriptedDialogs> m_dialogs;
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
     QTemporaryDir m_dir;
-
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-    QWidget* Viewport() const { return View()->viewport(); }
 
     // The points these tests give are the board's own pixels, less the scroll position; the window shows
     // the board in the middle of the room it has.
@@ -112,12 +107,7 @@ private:
     void Start()
     {
         m_app.reset();
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        m_frame->resize(900, 700);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp({}, QSize(900, 700)));
         CGlimmerixView::s_rectLastCell = QRect();
     }
     // The focus frame as the child sees it: white around the cell's corner pixel.

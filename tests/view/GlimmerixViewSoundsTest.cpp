@@ -3,6 +3,7 @@
 // switch as the show starts and ends. A wrong or missing call is a sound the child hears for nothing, or
 // a peg going in silently; a call per mouse move instead of per cell is the roar of a drag.
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
@@ -35,17 +36,12 @@ QPoint Centre(int col, int row)
 
 } // namespace
 
-class GlimmerixViewSoundsTest : public QObject {
+class GlimmerixViewSoundsTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
     CRecordingSoundBoard m_sounds;
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
 
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-    QWidget* Viewport() const { return View()->viewport(); }
     // The points these tests give are the board's own pixels; the window shows the board in the middle of
     // the room it has.
     QPoint OnScreen(QPoint onBoard) const
@@ -86,12 +82,7 @@ private slots:
     {
         // Put in before the application, which then sends the sounds here instead of to the device.
         QVERIFY(SetSoundBoard(&m_sounds) == nullptr);
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        m_frame->resize(900, 700); // room around the board, so points off it can be reached
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp({}, QSize(900, 700))); // room around the board, so points off it can be reached
         CGlimmerixView::s_rectLastCell = QRect();
         m_app->OnIdle();
         m_sounds.Clear();

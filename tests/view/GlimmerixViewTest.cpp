@@ -3,6 +3,7 @@
 // the headless export is a picture the child did not draw.
 #include "GlimmerixView.h"
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "BitmapExport.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
@@ -105,18 +106,13 @@ bool WithShow(const std::function<void(CLightShowDlg&)>& check, const std::funct
 
 } // namespace
 
-class GlimmerixViewTest : public QObject {
+class GlimmerixViewTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
     std::unique_ptr<CRecordingDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-    QWidget* Viewport() const { return View()->viewport(); }
     QString Path(const char* name) const { return m_dir->filePath(QLatin1String(name)); }
 
     QString MousePane() const
@@ -188,12 +184,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_dialogs = std::make_unique<CRecordingDialogs>();
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        m_frame->resize(900, 700); // room around the board, so points off it can be reached
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp({}, QSize(900, 700))); // room around the board, so points off it can be reached
         QVERIFY(Viewport()->width() > 640 && Viewport()->height() > 480);
         CGlimmerixView::s_rectLastCell = QRect();
         m_app->OnIdle();

@@ -1,6 +1,7 @@
 // The board zoomed, and drawn with a finger or a pen: a zoomed pointer that lands one cell off paints the
 // wrong hole, a smoothed or fractional pixel blurs the pegs, and a touch that paints twice or a second
 // finger that paints at all spoils the child's picture and its undo.
+#include "AppWindowFixture.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -35,16 +36,10 @@ using Pegs = std::vector<Peg>;
 
 } // namespace
 
-class GlimmerixViewZoomTest : public QObject {
+class GlimmerixViewZoomTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
-
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-    QWidget* Viewport() const { return View()->viewport(); }
     qreal Dpr() const { return Viewport()->devicePixelRatioF(); }
     void Command(unsigned nID) { m_frame->RouteCmdMsg(nID, nullptr); }
 
@@ -109,12 +104,7 @@ private slots:
     }
     void init()
     {
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        m_frame->resize(1500, 1100);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp({}, QSize(1500, 1100)));
         CGlimmerixView::s_rectLastCell = QRect();
         m_app->OnIdle();
     }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -97,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(KindsAndScales, HaloReachTest,
         ReachCase { EPegKind::Orange, 1 }, ReachCase { EPegKind::Aqua, 1 }, ReachCase { EPegKind::Purple, 1 },
         ReachCase { EPegKind::Clear, 1 }, ReachCase { EPegKind::Blue, 2 }, ReachCase { EPegKind::Clear, 3 }),
     [](const ::testing::TestParamInfo<ReachCase>& info) {
-        return std::string(FindColour(info.param.kind)->colour) + "AtScale"
-            + std::to_string(info.param.scale);
+        std::string name(FindColour(info.param.kind)->art); // "red" -> "RedAtScale1"
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return name + "AtScale" + std::to_string(info.param.scale);
     });
 
 // Where halos meet their light adds up: the corner four pegs share glows far brighter than a lone peg's

@@ -2,6 +2,7 @@
 // while nothing moves burns a laptop's battery, one that stops moving is no show, and a mode change a screen
 // reader does not hear leaves a blind child guessing.
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
@@ -50,23 +51,13 @@ protected:
 
 } // namespace
 
-class LightShowTest : public QObject {
+class LightShowTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
-
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-
     void Start()
     {
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp());
         m_app->OnIdle();
     }
 

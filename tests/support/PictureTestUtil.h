@@ -1,4 +1,4 @@
-// Builders shared by the model tests: pictures in code, files as bytes.
+// Builders of pictures in code and of files as bytes, for any test that needs a picture without a window.
 #pragma once
 
 #include "MapStringToOb.h"

@@ -1,0 +1,46 @@
+# Compiles a one-line file that includes HEADER with the very command the build uses for ROOM_SOURCE, a
+# file of the room, and checks the outcome: EXPECT=missing passes only when the compiler cannot find
+# HEADER, EXPECT=found only when the file compiles.
+# cmake -DCOMPILE_COMMANDS=... -DROOM_SOURCE=... -DHEADER=... -DEXPECT=missing|found -DWORK=... -P IncludeProbe.cmake
+file(READ ${COMPILE_COMMANDS} _db)
+string(JSON _count LENGTH "${_db}")
+math(EXPR _last "${_count} - 1")
+foreach(_i RANGE ${_last})
+    string(JSON _file GET "${_db}" ${_i} file)
+    if(_file STREQUAL ROOM_SOURCE)
+        string(JSON _command GET "${_db}" ${_i} command)
+        string(JSON _dir GET "${_db}" ${_i} directory)
+        break()
+    endif()
+endforeach()
+if(NOT DEFINED _command)
+    message(FATAL_ERROR "no compile command for ${ROOM_SOURCE} in ${COMPILE_COMMANDS}")
+endif()
+
+string(MAKE_C_IDENTIFIER "${HEADER}" _id)
+set(_probe ${WORK}/include_probe_${_id}.cpp)
+file(WRITE ${_probe} "#include \"${HEADER}\"\n")
+separate_arguments(_args UNIX_COMMAND "${_command}")
+# Only a syntax check of the probe: no object file, the room's source swapped for the probe.
+list(FIND _args -o _o)
+list(REMOVE_AT _args ${_o})
+list(REMOVE_AT _args ${_o})
+list(TRANSFORM _args REPLACE "^${ROOM_SOURCE}$" "${_probe}")
+list(APPEND _args -fsyntax-only)
+execute_process(COMMAND ${_args} WORKING_DIRECTORY ${_dir} RESULT_VARIABLE _rc ERROR_VARIABLE _err
+    OUTPUT_VARIABLE _out)
+
+if(EXPECT STREQUAL "missing")
+    if(_rc EQUAL 0)
+        message(FATAL_ERROR "${ROOM_SOURCE}'s room can include ${HEADER}; it must not see it")
+    endif()
+    if(NOT _err MATCHES "${HEADER}: No such file or directory")
+        message(FATAL_ERROR "the probe failed for another reason than a missing ${HEADER}:\n${_err}")
+    endif()
+    message(STATUS "${HEADER} is out of reach, as it must be")
+else()
+    if(NOT _rc EQUAL 0)
+        message(FATAL_ERROR "${HEADER} does not compile with ${ROOM_SOURCE}'s command:\n${_err}")
+    endif()
+    message(STATUS "${HEADER} compiles")
+endif()
