@@ -3,6 +3,7 @@
 #include "GuideRings.h"
 
 #include "Board.h"
+#include "CommandTable.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
 #include "Strings.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -62,7 +64,10 @@ QString RingLetter(EPegKind kind)
     if (!row)
         return {};
     // The colour's word is the tooltip of its colour-bar button, already translated for the bar.
-    const QString word = Res::TrTooltipOf(Res::LoadString(row->command)).trimmed();
+    const std::string prompt(Res::AppResources().LoadString(row->command));
+    const QString whole = QCoreApplication::translate(kPromptsContext, prompt.c_str());
+    const qsizetype lf = whole.indexOf(QLatin1Char('\n'));
+    const QString word = lf < 0 ? QString() : whole.mid(lf + 1).trimmed();
     // A letter is what the reader sees as one: a base letter with its accents, not a lone code unit.
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
     const qsizetype end = letters.toNextBoundary();
