@@ -16,6 +16,7 @@
 #include "Resource.h"
 #include "ScriptedDialogs.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -34,6 +35,14 @@
 #include <vector>
 
 namespace {
+
+std::vector<QString> g_names; // the show's accessible name at each NameChanged event it sent
+
+void RecordEvent(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged && dynamic_cast<CLightShowDlg*>(event->object()))
+        g_names.push_back(static_cast<QWidget*>(event->object())->accessibleName());
+}
 
 // A picture of one peg in column col of the top row: the show's lamps tell which picture is on.
 QByteArray OnePegAt(int col)
@@ -122,8 +131,14 @@ private:
     CRecordingSoundBoard m_sounds;
 
 private slots:
+    void initTestCase()
+    {
+        // The recorder stands in for an assistive client, which the offscreen platform has none of.
+        CLightShowDlg::SetEventSink(&RecordEvent);
+    }
     void init()
     {
+        g_names.clear();
         m_sounds.Clear();
         SetSoundBoard(&m_sounds);
     }
@@ -171,17 +186,21 @@ private slots:
         show.m_msPerPicture = 600000; // only the keys move it on here
         std::vector<int> seen;
         bool stillShowing = false;
+        QString heardAtStart;
         WhileShowing(
             [&](CLightShowDlg& dlg) {
+                heardAtStart = m_sounds.Played();
                 seen.push_back(ShownColumn(dlg));
                 for (Qt::Key key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
                          Qt::Key_Right, Qt::Key_Right }) {
                     QTest::keyClick(&dlg, key);
                     seen.push_back(ShownColumn(dlg));
                 }
-                // Space still steps the mode, and the picture stays.
+                // Space still steps the mode and names it to screen readers, and the picture stays.
+                g_names.clear();
                 QTest::keyClick(&dlg, Qt::Key_Space);
                 QCOMPARE(dlg.GetMode(), ELightShowMode::Wave);
+                QCOMPARE(g_names, std::vector<QString> { QStringLiteral("Light show: wave") });
                 QCOMPARE(ShownColumn(dlg), 1);
                 stillShowing = dlg.isVisible();
                 switch (way) {
@@ -203,6 +222,7 @@ private slots:
         // Newest first; Left before the first keeps the first.
         QCOMPARE(seen, (std::vector<int> { 3, 2, 1, 2, 3, 3, 2, 1 }));
         QVERIFY(!show.Dialog().isVisible());
+        QCOMPARE(heardAtStart, QStringLiteral("LightsOut")); // once for the whole show, not per picture
         QCOMPARE(m_sounds.Played(), QStringLiteral("LightsOut LightsOn"));
     }
 
