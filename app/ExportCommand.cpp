@@ -75,6 +75,7 @@ constexpr SLongOption kLongOptions[] = {
     { "--no-print", "" },
     { "--no-sound", "" },
     { "--fullscreen", "" },
+    { "--slideshow", "--slideshow DIR" },
 };
 
 // The start-up options Qt's application classes document, which Qt also takes with two dashes and removes

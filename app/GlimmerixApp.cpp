@@ -18,13 +18,24 @@
 #include "Recovery.h"
 #include "Registration.h"
 #include "Resource.h"
+#include "SlideShow.h"
 #include "Sounds.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+// The switch sound's 0.15 s and the device's way to it.
+constexpr int kLightsOnSoundMs = 300;
+} // namespace
 
 CGlimmerixApp::CGlimmerixApp()
     : CWinApp(Res::AppResources())
@@ -51,6 +62,7 @@ bool CGlimmerixApp::InitInstance()
     // First: the classroom switches are taken out of the command line the framework reads.
     m_classroom = ReadClassroomSettings(m_lpCmdLine);
     const bool soundsAllowed = TakeSoundsAllowed(m_lpCmdLine);
+    const std::optional<std::string> slideShowFolder = TakeSlideShowFolder(m_lpCmdLine);
     if (m_classroom.IsClassroom()) {
         // Refused before anything is shown or written: a room half locked is worse than none.
         if (const QString problem = ClassroomFolderProblem(m_classroom.m_strFolder); !problem.isEmpty()) {
@@ -76,6 +88,10 @@ bool CGlimmerixApp::InitInstance()
     CCommandLineInfo cmdInfo = ParseCommandLine(m_lpCmdLine);
     m_bRegistrationDue = cmdInfo.m_nShellCommand != CCommandLineInfo::EShellCommand::AppUnregister
         && !m_classroom.IsClassroom();
+    if (slideShowFolder) {
+        m_nExitCode = RunSlideShowCommand(*slideShowFolder, soundsAllowed);
+        return false;
+    }
     using EShell = CCommandLineInfo::EShellCommand;
     const bool printing
         = cmdInfo.m_nShellCommand == EShell::FilePrint || cmdInfo.m_nShellCommand == EShell::FilePrintTo;
@@ -217,6 +233,7 @@ bool CGlimmerixApp::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
         { ID_APP_ABOUT, &CGlimmerixApp::OnAppAbout },
         { ID_VIEW_SOUNDS, &CGlimmerixApp::OnViewSounds, &CGlimmerixApp::OnUpdateViewSounds },
         { ID_FILE_NEW_FROM_GUIDE, &CGlimmerixApp::OnFileNewFromGuide },
+        { ID_FILE_SLIDESHOW, &CGlimmerixApp::OnFileSlideShow },
     };
     if (m_classroom.IsClassroom() && nID == ID_FILE_OPEN) {
         if (pCmdUI)
@@ -273,6 +290,56 @@ void CGlimmerixApp::OnFileNewFromGuide()
     // New's own way, save prompt included; Cancel there leaves the picture as it was.
     if (auto* doc = dynamic_cast<CGlimmerixDoc*>(GetDocTemplate()->OpenDocumentFile({})))
         doc->SetGuide(std::move(guide));
+}
+
+void CGlimmerixApp::OnFileSlideShow()
+{
+    const QString folder = m_classroom.IsClassroom() ? m_classroom.m_strFolder : DialogFolder();
+    const auto* view = m_pMainWnd ? dynamic_cast<CGlimmerixView*>(m_pMainWnd->GetActiveView()) : nullptr;
+    CSlideShow show(folder);
+    // As F5 shows the board: in the chosen mode, at the board's zoom where the screen has room for it.
+    if (!show.Run(
+            view ? view->GetLightShowMode() : ELightShowMode::Steady, view ? view->GetZoom() : kMaxZoom))
+        AfxMessageBox(NoPicturesText(folder), EMsgIcon::Information);
+}
+
+int CGlimmerixApp::RunSlideShowCommand(const std::string& folder, bool soundsAllowed)
+{
+    const auto report = [](const QString& line) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+    };
+    if (folder.empty()) {
+        report(QCoreApplication::translate("CommandLine", "glimmerix: --slideshow needs a folder: %1")
+                   .arg(QStringLiteral("glimmerix --slideshow DIR")));
+        return 2;
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(folder));
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        report(QCoreApplication::translate("CommandLine", "%1 is not a folder Glimmerix can read.")
+                   .arg(QDir::toNativeSeparators(path)));
+        return 1;
+    }
+    m_pSounds = std::make_unique<CSounds>(soundsAllowed, GetSoundBoard(),
+        GetProfile()->value(QLatin1String(kSoundsSettingsKey), true).toBool());
+    m_pOuterSoundBoard = SetSoundBoard(m_pSounds.get());
+    m_pSounds->Load(); // no window to wait for
+    CSlideShow show(path);
+    // No board to match: the pictures as large as the screen has room for.
+    const bool shown = show.Run(
+        LightShowModeFrom(GetProfile()->value(QLatin1String(kLightShowSettingsKey)).toInt()), kMaxZoom);
+    if (!shown) {
+        report(NoPicturesText(info.absoluteFilePath()));
+        return 1;
+    }
+    // The lights-on sound is heard to its end before the program goes and takes the device with it.
+    if (m_pSounds->IsAllowed() && m_pSounds->IsOn()) {
+        QEventLoop wait;
+        QTimer::singleShot(kLightsOnSoundMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return 0;
 }
 
 void CGlimmerixApp::AddToRecentFileList(const std::filesystem::path& path)

@@ -37,6 +37,9 @@ public:
     void OnClassroomOpen();
     // The guide chooser, then a new picture (after the usual save prompt) over the guide chosen.
     void OnFileNewFromGuide();
+    // The slideshow of the class folder in classroom mode, else of the folder the file dialogs start in
+    // (the picture's own); a folder without a picture that can be shown says so instead.
+    void OnFileSlideShow();
 
     // As read at start from the system file and the switches.
     const SClassroomSettings& Classroom() const { return m_classroom; }
@@ -59,6 +62,10 @@ private:
     void StartRecovery(const CCommandLineInfo& cmdInfo);
     // One question about crashed runs' pictures, or one note when none of them could be read.
     void OfferRecovery(CGlimmerixDoc& doc);
+    // --slideshow DIR: the show alone, with the sounds as the user and the teacher set them. The exit
+    // status: 0 when it was shown, 1 (with one line on stderr) when DIR is no folder or has nothing to
+    // show, 2 when no DIR was given.
+    int RunSlideShowCommand(const std::string& folder, bool soundsAllowed);
 
     bool m_bRegistrationDue = false; // every start registers, except one that unregisters or a classroom
     SClassroomSettings m_classroom;

@@ -7,6 +7,7 @@
 #include "MapStringToOb.h"
 #include "PathConversion.h"
 #include "PictureFile.h"
+#include "SlideShow.h"
 #include "Thumbnail.h"
 
 #include <QCoreApplication>
@@ -28,25 +29,6 @@ namespace {
 
 // Well under a frame: a slice of this length between two events is not felt.
 constexpr qint64 kSliceMs = 8;
-
-QStringList NewestFirst(const QString& folder)
-{
-    QFileInfoList files = QDir(folder).entryInfoList(
-        { QStringLiteral("*.glim") }, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot);
-    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        const QDateTime ta = a.lastModified(), tb = b.lastModified();
-        return ta != tb ? ta > tb : a.fileName() < b.fileName();
-    });
-    QStringList paths;
-    paths.reserve(files.size());
-    for (const QFileInfo& file : files) {
-        // A link is a picture of the folder only where it leads into it.
-        if (file.isSymLink() && !IsInsideFolder(ToPath(file.absoluteFilePath()), ToPath(folder)))
-            continue;
-        paths.push_back(file.absoluteFilePath());
-    }
-    return paths;
-}
 
 // A picture that cannot be read shows as the empty, dark board rather than leaving a gap in the grid:
 // the child still sees its name, and opening it reports why as any Open does. Only what a file can cause
@@ -78,7 +60,7 @@ QPixmap Placeholder()
 } // namespace
 
 CPictureChooser::CPictureChooser(const QString& folder, QWidget* parent)
-    : CPictureChooser(NewestFirst(folder), QCoreApplication::translate("PictureChooser", "Open"),
+    : CPictureChooser(PicturesNewestFirst(folder), QCoreApplication::translate("PictureChooser", "Open"),
         QCoreApplication::translate("PictureChooser", "There are no pictures in the class folder yet."),
         parent)
 {

@@ -2,6 +2,7 @@
 // command line.
 #include "Classroom.h"
 #include "ExportCommand.h"
+#include "SlideShow.h"
 #include "Sounds.h"
 
 #include "CommandLineInfo.h"
@@ -72,6 +73,7 @@ void ShowHelpOrVersion(int argc, char* argv[])
     AddExportOptions(parser);
     AddClassroomOptions(parser);
     AddSoundOptions(parser);
+    AddSlideShowOptions(parser);
     parser.addPositionalArgument(QStringLiteral("picture"),
         QCoreApplication::translate("CommandLine", "A picture (.glim) to open."),
         QStringLiteral("[picture]"));

@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 في الظلام من حولها:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: يحتاج --slideshow إلى مجلد: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 ليس مجلدًا يستطيع Glimmerix قراءته.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>عرض الأضواء وحده، لكل صورة في DIR، الأحدث
+أولًا، نحو 6 ثوانٍ لكل صورة؛ ينتهي بعد الأخيرة:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>أهم شيء: استمتع! تخيّل رسومات جميلة!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>عندما تنطفئ الأضواء، اضغط مفتاح المسافة فتتلألأ الأوتاد أو تصنع موجة أو تضيء واحدًا تلو الآخر؛ عرض الأضواء في قائمة عرض يختار كيف تبدأ.  عرض كل الصور في قائمة ملف يعرض كل الصور في مجلدك، واحدة تلو الأخرى!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>إزالة ال&amp;دليل</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>عرض &amp;كل الصور</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>أزل حلقات الدليل عن اللوحة
 إزالة الدليل</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>عرض كل صورة في هذا المجلد والأضواء مطفأة، واحدة تلو الأخرى
+عرض كل الصور</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Remove Guide</source>
     <message>
         <source>Light show: one by one</source>
         <translation>عرض الأضواء: واحدًا تلو الآخر</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>لا توجد صور لعرضها في %1.</translation>
     </message>
 </context>
 </TS>

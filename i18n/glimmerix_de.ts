@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 fällt in das Dunkel um sie herum:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow braucht einen Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 ist kein Ordner, den Glimmerix lesen kann.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Nur die Lichtshow, mit jedem Bild in DIR, das neueste
+zuerst, je etwa 6 Sekunden; nach dem letzten ist sie zu Ende:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Das Wichtigste ist: Hab Spaß! Denk dir tolle Bilder aus!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Wenn das Licht aus ist, drück die Leertaste: Dann funkeln die Stecker, machen eine Welle oder gehen einer nach dem anderen an; Lichtshow im Menü Ansicht wählt, wie sie anfangen.  Alle Bilder zeigen im Menü Datei zeigt alle Bilder in deinem Ordner, eins nach dem anderen!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>Vorlage &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>Alle Bilder &amp;zeigen</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Die Ringe der Vorlage vom Brett nehmen
 Vorlage entfernen</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Jedes Bild in diesem Ordner bei ausgeschaltetem Licht zeigen, eins nach dem anderen
+Alle Bilder zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Vorlage entfernen</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Lichtshow: nacheinander</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>In %1 gibt es keine Bilder zum Zeigen.</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 se derrama en la oscuridad a su alrededor:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow necesita una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 no es una carpeta que Glimmerix pueda leer.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Solo el espectáculo de luces, con cada dibujo de DIR, el más
+nuevo primero, unos 6 segundos cada uno; acaba tras el último:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Lo más importante: ¡diviértete! ¡Inventa dibujos muy bonitos!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Con las luces apagadas, pulsa Espacio y las clavijas destellan, hacen una ola o se encienden una a una; Espectáculo de luces en el menú Ver elige cómo empiezan.  Mostrar todos los dibujos en el menú Archivo enseña todos los dibujos de tu carpeta, uno tras otro.</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>&amp;Quitar guía</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>Mostrar &amp;todos los dibujos</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Quita del tablero los anillos de la guía
 Quitar guía</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Mostrar cada dibujo de esta carpeta con las luces apagadas, uno tras otro
+Mostrar todos los dibujos</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Quitar guía</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Espectáculo de luces: una tras otra</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>No hay dibujos que mostrar en %1.</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 se répandant dans le noir autour d&apos;eux :
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix : --slideshow demande un dossier : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 n&apos;est pas un dossier que Glimmerix peut lire.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Seulement le spectacle de lumière, de chaque dessin de DIR, le plus
+récent d&apos;abord, environ 6 secondes chacun ; il finit après le dernier :
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Le plus important : amuse-toi ! Invente plein de jolis dessins !</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Quand les lumières sont éteintes, appuie sur Espace : les picots scintillent, font une vague ou s&apos;allument un par un ; Spectacle de lumière dans le menu Affichage choisit comment ils commencent.  Afficher tous les dessins dans le menu Fichier montre tous les dessins de ton dossier, l&apos;un après l&apos;autre !</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>Retirer le &amp;modèle</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>Afficher &amp;tous les dessins</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Retirer du plateau les anneaux du modèle
 Retirer le modèle</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Montrer chaque dessin de ce dossier lumières éteintes, l&apos;un après l&apos;autre
+Afficher tous les dessins</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Retirer le modèle</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Spectacle de lumière : un par un</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>Il n&apos;y a aucun dessin à montrer dans %1.</translation>
     </message>
 </context>
 </TS>

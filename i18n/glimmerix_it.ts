@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 si spande nel buio intorno:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow vuole una cartella: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 non è una cartella che Glimmerix può leggere.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Solo lo spettacolo di luci, con ogni disegno di DIR, dal più
+recente, circa 6 secondi ciascuno; finisce dopo l&apos;ultimo:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>La cosa più importante: divertiti! Inventa disegni bellissimi!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>A luci spente, premi Spazio e i chiodini scintillano, fanno un&apos;onda o si accendono uno alla volta; Spettacolo di luci nel menu Visualizza sceglie come iniziano.  Mostra tutti i disegni nel menu File mostra tutti i disegni della tua cartella, uno dopo l&apos;altro!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>Rimuovi &amp;guida</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>&amp;Mostra tutti i disegni</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Togli dalla tavola gli anelli della guida
 Rimuovi guida</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Mostra ogni disegno di questa cartella a luci spente, uno dopo l&apos;altro
+Mostra tutti i disegni</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Rimuovi guida</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Spettacolo di luci: uno alla volta</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>In %1 non ci sono disegni da mostrare.</translation>
     </message>
 </context>
 </TS>

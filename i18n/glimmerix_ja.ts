@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 暗がりにあふれます:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow にはフォルダーが必要です: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 は Glimmerix が読めるフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>DIR のすべての絵をライトショーだけで、新しい順に
+それぞれ約 6 秒ずつ見せます。最後の絵のあとで終わります:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>いちばん だいじなのは たのしむこと! すてきな えを かんがえてね!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>でんきが きえているとき スペースキーを おすと、ペグが きらきらしたり、なみに なったり、ひとつずつ ついたりするよ。ひょうじ メニューの ライトショーで はじめかたを えらべるよ。ファイル メニューの すべての絵を表示で、フォルダーの 絵を ぜんぶ じゅんばんに みられるよ!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>ガイドを削除(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>すべての絵を表示(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>ボードからガイドの輪を取り除きます
 ガイドを削除</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>このフォルダーのすべての絵を、でんきを消して順番に表示します
+すべての絵を表示</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Remove Guide</source>
     <message>
         <source>Light show: one by one</source>
         <translation>ライトショー: ひとつずつ</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>%1 には表示できる絵がありません。</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 valt in het donker eromheen:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow heeft een map nodig: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 is geen map die Glimmerix kan lezen.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Alleen de lichtshow, van elke tekening in DIR, de nieuwste
+eerst, elk zo&apos;n 6 seconden; na de laatste is hij afgelopen:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Het allerbelangrijkste: heb plezier! Verzin de mooiste tekeningen!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Als het licht uit is, druk op de spatiebalk: dan fonkelen de pinnetjes, maken ze een golf of gaan ze één voor één aan; Lichtshow in het menu Beeld kiest hoe ze beginnen.  Alle tekeningen tonen in het menu Bestand laat alle tekeningen in je map zien, de een na de ander!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>Voorbeeldplaat &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>Alle tekeningen &amp;tonen</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>De ringen van de voorbeeldplaat van het bord halen
 Voorbeeldplaat verwijderen</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Elke tekening in deze map met het licht uit tonen, de een na de ander
+Alle tekeningen tonen</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Voorbeeldplaat verwijderen</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Lichtshow: een voor een</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>Er zijn geen tekeningen om te tonen in %1.</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 rozlewa się w ciemności wokół nich:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow wymaga folderu: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 nie jest folderem, który Glimmerix może odczytać.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Tylko pokaz świateł, każdego obrazka z DIR, od najnowszego,
+około 6 sekund każdy; kończy się po ostatnim:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Najważniejsze: baw się dobrze! Wymyślaj piękne obrazki!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Gdy światła są zgaszone, naciśnij spację, a kołeczki zamigoczą, zrobią falę albo zapalą się jeden po drugim; Pokaz świateł w menu Widok wybiera, jak zaczynają.  Pokaż wszystkie obrazki w menu Plik pokazuje wszystkie obrazki z twojego folderu, jeden po drugim!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>&amp;Usuń wzór</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>Pokaż w&amp;szystkie obrazki</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Zdejmij z tablicy pierścienie wzoru
 Usuń wzór</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Pokaż każdy obrazek z tego folderu przy zgaszonym świetle, jeden po drugim
+Pokaż wszystkie obrazki</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Usuń wzór</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Pokaz świateł: po kolei</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>W %1 nie ma obrazków do pokazania.</translation>
     </message>
 </context>
 </TS>

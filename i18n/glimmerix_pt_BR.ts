@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 se espalha no escuro ao redor:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow precisa de uma pasta: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 não é uma pasta que o Glimmerix consiga ler.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Só o show de luzes, de cada desenho em DIR, o mais novo
+primeiro, uns 6 segundos cada; termina depois do último:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>O mais importante de tudo: divirta-se! Invente desenhos lindos!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Com as luzes apagadas, aperte Espaço e os pinos cintilam, fazem uma onda ou acendem um por um; Show de luzes no menu Exibir escolhe como eles começam.  Mostrar todos os desenhos no menu Arquivo mostra todos os desenhos da sua pasta, um depois do outro!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>Remover &amp;guia</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>&amp;Mostrar todos os desenhos</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Tirar do tabuleiro os anéis da guia
 Remover guia</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Mostrar cada desenho desta pasta com as luzes apagadas, um depois do outro
+Mostrar todos os desenhos</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Remover guia</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Show de luzes: um por um</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>Não há desenhos para mostrar em %1.</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 çevrelerindeki karanlığa taşar:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow bir klasör ister: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1, Glimmerix&apos;in okuyabileceği bir klasör değil.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Yalnızca ışık gösterisi: DIR içindeki her resim, en yenisi
+önce, her biri yaklaşık 6 saniye; sonuncudan sonra biter:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>En önemlisi: eğlen! Güzel resimler düşün!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Işıklar sönükken boşluk tuşuna bas: çiviler pırıldar, dalga yapar ya da birer birer yanar; Görünüm menüsündeki Işık gösterisi nasıl başlayacaklarını seçer.  Dosya menüsündeki Tüm resimleri göster, klasöründeki bütün resimleri birbiri ardına gösterir!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>&amp;Rehberi kaldır</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>&amp;Tüm resimleri göster</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Rehberin halkalarını tahtadan kaldır
 Rehberi kaldır</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Bu klasördeki her resmi ışıklar sönükken birbiri ardına göster
+Tüm resimleri göster</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Rehberi kaldır</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Işık gösterisi: tek tek</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>%1 içinde gösterilecek resim yok.</translation>
     </message>
 </context>
 </TS>

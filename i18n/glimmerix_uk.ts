@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 розливається в темряві навколо:
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix: --slideshow потребує теки: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 — не тека, яку Glimmerix може прочитати.</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>Лише світлове шоу, кожного малюнка з DIR, від найновішого,
+приблизно по 6 секунд; закінчується після останнього:
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>Найголовніше: веселися! Вигадуй гарні малюнки!</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>Коли світло вимкнене, натисни пробіл — і кілочки мерехтять, біжать хвилею або вмикаються один за одним; Світлове шоу в меню Вигляд вибирає, як вони починають.  Показати всі малюнки в меню Файл показує всі малюнки з твоєї теки, один за одним!</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>Прибрати &amp;шаблон</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>Показати всі &amp;малюнки</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>Прибрати кільця шаблону з дошки
 Прибрати шаблон</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>Показати кожен малюнок цієї теки з вимкненим світлом, один за одним
+Показати всі малюнки</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Remove Guide</source>
     <message>
         <source>Light show: one by one</source>
         <translation>Світлове шоу: по черзі</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>У %1 немає малюнків, які можна показати.</translation>
     </message>
 </context>
 </TS>

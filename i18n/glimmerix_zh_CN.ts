@@ -216,6 +216,22 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</source>
 洒进周围的黑暗：
 glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     </message>
+    <message>
+        <source>glimmerix: --slideshow needs a folder: %1</source>
+        <translation>glimmerix：--slideshow 需要一个文件夹：%1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder Glimmerix can read.</source>
+        <translation>%1 不是 Glimmerix 能读取的文件夹。</translation>
+    </message>
+    <message>
+        <source>The lights-on show alone, of every picture in DIR, newest
+first, about 6 seconds each; it ends after the last:
+glimmerix --slideshow DIR</source>
+        <translation>只放灯光秀：DIR 里的每幅图画，最新的在前，
+每幅约 6 秒；最后一幅之后结束：
+glimmerix --slideshow DIR</translation>
+    </message>
 </context>
 <context>
     <name>Guides</name>
@@ -273,6 +289,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>The most important thing of all is to Have fun!  Let your imagination run wild.</source>
         <translation>最重要的是：玩得开心！想出好多漂亮的画吧！</translation>
+    </message>
+    <message>
+        <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
+        <translation>关灯以后按空格键，钉子会闪烁、变成波浪，或者一颗一颗地亮起来；查看菜单里的灯光秀可以选它们怎么开始。文件菜单里的显示所有图画会把你文件夹里的图画一幅接一幅地放给你看！</translation>
     </message>
 </context>
 <context>
@@ -404,6 +424,10 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
     <message>
         <source>Remove &amp;Guide</source>
         <translation>移除引导图(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w All Pictures</source>
+        <translation>显示所有图画(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -643,6 +667,12 @@ Remove Guide</source>
         <translation>从板上移除引导图的圆环
 移除引导图</translation>
     </message>
+    <message>
+        <source>Show every picture in this folder with the lights out, one after another
+Show All Pictures</source>
+        <translation>关上灯，一幅接一幅地显示这个文件夹里的每幅图画
+显示所有图画</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -881,6 +911,10 @@ Remove Guide</source>
     <message>
         <source>Light show: one by one</source>
         <translation>灯光秀：逐个点亮</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show in %1.</source>
+        <translation>%1 里没有可以显示的图画。</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,8 @@ inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32796;
 inline constexpr unsigned ID_VIEW_ACTUAL_SIZE = 32797;
 // View > Sounds
 inline constexpr unsigned ID_VIEW_SOUNDS = 32810;
+// File > Show All Pictures: the slideshow of the picture's folder
+inline constexpr unsigned ID_FILE_SLIDESHOW = 32825;
 // The show's modes, and the View menu's submenu that holds them
 inline constexpr unsigned ID_VIEW_LIGHT_SHOW_MENU = 32798;
 inline constexpr unsigned ID_VIEW_SHOW_STEADY = 32799;

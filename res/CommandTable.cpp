@@ -25,6 +25,10 @@ constexpr std::array kCommands {
         QT_TRANSLATE_NOOP("Prompts", "Save the active document with a new name\nSave As") },
     SCommand { ID_FILE_SAVE_BITMAP, QT_TRANSLATE_NOOP("Menu", "Save &Bitmap\tCtrl+B"),
         QT_TRANSLATE_NOOP("Prompts", "Save this picture as a bitmap with lit pegs.") },
+    SCommand { ID_FILE_SLIDESHOW, QT_TRANSLATE_NOOP("Menu", "Sho&w All Pictures"),
+        QT_TRANSLATE_NOOP("Prompts",
+            "Show every picture in this folder with the lights out, one after "
+            "another\nShow All Pictures") },
     SCommand { ID_FILE_PRINT, QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P"),
         QT_TRANSLATE_NOOP("Prompts", "Print the active document\nPrint") },
     SCommand { ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Menu", "Print Pre&view"),
@@ -91,9 +95,9 @@ constexpr std::array kCommands {
     SCommand { ID_PREV_PANE, "", "" },
 };
 
-constexpr std::array<unsigned, 13> kFileMenu { ID_FILE_NEW, ID_FILE_NEW_FROM_GUIDE, ID_FILE_OPEN,
-    ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_BITMAP, ID_SEPARATOR, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
-    ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
+constexpr std::array<unsigned, 14> kFileMenu { ID_FILE_NEW, ID_FILE_NEW_FROM_GUIDE, ID_FILE_OPEN,
+    ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_BITMAP, ID_FILE_SLIDESHOW, ID_SEPARATOR, ID_FILE_PRINT,
+    ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
 constexpr std::array<unsigned, 6> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY,
     ID_SEPARATOR, ID_EDIT_REMOVE_GUIDE };
 constexpr std::array<unsigned, 10> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,

@@ -58,6 +58,10 @@ inline constexpr std::string_view kHelpKeyboard = QT_TRANSLATE_NOOP("Help",
     "You can draw with the keyboard too!  Move around the board with "
     "the arrow keys and press Space to push in a peg.  The keys 1 to 8 "
     "pick a color and 9 picks the red X.");
+inline constexpr std::string_view kHelpShow = QT_TRANSLATE_NOOP("Help",
+    "When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; "
+    "Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows "
+    "all the pictures in your folder, one after another!");
 inline constexpr std::string_view kHelpHaveFun = QT_TRANSLATE_NOOP("Help",
     "The most important thing of all is to Have fun!  Let your imagination "
     "run wild.");

@@ -26,6 +26,7 @@ public:
 
     // The lamps to show (LampsOf). Shown from the mode's beginning, also while the show runs.
     void SetPicture(std::vector<CLamp> lamps);
+    const std::vector<CLamp>& GetPicture() const { return m_lamps; }
     // Shows the picture in mode from its beginning, and tells screen readers the mode's name.
     void SetMode(ELightShowMode mode);
     ELightShowMode GetMode() const { return m_nMode; }

@@ -198,11 +198,11 @@ private slots:
         QCOMPARE(menus, (QStringList { "&File", "&Edit", "&View", "&Help" }));
         QCOMPARE(items,
             (QStringList { "&New\tCtrl+N", "New from &Guide...", "&Open...\tCtrl+O", "&Save\tCtrl+S",
-                "Save &As...", "Save &Bitmap\tCtrl+B", "-", "&Print...\tCtrl+P", "Print Pre&view", "-",
-                "Recent File", "-", "E&xit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Copy\tCtrl+C", "-",
-                "Remove &Guide", "&Toolbar", "&Color Bar", "&Status Bar", "-", "Zoom &In\tCtrl++",
-                "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0", "-", "So&unds", "&Light Show",
-                "&About Glimmerix...", "&Help\tF1" }));
+                "Save &As...", "Save &Bitmap\tCtrl+B", "Sho&w All Pictures", "-", "&Print...\tCtrl+P",
+                "Print Pre&view", "-", "Recent File", "-", "E&xit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-",
+                "&Copy\tCtrl+C", "-", "Remove &Guide", "&Toolbar", "&Color Bar", "&Status Bar", "-",
+                "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0", "-", "So&unds",
+                "&Light Show", "&About Glimmerix...", "&Help\tF1" }));
         QVERIFY(!Command(ID_FILE_MRU_FILE1)->isEnabled());
     }
 
@@ -603,7 +603,10 @@ private slots:
                 "Oops, a peg in the wrong place?  Click the arrow that points back, or press Ctrl+Z, to undo "
                 "it.  The arrow that points forward, or Ctrl+Y, brings it back again.",
                 "You can draw with the keyboard too!  Move around the board with the arrow keys and press "
-                "Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X." }));
+                "Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.",
+                "When the lights are out, press Space and the pegs twinkle, make a wave or light up one by "
+                "one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu "
+                "shows all the pictures in your folder, one after another!" }));
         auto* ok = dlg.findChild<QPushButton*>();
         QCOMPARE(ok->text(), QStringLiteral("Have a great time!"));
         QVERIFY(ok->isDefault());

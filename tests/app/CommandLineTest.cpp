@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -56,11 +57,13 @@ private:
     QString Data(const QString& relative) const { return m_home->DataHome() + u'/' + relative; }
 
     // A form that shows the window closes it once the first frame is out, the way the user would.
-    SRun Run(const QStringList& args) const
+    // firstPaintEnds: false leaves it to the program when to end.
+    SRun Run(const QStringList& args, bool firstPaintEnds = true) const
     {
         QProcess process;
         QProcessEnvironment env = m_home->Environment();
-        env.insert(QStringLiteral("GLIMMERIX_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+        if (firstPaintEnds)
+            env.insert(QStringLiteral("GLIMMERIX_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(GLIMMERIX_BINARY), args);
         if (!process.waitForFinished(30000)) {
@@ -255,11 +258,49 @@ private slots:
             qPrintable(err));
     }
 
+    // The slideshow alone: it shows the folder's one good picture its time (the damaged one and the pipe
+    // passed over) and ends by itself; what cannot be shown is said in one line.
+    void slideShowRunsAloneAndEnds_data()
+    {
+        QTest::addColumn<QStringList>("args"); // %1: the test folder
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line"); // the whole line stderr must hold, %1 the test folder
+        QTest::newRow("a folder") << QStringList { "--slideshow", "%1" } << 0 << "";
+        QTest::newRow("a folder after =") << QStringList { "--slideshow=%1" } << 0 << "";
+        QTest::newRow("no such folder") << QStringList { "--slideshow", "%1/missing" } << 1
+                                        << "%1/missing is not a folder Glimmerix can read.";
+        QTest::newRow("a picture, not a folder") << QStringList { "--slideshow", "%1/one.glim" } << 1
+                                                 << "%1/one.glim is not a folder Glimmerix can read.";
+        QTest::newRow("nothing to show")
+            << QStringList { "--slideshow", "%1/empty" } << 1 << "There are no pictures to show in %1/empty.";
+        QTest::newRow("no folder given")
+            << QStringList { "--slideshow" } << 2
+            << "glimmerix: --slideshow needs a folder: glimmerix --slideshow DIR";
+    }
+    void slideShowRunsAloneAndEnds()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("empty")));
+        for (QString& arg : args)
+            arg = arg.arg(m_dir->path());
+        QElapsedTimer clock;
+        clock.start();
+        const SRun run = Run(args, false);
+        QCOMPARE(run.status, status);
+        if (status == 0)
+            QVERIFY2(clock.elapsed() >= 5000, "the picture was not shown its time"); // 6 s a picture
+        if (!line.isEmpty())
+            QVERIFY2(run.err.split(u'\n').count(line.arg(m_dir->path())) == 1, qPrintable(run.err));
+    }
+
     void qtOptionsAndTheExportKeepWorking()
     {
         const SRun help = Run({ QStringLiteral("--help") });
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains(QStringLiteral("--export-png")));
+        QVERIFY(help.out.contains(QStringLiteral("--slideshow <DIR>")));
         const SRun version = Run({ QStringLiteral("--version") });
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out.trimmed(), QStringLiteral("Glimmerix " GLIMMERIX_VERSION));
