@@ -24,17 +24,38 @@
 #include <QIcon>
 #include <QSettings>
 
+// The recovery keeper hears of the picture on the path the views hear of it: every change that leaves it
+// unsaved is written for recovery, and the file goes when the picture is the saved one again.
+class CRecoveryListener : public IDocumentView {
+public:
+    CRecoveryListener(CGlimmerixDoc& doc, CRecoveryKeeper& keeper)
+        : m_doc(doc)
+        , m_keeper(keeper)
+    {
+    }
+    void OnDocumentUpdate(CView*, long lHint, CObject*) override
+    {
+        // An undo back to the saved picture clears the flag and tells only of its cells.
+        if (lHint == kHintPictureClean || !m_doc.IsModified())
+            m_keeper.Discard();
+        else
+            m_keeper.NoteChange();
+    }
+
+private:
+    CGlimmerixDoc& m_doc;
+    CRecoveryKeeper& m_keeper;
+};
+
 CGlimmerixApp::CGlimmerixApp() = default;
 
 CGlimmerixApp::~CGlimmerixApp()
 {
     if (m_pSounds)
         SetSoundBoard(m_pOuterSoundBoard);
-    // The document may outlive the keeper; its hooks must not.
-    if (m_pRecoveryDoc) {
-        m_pRecoveryDoc->m_onPictureChanged = nullptr;
-        m_pRecoveryDoc->m_onPictureClean = nullptr;
-    }
+    // The document may outlive the keeper; its listener must not stay registered.
+    if (m_pRecoveryDoc)
+        m_pRecoveryDoc->RemoveView(m_pRecoveryListener.get());
     if (m_pConfinedDialogs)
         SetFileDialogs(m_pConfinedDialogs->Inner());
 }
@@ -132,9 +153,8 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
     if (cmdInfo.m_nShellCommand == EShell::FileNew)
         OfferRecovery(*doc);
     // Set only now: restoring clears the flag on its way and must not discard what it has just taken over.
-    CRecoveryKeeper* keeper = m_pRecovery.get();
-    doc->m_onPictureChanged = [keeper] { keeper->NoteChange(); };
-    doc->m_onPictureClean = [keeper] { keeper->Discard(); };
+    m_pRecoveryListener = std::make_unique<CRecoveryListener>(*doc, *m_pRecovery);
+    doc->AddView(m_pRecoveryListener.get());
     m_pRecoveryDoc = doc;
 }
 

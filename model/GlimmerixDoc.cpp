@@ -56,15 +56,18 @@ void CGlimmerixDoc::OnUpdateToolCommand(CCmdUI* pCmdUI)
 
 void CGlimmerixDoc::OnEditUndo()
 {
-    CCellsHint hint;
-    if (Undo(hint.m_cells))
-        UpdateAllViews(nullptr, kHintCells, &hint);
+    StepAndTell(false);
 }
 
 void CGlimmerixDoc::OnEditRedo()
 {
+    StepAndTell(true);
+}
+
+void CGlimmerixDoc::StepAndTell(bool redo)
+{
     CCellsHint hint;
-    if (Redo(hint.m_cells))
+    if (Step(redo, hint.m_cells))
         UpdateAllViews(nullptr, kHintCells, &hint);
 }
 
@@ -121,8 +124,8 @@ void CGlimmerixDoc::ReplaceContents(CDocument& source)
 void CGlimmerixDoc::SetModifiedFlag(bool bModified)
 {
     CDocument::SetModifiedFlag(bModified);
-    if (!bModified && m_onPictureClean)
-        m_onPictureClean();
+    if (!bModified)
+        UpdateAllViews(nullptr, kHintPictureClean, nullptr);
 }
 
 void CGlimmerixDoc::NoteSavedState()
@@ -135,30 +138,23 @@ void CGlimmerixDoc::NoteSavedState()
 
 bool CGlimmerixDoc::Undo(std::vector<std::pair<int, int>>& touched)
 {
-    NoteSavedState();
-    const std::size_t first = touched.size();
-    if (!m_history.Undo(m_mapPegs, touched, &m_guide))
-        return false;
-    PixelsChanged({ touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end() });
-    const bool modified = !m_history.IsAtSaved();
-    // A picture back at its saved state must not be written for recovery after the flag is cleared.
-    if (modified && m_onPictureChanged)
-        m_onPictureChanged();
-    SetModifiedFlag(modified);
-    return true;
+    return Step(false, touched);
 }
 
 bool CGlimmerixDoc::Redo(std::vector<std::pair<int, int>>& touched)
 {
+    return Step(true, touched);
+}
+
+bool CGlimmerixDoc::Step(bool redo, std::vector<std::pair<int, int>>& touched)
+{
     NoteSavedState();
     const std::size_t first = touched.size();
-    if (!m_history.Redo(m_mapPegs, touched, &m_guide))
+    if (!(redo ? m_history.Redo(m_mapPegs, touched, &m_guide) : m_history.Undo(m_mapPegs, touched, &m_guide)))
         return false;
     PixelsChanged({ touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end() });
-    const bool modified = !m_history.IsAtSaved();
-    if (modified && m_onPictureChanged)
-        m_onPictureChanged();
-    SetModifiedFlag(modified);
+    // Not a save: the cells the caller tells the views of carry the news, flag and all.
+    CDocument::SetModifiedFlag(!m_history.IsAtSaved());
     return true;
 }
 
@@ -315,8 +311,6 @@ void CGlimmerixDoc::CellsChanged(const std::vector<CCell>& changed, std::size_t 
     if (changed.empty())
         return;
     SetModifiedFlag(true);
-    if (m_onPictureChanged)
-        m_onPictureChanged();
     if (m_guide) {
         for (const CCell& cell : changed)
             UpdateRing(cell);
@@ -435,10 +429,7 @@ bool CGlimmerixDoc::TakeBackEdits(const CUndoHistory::CMark& mark)
         return false;
     if (touched.empty())
         return true;
-    const bool modified = !m_history.IsAtSaved();
-    if (modified && m_onPictureChanged)
-        m_onPictureChanged();
-    SetModifiedFlag(modified);
+    CDocument::SetModifiedFlag(!m_history.IsAtSaved()); // told with the cells, as by Step
     PixelsChanged(touched);
     CCellsHint hint;
     hint.m_cells = std::move(touched);
@@ -517,8 +508,6 @@ bool CGlimmerixDoc::RemoveGuide()
     m_guide.reset();
     RecountRings();
     SetModifiedFlag(true);
-    if (m_onPictureChanged)
-        m_onPictureChanged();
     CCellsHint hint;
     hint.m_cells = std::move(touched);
     UpdateAllViews(nullptr, kHintCells, &hint);

@@ -36,6 +36,10 @@ struct CPegEdit {
 enum EPictureHint : long {
     kHintWholePicture = 0, // anything may have changed: the board is redrawn; pHint is null
     kHintCells = 1, // only the cells a CCellsHint names changed: those are repainted, nothing else
+    // The modified flag was cleared by a save, an open or a new picture: nothing to repaint; pHint is
+    // null. An undo, redo or take-back that brings the picture back to the saved one clears the flag too,
+    // but tells only of its cells: a listener reads the flag then.
+    kHintPictureClean = 2,
 };
 
 // The cells of a kHintCells update, each by its top-left board pixel (x, y).
@@ -52,10 +56,6 @@ public:
     // Every edit by every tool is repeated at the cells' mirror images. A way of drawing, not part of the
     // picture: the file does not hold it, and New and Open keep it.
     EMirror m_nMirror = EMirror::Off;
-    // Told after each change to the picture (an edit that changed something, an undo, a redo) that left it
-    // modified, and whenever the modified flag is cleared. Either may be empty.
-    std::function<void()> m_onPictureChanged;
-    std::function<void()> m_onPictureClean;
     // Told once per guide, when an edit (or an undo or redo) fills the last of its rings. May be empty.
     std::function<void()> m_onGuideComplete;
 
@@ -74,7 +74,8 @@ public:
 
     // Every edit below goes through one place that repeats it at the mirror images of its cells (each cell
     // edited once however often it comes up), updates the guide's rings and, for the cells the caller did
-    // not ask for and so does not repaint itself, tells the views (kHintCells).
+    // not ask for, tells the views (kHintCells). The cells the caller asked for are its to tell: the view
+    // tells every view of them through UpdateAllViews, as it tells of everything else it edits.
 
     // Puts a peg of a colour kind into the cell at column col, row row, or with Hole pulls its pegs out.
     // Acts on every record standing in that cell whatever its key: a colour recolours them all (even to
@@ -126,7 +127,8 @@ public:
 
     // Strokes: the edits since the last EndStroke are one step. Undo and Redo end the open stroke, then
     // set the modified flag by whether the picture is the one last saved (or opened), and add the top-left
-    // pixels of each cell whose records changed to touched. False: nothing to undo or redo.
+    // pixels of each cell whose records changed to touched. False: nothing to undo or redo. Telling the
+    // views is left to the caller (OnEditUndo, OnEditRedo).
     void EndStroke() { m_history.EndStroke(); }
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
@@ -157,6 +159,10 @@ public:
 private:
     // A clear modified flag says the picture is the one on disk: the history learns it at its next step.
     void NoteSavedState();
+    // Undo's and Redo's one body.
+    bool Step(bool redo, std::vector<std::pair<int, int>>& touched);
+    // OnEditUndo's and OnEditRedo's: the step, then every view told of its cells.
+    void StepAndTell(bool redo);
     // One cell, no mirror, nothing told: true when its records changed.
     bool EditOneCell(int col, int row, EKeyForm form, EPegKind kind);
     // The one place where tools change cells: each cell on the board and, under m_nMirror, its images,

@@ -7,6 +7,7 @@
 #include "BoardCanvas.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
+#include "GlimmerixViewSeam.h"
 #include "MousePositionPane.h"
 #include "PegArt.h"
 #include "PegKinds.h"
@@ -104,6 +105,8 @@ void CGlimmerixView::OnInitialUpdate()
 
 void CGlimmerixView::OnUpdate(CView*, long lHint, CObject* pHint)
 {
+    if (lHint == kHintPictureClean)
+        return; // saved or opened: the board shows what it showed
     if (lHint == kHintCells && pHint) {
         RepaintCells(static_cast<const CCellsHint*>(pHint)->m_cells);
         return;
@@ -131,11 +134,35 @@ void CGlimmerixView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
         painter.fillRect(part, kBackground);
 }
 
-void CGlimmerixView::PaintCell(int x, int y)
+void CGlimmerixView::PaintCell(int x, int y, const QImage& image)
 {
-    DrawCellImage(m_bmpCanvas, x, y, m_bmpPeg);
+    DrawCellImage(m_bmpCanvas, x, y, image);
     viewport()->update(ViewportRectOf(QRect(x, y, kCellSize, kCellSize)));
     CBoardAccessible::NotifyCellChanged(this, CellIndex(x), CellIndex(y));
+}
+
+void CGlimmerixViewSeam::PaintCell(CGlimmerixView& view, int x, int y, const QImage& image)
+{
+    view.PaintCell(x, y, image);
+}
+
+void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
+{
+    if (m_bmpCanvas.isNull())
+        return;
+    for (const auto& [x, y] : cells) {
+        // A file's kind without images leaves the empty hole, as a redraw of the board shows it.
+        const QImage* image = PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
+        PaintCell(x, y, image ? *image : PegArt::HoleImage());
+    }
+}
+
+void CGlimmerixView::TellEdited()
+{
+    if (m_hintEdited.m_cells.empty())
+        return;
+    GetDocument()->UpdateAllViews(nullptr, kHintCells, &m_hintEdited);
+    m_hintEdited.m_cells.clear();
 }
 
 QRect CGlimmerixView::CellRect(int col, int row) const
@@ -151,13 +178,10 @@ std::optional<QPoint> CGlimmerixView::CellAt(const QPoint& point) const
     return QPoint(CellIndex(onBoard.x()), CellIndex(onBoard.y()));
 }
 
-std::optional<EPegKind> CGlimmerixView::PrepareToolPeg()
+std::optional<EPegKind> CGlimmerixView::ToolKind() const
 {
     const CToolRow* row = FindTool(GetDocument()->m_nTool);
-    if (!row || !row->kind)
-        return std::nullopt;
-    m_bmpPeg = *PegArt::UnlitImage(*row->kind); // shared, not copied: the art is decoded once per run
-    return row->kind;
+    return row ? row->kind : std::nullopt;
 }
 
 bool CGlimmerixView::OnLButtonDown(const QPointF& point)
@@ -169,7 +193,7 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
     const int row = CellIndex(onBoard.y());
     // The drag that may follow fills its line from here, even from a press beside the board.
     m_ptStrokeCell = QPoint(col, row);
-    const std::optional<EPegKind> kind = PrepareToolPeg();
+    const std::optional<EPegKind> kind = ToolKind();
     if (!kind)
         return false;
     // Beyond the board a peg would be saved with the picture yet never be seen.
@@ -178,7 +202,8 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
     if (!GetDocument()->EditCell(col, row, EKeyForm::Click, *kind).changed)
         return false;
     m_ptLastUsedCell = QPoint(col, row);
-    PaintCell(col * kCellSize, row * kCellSize);
+    m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+    TellEdited();
     PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
     return true;
 }
@@ -209,7 +234,7 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     }
 
     const std::optional<QPoint> from = std::exchange(m_ptStrokeCell, QPoint(col, row));
-    const std::optional<EPegKind> kind = PrepareToolPeg();
+    const std::optional<EPegKind> kind = ToolKind();
     if (!kind)
         return false;
     CGlimmerixDoc* doc = GetDocument();
@@ -219,16 +244,20 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
         if (!doc->EditCell(col, row, EKeyForm::Drag, *kind).changed)
             return false;
         m_ptLastUsedCell = QPoint(col, row);
-        PaintCell(cell.left(), cell.top());
+        m_hintEdited.m_cells.emplace_back(cell.left(), cell.top());
+        TellEdited();
         PlaySound(ESound::Tick);
         return true;
     }
     // The pointer is reported only now and then: a fast stroke jumps cells, and the line fills them.
-    return doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
-        m_ptLastUsedCell = QPoint(c, r);
-        PaintCell(c * kCellSize, r * kCellSize);
-        PlaySound(ESound::Tick);
-    });
+    const bool changed
+        = doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
+              m_ptLastUsedCell = QPoint(c, r);
+              m_hintEdited.m_cells.emplace_back(c * kCellSize, r * kCellSize);
+              PlaySound(ESound::Tick);
+          });
+    TellEdited();
+    return changed;
 }
 
 bool CGlimmerixView::OnSetCursor()
@@ -402,16 +431,4 @@ void CGlimmerixView::paintEvent(QPaintEvent* event)
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
     painter.drawRect(cell.adjusted(1, 1, -2, -2));
-}
-
-void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
-{
-    if (m_bmpCanvas.isNull())
-        return;
-    for (const auto& [x, y] : cells) {
-        // A file's kind without images leaves the empty hole, as a redraw of the board shows it.
-        const QImage* image = PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
-        m_bmpPeg = image ? *image : PegArt::HoleImage();
-        PaintCell(x, y);
-    }
 }

@@ -6,6 +6,7 @@
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "GlimmerixViewSeam.h"
 #include "MainFrame.h"
 #include "Peg.h"
 #include "PegArt.h"
@@ -176,11 +177,11 @@ void BM_PaintCell(benchmark::State& state)
 {
     CBoard& board = Board();
     board.SetPictureSize(CBoard::kBoardPegs);
-    board.view->m_bmpPeg = *PegArt::UnlitImage(EPegKind::Blue);
+    const QImage& blue = *PegArt::UnlitImage(EPegKind::Blue);
     std::size_t i = 0;
     for (auto _ : state) {
         const QPoint at = board.path[i];
-        board.view->PaintCell(at.x() - 8, at.y() - 8);
+        CGlimmerixViewSeam::PaintCell(*board.view, at.x() - 8, at.y() - 8, blue);
         if (++i == board.path.size()) {
             state.PauseTiming();
             i = 0;
@@ -211,11 +212,11 @@ void BM_DragCellOverPaintCell(benchmark::State& state)
             board.view->OnMouseMove(Qt::LeftButton, Qt::NoModifier, board.path[i + k]);
         const Clock::time_point dragEnd = Clock::now();
         QCoreApplication::processEvents();
-        board.view->m_bmpPeg = *PegArt::UnlitImage(static_cast<EPegKind>(tool));
+        const QImage& peg = *PegArt::UnlitImage(static_cast<EPegKind>(tool));
         const Clock::time_point paintStart = Clock::now();
         for (std::size_t k = 0; k < kBlock; ++k) {
             const QPoint at = board.path[i + k];
-            board.view->PaintCell(at.x() - 8, at.y() - 8);
+            CGlimmerixViewSeam::PaintCell(*board.view, at.x() - 8, at.y() - 8, peg);
         }
         const Clock::time_point paintEnd = Clock::now();
         drag += dragEnd - dragStart;
@@ -256,10 +257,10 @@ bool OneCellDragMove(CBoard& board, const QPoint& point)
         return false;
     CGlimmerixView::s_rectLastCell = cell;
     board.frame->SetMousePositionText(kNames[row * 40 + col]);
-    const std::optional<EPegKind> kind = view.PrepareToolPeg();
+    const std::optional<EPegKind> kind = view.ToolKind();
     if (!kind || !view.GetDocument()->EditCell(col, row, EKeyForm::Drag, *kind).changed)
         return false;
-    view.PaintCell(cell.left(), cell.top());
+    CGlimmerixViewSeam::PaintCell(view, cell.left(), cell.top(), *PegArt::UnlitImage(*kind));
     return true;
 }
 
