@@ -341,7 +341,8 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
 bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
     const std::function<void(int col, int row, const CPegEdit& edit)>& changed)
 {
-    std::vector<CCell> line;
+    std::vector<CCell>& line = m_lineCells;
+    line.clear();
     bool first = true;
     ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
         if (!std::exchange(first, false))
@@ -350,7 +351,8 @@ bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPe
     if (line.empty() || !(IsColour(kind) || kind == EPegKind::Hole))
         return false;
     NoteSavedState();
-    std::vector<CCell> edited;
+    std::vector<CCell>& edited = m_lineEdited;
+    edited.clear();
     EditCells(line, EKeyForm::Drag, kind, edited);
     // The line's own cells come first in edited; the caller paints those, the views get the images.
     std::size_t own = 0;

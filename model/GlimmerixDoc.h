@@ -87,7 +87,8 @@ public:
     // The next stretch of a stroke: each cell of the straight line from (fromCol, fromRow) to (toCol, toRow)
     // but the first, which the stroke has edited already, edited in order as EditCell(col, row,
     // EKeyForm::Drag, kind) edits it, into the same open stroke. Cells off the board are passed over.
-    // Calls changed with each cell of the line that changed. True when any did.
+    // Calls changed with each cell of the line that changed; changed must not edit the picture. True when
+    // any did.
     bool EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
         const std::function<void(int col, int row, const CPegEdit& edit)>& changed);
 
@@ -186,4 +187,8 @@ private:
     std::size_t m_nRings = 0;
     bool m_bGuideToldComplete = false;
     CPlacementOrder m_placementOrder;
+    // EditLine's cells of the line and cells edited, kept to reuse their room: a drag draws a line at
+    // every move.
+    std::vector<CCell> m_lineCells;
+    std::vector<CCell> m_lineEdited;
 };

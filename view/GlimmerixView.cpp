@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QRegion>
 #include <QScrollBar>
@@ -62,7 +63,15 @@ void CGlimmerixView::ShowCellInPane(int col, int row)
                 names.push_back(CellName(c, r));
         return names;
     }();
-    auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd());
+    // Looked up once per main window: a cast at every step of a drag cost as much as showing the text.
+    // The guard forgets a window that went, so a new one made at the same address is cast afresh.
+    static QPointer<CFrameWnd> s_pMainWnd;
+    static IMousePositionPane* s_pPane = nullptr;
+    if (!s_pMainWnd || AfxGetMainWnd() != s_pMainWnd) {
+        s_pMainWnd = AfxGetMainWnd();
+        s_pPane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd());
+    }
+    IMousePositionPane* pane = s_pPane;
     if (!pane)
         return;
     const bool onBoard = col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
@@ -210,7 +219,9 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
 
 bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPointF& point)
 {
-    OnSetCursor();
+    // The screen's density is looked at as the pointer enters; a move only follows a change of tool.
+    if (GetDocument()->m_nTool != m_nCursorTool)
+        OnSetCursor();
     const QPoint onBoard = DocPixelAt(point);
     const int col = CellIndex(onBoard.x());
     const int row = CellIndex(onBoard.y());
