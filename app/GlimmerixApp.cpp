@@ -24,26 +24,24 @@
 #include <QIcon>
 #include <QSettings>
 
-// The recovery keeper hears of the picture on the path the views hear of it: every change that leaves it
-// unsaved is written for recovery, and the file goes when the picture is the saved one again.
+// The recovery keeper is one of the document's listeners, as its views are: every change that leaves the
+// picture unsaved is written for recovery, and the file goes when the picture is the saved one again.
 class CRecoveryListener : public IDocumentView {
 public:
-    CRecoveryListener(CGlimmerixDoc& doc, CRecoveryKeeper& keeper)
-        : m_doc(doc)
-        , m_keeper(keeper)
+    explicit CRecoveryListener(CRecoveryKeeper& keeper)
+        : m_keeper(keeper)
     {
     }
-    void OnDocumentUpdate(CView*, long lHint, CObject*) override
+    void OnDocumentUpdate(CView*, long, CObject*) override { }
+    void OnDocumentModified(bool bModified) override
     {
-        // An undo back to the saved picture clears the flag and tells only of its cells.
-        if (lHint == kHintPictureClean || !m_doc.IsModified())
-            m_keeper.Discard();
-        else
+        if (bModified)
             m_keeper.NoteChange();
+        else
+            m_keeper.Discard();
     }
 
 private:
-    CGlimmerixDoc& m_doc;
     CRecoveryKeeper& m_keeper;
 };
 
@@ -153,7 +151,7 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
     if (cmdInfo.m_nShellCommand == EShell::FileNew)
         OfferRecovery(*doc);
     // Set only now: restoring clears the flag on its way and must not discard what it has just taken over.
-    m_pRecoveryListener = std::make_unique<CRecoveryListener>(*doc, *m_pRecovery);
+    m_pRecoveryListener = std::make_unique<CRecoveryListener>(*m_pRecovery);
     doc->AddView(m_pRecoveryListener.get());
     m_pRecoveryDoc = doc;
 }

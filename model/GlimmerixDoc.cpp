@@ -121,13 +121,6 @@ void CGlimmerixDoc::ReplaceContents(CDocument& source)
     m_placementOrder.Clear();
 }
 
-void CGlimmerixDoc::SetModifiedFlag(bool bModified)
-{
-    CDocument::SetModifiedFlag(bModified);
-    if (!bModified)
-        UpdateAllViews(nullptr, kHintPictureClean, nullptr);
-}
-
 void CGlimmerixDoc::NoteSavedState()
 {
     if (!IsModified()) {
@@ -153,8 +146,7 @@ bool CGlimmerixDoc::Step(bool redo, std::vector<std::pair<int, int>>& touched)
     if (!(redo ? m_history.Redo(m_mapPegs, touched, &m_guide) : m_history.Undo(m_mapPegs, touched, &m_guide)))
         return false;
     PixelsChanged({ touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end() });
-    // Not a save: the cells the caller tells the views of carry the news, flag and all.
-    CDocument::SetModifiedFlag(!m_history.IsAtSaved());
+    SetModifiedFlag(!m_history.IsAtSaved());
     return true;
 }
 
@@ -431,7 +423,7 @@ bool CGlimmerixDoc::TakeBackEdits(const CUndoHistory::CMark& mark)
         return false;
     if (touched.empty())
         return true;
-    CDocument::SetModifiedFlag(!m_history.IsAtSaved()); // told with the cells, as by Step
+    SetModifiedFlag(!m_history.IsAtSaved());
     PixelsChanged(touched);
     CCellsHint hint;
     hint.m_cells = std::move(touched);

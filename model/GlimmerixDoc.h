@@ -36,10 +36,6 @@ struct CPegEdit {
 enum EPictureHint : long {
     kHintWholePicture = 0, // anything may have changed: the board is redrawn; pHint is null
     kHintCells = 1, // only the cells a CCellsHint names changed: those are repainted, nothing else
-    // The modified flag was cleared by a save, an open or a new picture: nothing to repaint; pHint is
-    // null. An undo, redo or take-back that brings the picture back to the saved one clears the flag too,
-    // but tells only of its cells: a listener reads the flag then.
-    kHintPictureClean = 2,
 };
 
 // The cells of a kHintCells update, each by its top-left board pixel (x, y).
@@ -68,7 +64,6 @@ public:
     // Takes the pegs and the guide source read; the undo history is dropped, since its steps were the old
     // picture's.
     void ReplaceContents(CDocument& source) override;
-    void SetModifiedFlag(bool bModified = true) override;
     bool OnNewDocument() override; // empties the picture, tool back to Red
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
 

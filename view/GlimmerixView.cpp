@@ -114,8 +114,6 @@ void CGlimmerixView::OnInitialUpdate()
 
 void CGlimmerixView::OnUpdate(CView*, long lHint, CObject* pHint)
 {
-    if (lHint == kHintPictureClean)
-        return; // saved or opened: the board shows what it showed
     if (lHint == kHintCells && pHint) {
         RepaintCells(static_cast<const CCellsHint*>(pHint)->m_cells);
         return;

@@ -34,14 +34,15 @@ public:
 
 const std::vector<PegAt> kFilePegs { { "32,48", 0, 48, 32 }, { "5,10", 1, 160, 80 } };
 
-// Counts the clearings of the modified flag the views are told of, as the recovery keeper hears them.
+// Counts the clearings of the modified flag, as the recovery keeper hears them.
 class CCleanCounter : public IDocumentView {
 public:
     explicit CCleanCounter(int& count)
         : m_count(count)
     {
     }
-    void OnDocumentUpdate(CView*, long lHint, CObject*) override { m_count += lHint == kHintPictureClean; }
+    void OnDocumentUpdate(CView*, long, CObject*) override { }
+    void OnDocumentModified(bool bModified) override { m_count += !bModified; }
 
 private:
     int& m_count;
