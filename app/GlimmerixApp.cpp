@@ -42,15 +42,34 @@ CGlimmerixApp::CGlimmerixApp()
 {
 }
 
+// The recovery keeper is one of the document's listeners, as its views are: every change that leaves the
+// picture unsaved is written for recovery, and the file goes when the picture is the saved one again.
+class CRecoveryListener : public IDocumentView {
+public:
+    explicit CRecoveryListener(CRecoveryKeeper& keeper)
+        : m_keeper(keeper)
+    {
+    }
+    void OnDocumentUpdate(CView*, long, CObject*) override { }
+    void OnDocumentModified(bool bModified) override
+    {
+        if (bModified)
+            m_keeper.NoteChange();
+        else
+            m_keeper.Discard();
+    }
+
+private:
+    CRecoveryKeeper& m_keeper;
+};
+
 CGlimmerixApp::~CGlimmerixApp()
 {
     if (m_pSounds)
         SetSoundBoard(m_pOuterSoundBoard);
-    // The document may outlive the keeper; its hooks must not.
-    if (m_pRecoveryDoc) {
-        m_pRecoveryDoc->m_onPictureChanged = nullptr;
-        m_pRecoveryDoc->m_onPictureClean = nullptr;
-    }
+    // The document may outlive the keeper; its listener must not stay registered.
+    if (m_pRecoveryDoc)
+        m_pRecoveryDoc->RemoveView(m_pRecoveryListener.get());
     if (m_pConfinedDialogs)
         SetFileDialogs(m_pConfinedDialogs->Inner());
 }
@@ -154,9 +173,8 @@ void CGlimmerixApp::StartRecovery(const CCommandLineInfo& cmdInfo)
     if (cmdInfo.m_nShellCommand == EShell::FileNew)
         OfferRecovery(*doc);
     // Set only now: restoring clears the flag on its way and must not discard what it has just taken over.
-    CRecoveryKeeper* keeper = m_pRecovery.get();
-    doc->m_onPictureChanged = [keeper] { keeper->NoteChange(); };
-    doc->m_onPictureClean = [keeper] { keeper->Discard(); };
+    m_pRecoveryListener = std::make_unique<CRecoveryListener>(*m_pRecovery);
+    doc->AddView(m_pRecoveryListener.get());
     m_pRecoveryDoc = doc;
 }
 

@@ -11,6 +11,7 @@
 class CCommandLineInfo;
 class CGlimmerixDoc;
 class CRecoveryKeeper;
+class CRecoveryListener;
 class CSounds;
 
 class CGlimmerixApp : public CWinApp {
@@ -71,7 +72,9 @@ private:
     SClassroomSettings m_classroom;
     std::unique_ptr<CConfinedFileDialogs> m_pConfinedDialogs;
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
-    CGlimmerixDoc* m_pRecoveryDoc = nullptr; // whose change hooks reach m_pRecovery
+    // Hears of the picture's changes as the views do, and passes them on to m_pRecovery.
+    std::unique_ptr<CRecoveryListener> m_pRecoveryListener;
+    CGlimmerixDoc* m_pRecoveryDoc = nullptr; // the document m_pRecoveryListener is registered with
     // Null until a windowed start has made its window. The board set before it (a test's) is where the
     // sounds go, and comes back when the application goes.
     std::unique_ptr<CSounds> m_pSounds;

@@ -102,7 +102,7 @@ public:
 
     void Play(ESound sound)
     {
-        if (m_device.isNull() || !m_pacer.Admit(sound, CSoundPacer::TClock::now()))
+        if (m_device.isNull())
             return;
         m_mixer.Start(sound);
         // Closed after a pause, or run dry on a busy machine, when it stands idle and is fed no more: a
@@ -122,7 +122,6 @@ private:
     QAudioFormat m_format;
     std::unique_ptr<QAudioSink> m_sink; // null while closed
     QTimer m_closeTimer { this };
-    CSoundPacer m_pacer;
 };
 
 CSoundEffects::CSoundEffects()
@@ -148,6 +147,8 @@ void CSoundEffects::Load()
 
 void CSoundEffects::Play(ESound sound)
 {
+    if (!m_pacer.Admit(sound, CSoundPacer::TClock::now()))
+        return;
     QMetaObject::invokeMethod(
         m_pWorker, [w = m_pWorker, sound] { w->Play(sound); }, Qt::QueuedConnection);
 }

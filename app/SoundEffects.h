@@ -31,11 +31,14 @@ public:
     // Reads the sounds from the resources and finds the device, on the sound thread; a Play before that
     // is done is dropped. Once is enough.
     void Load();
-    // Hands the sound to the sound thread and returns.
+    // Hands the sound to the sound thread and returns; a tick too soon after the last is dropped here.
     void Play(ESound sound) override;
 
 private:
     class CWorker;
+    // On the calling thread: handing a tick to the sound thread costs more than the drag step it sounds
+    // for, and a fast drag asks for many more ticks than are heard.
+    CSoundPacer m_pacer;
     QThread m_thread;
     CWorker* m_pWorker; // lives on m_thread; deleted there when it ends
 };

@@ -61,15 +61,18 @@ void CGlimmerixDoc::OnUpdateToolCommand(CCmdUI* pCmdUI)
 
 void CGlimmerixDoc::OnEditUndo()
 {
-    CCellsHint hint;
-    if (Undo(hint.m_cells))
-        UpdateAllViews(nullptr, kHintCells, &hint);
+    StepAndTell(false);
 }
 
 void CGlimmerixDoc::OnEditRedo()
 {
+    StepAndTell(true);
+}
+
+void CGlimmerixDoc::StepAndTell(bool redo)
+{
     CCellsHint hint;
-    if (Redo(hint.m_cells))
+    if (Step(redo, hint.m_cells))
         UpdateAllViews(nullptr, kHintCells, &hint);
 }
 
@@ -133,13 +136,6 @@ void CGlimmerixDoc::ReplaceContents(CDocument& source)
     m_placementOrder.Clear();
 }
 
-void CGlimmerixDoc::SetModifiedFlag(bool bModified)
-{
-    CDocument::SetModifiedFlag(bModified);
-    if (!bModified && m_onPictureClean)
-        m_onPictureClean();
-}
-
 void CGlimmerixDoc::NoteSavedState()
 {
     if (!IsModified()) {
@@ -150,30 +146,22 @@ void CGlimmerixDoc::NoteSavedState()
 
 bool CGlimmerixDoc::Undo(std::vector<std::pair<int, int>>& touched)
 {
-    NoteSavedState();
-    const std::size_t first = touched.size();
-    if (!m_history.Undo(m_mapPegs, touched, &m_guide))
-        return false;
-    PixelsChanged({ touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end() });
-    const bool modified = !m_history.IsAtSaved();
-    // A picture back at its saved state must not be written for recovery after the flag is cleared.
-    if (modified && m_onPictureChanged)
-        m_onPictureChanged();
-    SetModifiedFlag(modified);
-    return true;
+    return Step(false, touched);
 }
 
 bool CGlimmerixDoc::Redo(std::vector<std::pair<int, int>>& touched)
 {
+    return Step(true, touched);
+}
+
+bool CGlimmerixDoc::Step(bool redo, std::vector<std::pair<int, int>>& touched)
+{
     NoteSavedState();
     const std::size_t first = touched.size();
-    if (!m_history.Redo(m_mapPegs, touched, &m_guide))
+    if (!(redo ? m_history.Redo(m_mapPegs, touched, &m_guide) : m_history.Undo(m_mapPegs, touched, &m_guide)))
         return false;
     PixelsChanged({ touched.begin() + static_cast<std::ptrdiff_t>(first), touched.end() });
-    const bool modified = !m_history.IsAtSaved();
-    if (modified && m_onPictureChanged)
-        m_onPictureChanged();
-    SetModifiedFlag(modified);
+    SetModifiedFlag(!m_history.IsAtSaved());
     return true;
 }
 
@@ -330,8 +318,6 @@ void CGlimmerixDoc::CellsChanged(const std::vector<CCell>& changed, std::size_t 
     if (changed.empty())
         return;
     SetModifiedFlag(true);
-    if (m_onPictureChanged)
-        m_onPictureChanged();
     if (m_guide) {
         for (const CCell& cell : changed)
             UpdateRing(cell);
@@ -362,7 +348,8 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
 bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
     const std::function<void(int col, int row, const CPegEdit& edit)>& changed)
 {
-    std::vector<CCell> line;
+    std::vector<CCell>& line = m_lineCells;
+    line.clear();
     bool first = true;
     ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
         if (!std::exchange(first, false))
@@ -371,7 +358,8 @@ bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPe
     if (line.empty() || !(IsColour(kind) || kind == EPegKind::Hole))
         return false;
     NoteSavedState();
-    std::vector<CCell> edited;
+    std::vector<CCell>& edited = m_lineEdited;
+    edited.clear();
     EditCells(line, EKeyForm::Drag, kind, edited);
     // The line's own cells come first in edited; the caller paints those, the views get the images.
     std::size_t own = 0;
@@ -450,10 +438,7 @@ bool CGlimmerixDoc::TakeBackEdits(const CUndoHistory::CMark& mark)
         return false;
     if (touched.empty())
         return true;
-    const bool modified = !m_history.IsAtSaved();
-    if (modified && m_onPictureChanged)
-        m_onPictureChanged();
-    SetModifiedFlag(modified);
+    SetModifiedFlag(!m_history.IsAtSaved());
     PixelsChanged(touched);
     CCellsHint hint;
     hint.m_cells = std::move(touched);
@@ -532,8 +517,6 @@ bool CGlimmerixDoc::RemoveGuide()
     m_guide.reset();
     RecountRings();
     SetModifiedFlag(true);
-    if (m_onPictureChanged)
-        m_onPictureChanged();
     CCellsHint hint;
     hint.m_cells = std::move(touched);
     UpdateAllViews(nullptr, kHintCells, &hint);

@@ -52,10 +52,6 @@ public:
     // Every edit by every tool is repeated at the cells' mirror images. A way of drawing, not part of the
     // picture: the file does not hold it, and New and Open keep it.
     EMirror m_nMirror = EMirror::Off;
-    // Told after each change to the picture (an edit that changed something, an undo, a redo) that left it
-    // modified, and whenever the modified flag is cleared. Either may be empty.
-    std::function<void()> m_onPictureChanged;
-    std::function<void()> m_onPictureClean;
     // Told once per guide, when an edit (or an undo or redo) fills the last of its rings. May be empty.
     std::function<void()> m_onGuideComplete;
 
@@ -68,13 +64,13 @@ public:
     // Takes the pegs and the guide source read; the undo history is dropped, since its steps were the old
     // picture's.
     void ReplaceContents(CDocument& source) override;
-    void SetModifiedFlag(bool bModified = true) override;
     bool OnNewDocument() override; // empties the picture, tool back to Red
     bool OnCmdMsg(unsigned nID, CCmdUI* pCmdUI) override;
 
     // Every edit below goes through one place that repeats it at the mirror images of its cells (each cell
     // edited once however often it comes up), updates the guide's rings and, for the cells the caller did
-    // not ask for and so does not repaint itself, tells the views (kHintCells).
+    // not ask for, tells the views (kHintCells). The cells the caller asked for are its to tell: the view
+    // tells every view of them through UpdateAllViews, as it tells of everything else it edits.
 
     // Puts a peg of a colour kind into the cell at column col, row row, or with Hole pulls its pegs out.
     // Acts on every record standing in that cell whatever its key: a colour recolours them all (even to
@@ -86,7 +82,8 @@ public:
     // The next stretch of a stroke: each cell of the straight line from (fromCol, fromRow) to (toCol, toRow)
     // but the first, which the stroke has edited already, edited in order as EditCell(col, row,
     // EKeyForm::Drag, kind) edits it, into the same open stroke. Cells off the board are passed over.
-    // Calls changed with each cell of the line that changed. True when any did.
+    // Calls changed with each cell of the line that changed; changed must not edit the picture. True when
+    // any did.
     bool EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
         const std::function<void(int col, int row, const CPegEdit& edit)>& changed);
 
@@ -126,7 +123,8 @@ public:
 
     // Strokes: the edits since the last EndStroke are one step. Undo and Redo end the open stroke, then
     // set the modified flag by whether the picture is the one last saved (or opened), and add the top-left
-    // pixels of each cell whose records changed to touched. False: nothing to undo or redo.
+    // pixels of each cell whose records changed to touched. False: nothing to undo or redo. Telling the
+    // views is left to the caller (OnEditUndo, OnEditRedo).
     void EndStroke() { m_history.EndStroke(); }
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
@@ -159,6 +157,10 @@ public:
 private:
     // A clear modified flag says the picture is the one on disk: the history learns it at its next step.
     void NoteSavedState();
+    // Undo's and Redo's one body.
+    bool Step(bool redo, std::vector<std::pair<int, int>>& touched);
+    // OnEditUndo's and OnEditRedo's: the step, then every view told of its cells.
+    void StepAndTell(bool redo);
     // One cell, no mirror, nothing told: true when its records changed.
     bool EditOneCell(int col, int row, EKeyForm form, EPegKind kind);
     // The one place where tools change cells: each cell on the board and, under m_nMirror, its images,
@@ -182,4 +184,8 @@ private:
     std::size_t m_nRings = 0;
     bool m_bGuideToldComplete = false;
     CPlacementOrder m_placementOrder;
+    // EditLine's cells of the line and cells edited, kept to reuse their room: a drag draws a line at
+    // every move.
+    std::vector<CCell> m_lineCells;
+    std::vector<CCell> m_lineEdited;
 };

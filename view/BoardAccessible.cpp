@@ -132,6 +132,10 @@ CBoardAccessible::EventSink g_sink = &QAccessible::updateAccessibility;
 
 bool Listened(const CGlimmerixView* view)
 {
+    // Qt looks up the event's interface before it finds that no screen reader runs: a drag would pay
+    // for that at every cell.
+    if (g_sink == &QAccessible::updateAccessibility && !QAccessible::isActive())
+        return false;
     return std::find(Asked().begin(), Asked().end(), view) != Asked().end();
 }
 

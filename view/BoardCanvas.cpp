@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -99,6 +100,55 @@ template <typename Visit> void ForEachPeg(const CMapStringToOb& pegs, Visit&& vi
         [&visit](std::string_view, const CObject& value) { visit(static_cast<const CPeg&>(value)); });
 }
 
+constexpr int kCells = kBoardColumns * kBoardRows;
+
+// What each of the board's cells shows once every peg is drawn: the art of the last peg standing in it in
+// map order, which is what drawing them one over the other leaves, or empty. Null when some peg is not
+// in a hole of the board (a file may put one anywhere): such a peg covers parts of cells, and the
+// picture must be drawn peg by peg.
+using TCellArt = std::array<const uchar*, kCells>; // each cell's art's pixels, or null
+template <typename ArtOf> std::unique_ptr<TCellArt> CellArt(const CMapStringToOb& pegs, ArtOf&& artOf)
+{
+    auto cells = std::make_unique<TCellArt>();
+    cells->fill(nullptr);
+    bool inHoles = true;
+    pegs.ForEach([&](std::string_view, const CObject& value) {
+        const auto& peg = static_cast<const CPeg&>(value);
+        if (peg.m_nX < 0 || peg.m_nY < 0 || peg.m_nX >= kBoardWidth || peg.m_nY >= kBoardHeight
+            || peg.m_nX % kCell != 0 || peg.m_nY % kCell != 0) {
+            inHoles = false;
+            return;
+        }
+        if (const QImage* art = artOf(peg))
+            (*cells)[static_cast<std::size_t>(peg.m_nY / kCell * kBoardColumns + peg.m_nX / kCell)]
+                = art->constBits();
+    });
+    return inHoles ? std::move(cells) : nullptr;
+}
+
+bool IsPlainCellArt(const QImage* art)
+{
+    return !art
+        || (art->format() == QImage::Format_RGB32 && art->width() == kCell && art->height() == kCell
+            && art->bytesPerLine() == static_cast<qsizetype>(kCellRowBytes));
+}
+
+// The board's 640x480 pixels written once, row by row: each cell's art, or empty's where it has none.
+// Empty is plain cell art (IsPlainCellArt), as every cell's art is.
+void DrawCells(const CCanvasBits& canvas, const TCellArt& cells, const QImage& empty)
+{
+    const uchar* emptyBits = empty.constBits();
+    for (int cellRow = 0; cellRow < kBoardRows; ++cellRow) {
+        const uchar* const* rowArt = cells.data() + cellRow * kBoardColumns;
+        for (int y = 0; y < kCell; ++y) {
+            uchar* to = canvas.bits + (cellRow * kCell + y) * canvas.stride;
+            const std::size_t from = y * kCellRowBytes;
+            for (int col = 0; col < kBoardColumns; ++col, to += kCellRowBytes)
+                std::memcpy(to, (rowArt[col] ? rowArt[col] : emptyBits) + from, kCellRowBytes);
+        }
+    }
+}
+
 } // namespace
 
 QImage CreateCanvas()
@@ -120,16 +170,24 @@ void DrawUnlitBoard(QImage& canvas, const CMapStringToOb& pegs)
     assert(canvas.format() == QImage::Format_RGB32 && canvas.width() == kCanvasWidth
         && canvas.height() == kCanvasHeight);
     const CCanvasBits bits(canvas);
+    const CKindArt<&PegArt::UnlitImage> unlit;
+
+    // A hole under a peg is never seen: a picture of pegs in holes writes each cell once.
+    const QImage& hole = PegArt::HoleImage();
+    if (IsPlainCellArt(&hole) && std::all_of(unlit.images.begin(), unlit.images.end(), IsPlainCellArt)) {
+        if (const auto cells = CellArt(pegs, [&unlit](const CPeg& peg) { return unlit[peg.GetKind()]; })) {
+            DrawCells(bits, *cells, hole);
+            return;
+        }
+    }
 
     // One band of 40 holes, then that band copied down the board: 1,200 tiles for the cost of 30 bands.
-    const QImage& hole = PegArt::HoleImage();
     for (int x = 0; x < kBoardWidth; x += kCell)
         CopyCell(bits, x, 0, hole);
     const std::size_t boardRowBytes = kBoardWidth * 4;
     for (int y = kCell; y < kBoardHeight; ++y)
         std::memcpy(bits.bits + y * bits.stride, bits.bits + (y % kCell) * bits.stride, boardRowBytes);
 
-    const CKindArt<&PegArt::UnlitImage> unlit;
     ForEachPeg(pegs, [&bits, &unlit](const CPeg& peg) {
         if (const QImage* art = unlit[peg.GetKind()])
             CopyCell(bits, peg.m_nX, peg.m_nY, *art);
@@ -139,11 +197,38 @@ void DrawUnlitBoard(QImage& canvas, const CMapStringToOb& pegs)
 bool DrawLitPicture(QImage& canvas, const CMapStringToOb& pegs)
 {
     assert(canvas.format() == QImage::Format_RGB32);
-    canvas.fill(kBlack);
-    const CCanvasBits bits(canvas);
-
     const CKindArt<&PegArt::LitImage> lit;
     bool everyPegDrawn = true;
+    const auto litArt = [&lit, &everyPegDrawn](const CPeg& peg) {
+        const QImage* art = lit[peg.GetKind()];
+        everyPegDrawn = everyPegDrawn && art;
+        return art;
+    };
+
+    // Black under a peg is never seen: a picture of pegs in holes writes each cell once, and only the
+    // canvas's spare column and row are filled black besides.
+    if (canvas.width() == kCanvasWidth && canvas.height() == kCanvasHeight
+        && std::all_of(lit.images.begin(), lit.images.end(), IsPlainCellArt)) {
+
+        if (const auto cells = CellArt(pegs, litArt)) {
+            static const QImage kBlackCell = [] {
+                QImage black(kCell, kCell, QImage::Format_RGB32);
+                black.fill(kBlack);
+                return black;
+            }();
+            const CCanvasBits bits(canvas);
+            DrawCells(bits, *cells, kBlackCell);
+            for (int y = 0; y < kBoardHeight; ++y)
+                reinterpret_cast<std::uint32_t*>(bits.bits + y * bits.stride)[kBoardWidth] = kBlack;
+            auto* lastRow = reinterpret_cast<std::uint32_t*>(bits.bits + kBoardHeight * bits.stride);
+            std::fill(lastRow, lastRow + kCanvasWidth, kBlack);
+            return everyPegDrawn;
+        }
+        everyPegDrawn = true; // the pegs are drawn one by one below, and counted again
+    }
+
+    canvas.fill(kBlack);
+    const CCanvasBits bits(canvas);
     ForEachPeg(pegs, [&bits, &lit, &everyPegDrawn](const CPeg& peg) {
         if (const QImage* art = lit[peg.GetKind()])
             CopyCell(bits, peg.m_nX, peg.m_nY, *art);

@@ -7,6 +7,7 @@
 #include "BoardCanvas.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
+#include "GlimmerixViewSeam.h"
 #include "GuideRings.h"
 #include "MousePositionPane.h"
 #include "PegArt.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QRegion>
 #include <QScrollBar>
@@ -62,7 +64,15 @@ void CGlimmerixView::ShowCellInPane(int col, int row)
                 names.push_back(CellName(c, r));
         return names;
     }();
-    auto* pane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd());
+    // Looked up once per main window: a cast at every step of a drag cost as much as showing the text.
+    // The guard forgets a window that went, so a new one made at the same address is cast afresh.
+    static QPointer<CFrameWnd> s_pMainWnd;
+    static IMousePositionPane* s_pPane = nullptr;
+    if (!s_pMainWnd || AfxGetMainWnd() != s_pMainWnd) {
+        s_pMainWnd = AfxGetMainWnd();
+        s_pPane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd());
+    }
+    IMousePositionPane* pane = s_pPane;
     if (!pane)
         return;
     const bool onBoard = col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
@@ -134,11 +144,35 @@ void CGlimmerixView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
         painter.fillRect(part, kBackground);
 }
 
-void CGlimmerixView::PaintCell(int x, int y)
+void CGlimmerixView::PaintCell(int x, int y, const QImage& image)
 {
-    DrawCellImage(m_bmpCanvas, x, y, m_bmpPeg);
+    DrawCellImage(m_bmpCanvas, x, y, image);
     viewport()->update(ViewportRectOf(QRect(x, y, kCellSize, kCellSize)));
     CBoardAccessible::NotifyCellChanged(this, CellIndex(x), CellIndex(y));
+}
+
+void CGlimmerixViewSeam::PaintCell(CGlimmerixView& view, int x, int y, const QImage& image)
+{
+    view.PaintCell(x, y, image);
+}
+
+void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
+{
+    if (m_bmpCanvas.isNull())
+        return;
+    for (const auto& [x, y] : cells) {
+        // A file's kind without images leaves the empty hole, as a redraw of the board shows it.
+        const QImage* image = PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
+        PaintCell(x, y, image ? *image : PegArt::HoleImage());
+    }
+}
+
+void CGlimmerixView::TellEdited()
+{
+    if (m_hintEdited.m_cells.empty())
+        return;
+    GetDocument()->UpdateAllViews(nullptr, kHintCells, &m_hintEdited);
+    m_hintEdited.m_cells.clear();
 }
 
 QRect CGlimmerixView::CellRect(int col, int row) const
@@ -154,13 +188,10 @@ std::optional<QPoint> CGlimmerixView::CellAt(const QPoint& point) const
     return QPoint(CellIndex(onBoard.x()), CellIndex(onBoard.y()));
 }
 
-std::optional<EPegKind> CGlimmerixView::PrepareToolPeg()
+std::optional<EPegKind> CGlimmerixView::ToolKind() const
 {
     const CToolRow* row = FindTool(GetDocument()->m_nTool);
-    if (!row || !row->kind)
-        return std::nullopt;
-    m_bmpPeg = *PegArt::UnlitImage(*row->kind); // shared, not copied: the art is decoded once per run
-    return row->kind;
+    return row ? row->kind : std::nullopt;
 }
 
 bool CGlimmerixView::OnLButtonDown(const QPointF& point)
@@ -172,7 +203,7 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
     const int row = CellIndex(onBoard.y());
     // The drag that may follow fills its line from here, even from a press beside the board.
     m_ptStrokeCell = QPoint(col, row);
-    const std::optional<EPegKind> kind = PrepareToolPeg();
+    const std::optional<EPegKind> kind = ToolKind();
     if (!kind)
         return false;
     // Beyond the board a peg would be saved with the picture yet never be seen.
@@ -181,14 +212,17 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
     if (!GetDocument()->EditCell(col, row, EKeyForm::Click, *kind).changed)
         return false;
     m_ptLastUsedCell = QPoint(col, row);
-    PaintCell(col * kCellSize, row * kCellSize);
+    m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+    TellEdited();
     PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
     return true;
 }
 
 bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPointF& point)
 {
-    OnSetCursor();
+    // The screen's density is looked at as the pointer enters; a move only follows a change of tool.
+    if (GetDocument()->m_nTool != m_nCursorTool)
+        OnSetCursor();
     const QPoint onBoard = DocPixelAt(point);
     const int col = CellIndex(onBoard.x());
     const int row = CellIndex(onBoard.y());
@@ -212,7 +246,7 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     }
 
     const std::optional<QPoint> from = std::exchange(m_ptStrokeCell, QPoint(col, row));
-    const std::optional<EPegKind> kind = PrepareToolPeg();
+    const std::optional<EPegKind> kind = ToolKind();
     if (!kind)
         return false;
     CGlimmerixDoc* doc = GetDocument();
@@ -222,16 +256,20 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
         if (!doc->EditCell(col, row, EKeyForm::Drag, *kind).changed)
             return false;
         m_ptLastUsedCell = QPoint(col, row);
-        PaintCell(cell.left(), cell.top());
+        m_hintEdited.m_cells.emplace_back(cell.left(), cell.top());
+        TellEdited();
         PlaySound(ESound::Tick);
         return true;
     }
     // The pointer is reported only now and then: a fast stroke jumps cells, and the line fills them.
-    return doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
-        m_ptLastUsedCell = QPoint(c, r);
-        PaintCell(c * kCellSize, r * kCellSize);
-        PlaySound(ESound::Tick);
-    });
+    const bool changed
+        = doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
+              m_ptLastUsedCell = QPoint(c, r);
+              m_hintEdited.m_cells.emplace_back(c * kCellSize, r * kCellSize);
+              PlaySound(ESound::Tick);
+          });
+    TellEdited();
+    return changed;
 }
 
 bool CGlimmerixView::OnSetCursor()
@@ -405,16 +443,4 @@ void CGlimmerixView::paintEvent(QPaintEvent* event)
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
     painter.drawRect(cell.adjusted(1, 1, -2, -2));
-}
-
-void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
-{
-    if (m_bmpCanvas.isNull())
-        return;
-    for (const auto& [x, y] : cells) {
-        // A file's kind without images leaves the empty hole, as a redraw of the board shows it.
-        const QImage* image = PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
-        m_bmpPeg = image ? *image : PegArt::HoleImage();
-        PaintCell(x, y);
-    }
 }

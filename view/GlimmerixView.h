@@ -3,6 +3,7 @@
 // and saves or copies the lit picture.
 #pragma once
 
+#include "GlimmerixDoc.h"
 #include "LightShowModes.h"
 #include "PegKinds.h"
 #include "ScrollView.h"
@@ -14,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-class CGlimmerixDoc;
 class QPointingDevice;
 class QTabletEvent;
 class QTouchEvent;
@@ -41,15 +41,11 @@ public:
     void OnDraw(QPainter& painter) override; // copies the board part of the canvas
     void OnEraseBkgnd(QPainter& painter, const QRect& rect) override; // grey around the board
 
-    // Copies m_bmpPeg into the canvas with its top-left at board pixel (x, y) and repaints that cell
-    // only. Any x and y: what falls outside the canvas is clipped.
-    void PaintCell(int x, int y);
-
-    // The current tool's peg kind with its unlit image (the hole for Delete) put in m_bmpPeg; empty and
-    // m_bmpPeg untouched for Select.
-    std::optional<EPegKind> PrepareToolPeg();
+    // The current tool's peg kind (the hole for Delete); empty for Select.
+    std::optional<EPegKind> ToolKind() const;
     // Points are in viewport pixels, at any zoom. Each returns true when it changed the picture or, for
-    // a move, when it had nothing to edit; false when it stopped short.
+    // a move, when it had nothing to edit; false when it stopped short. What they change every view
+    // (this one too) is told of through the document, and shows in OnUpdate.
     bool OnLButtonDown(const QPointF& point);
     bool OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, const QPointF& point);
     bool OnSetCursor(); // the tool's cursor, the arrow for Select; true when the tool has one
@@ -91,7 +87,6 @@ public:
     // Kept for the run, across New and Open, so a drag edits each cell once until it leaves and comes back.
     static QRect s_rectLastCell;
 
-    QImage m_bmpPeg; // the image PaintCell copies; the caller puts it here first
     QImage m_bmpCanvas; // kCanvasWidth x kCanvasHeight; null until the first OnInitialUpdate
 
 protected:
@@ -107,6 +102,17 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    friend struct CGlimmerixViewSeam;
+
+    // Copies image into the canvas with its top-left at board pixel (x, y), repaints that cell only and
+    // tells screen readers its name may have changed. Any x and y: what falls outside the canvas is
+    // clipped. Only OnUpdate paints cells: every edit, undo and redo reaches it through the document.
+    void PaintCell(int x, int y, const QImage& image);
+    // Each cell (top-left board pixels) drawn as the document shows it now. Whatever else is drawn into
+    // a cell (rings, previews) goes beside the peg here, so every repaint of the cell keeps it.
+    void RepaintCells(const std::vector<std::pair<int, int>>& cells);
+    // Every view is told of the cells this view's own edit changed, in m_hintEdited; then it is emptied.
+    void TellEdited();
     void ChooseZoom(int factor); // SetZoomFactor, kept in the settings
     // A finger or a pen goes through the mouse's own handlers, so it paints exactly as the mouse does.
     void ForwardAsMouse(QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -116,7 +122,6 @@ private:
     // Names the cell in the frame's pointer pane; off the board it names the cell the point would be.
     static void ShowCellInPane(int col, int row);
     void DrawLitCanvas();
-    void RepaintCells(const std::vector<std::pair<int, int>>& cells);
     void MoveFocusCell(int col, int row);
     // Shows the focus cell where the child is looking: under the pointer when it is over the board,
     // else at the cell last painted or focused, else the top-left one.
@@ -135,4 +140,6 @@ private:
     std::optional<QPoint> m_ptStrokeCell;
     // The finger that paints: the first of a touch; -1 once it is lifted, until every finger is.
     int m_nTouchId = -1;
+    // The cells an edit of this view changed, until TellEdited; kept to reuse its room at every move.
+    CCellsHint m_hintEdited;
 };

@@ -52,7 +52,6 @@ void CGlimmerixView::OnEditCopy()
         return;
     DrawLitCanvas();
     QGuiApplication::clipboard()->setImage(m_bmpCanvas.copy());
-    m_bmpPeg = QImage();
     OnInitialUpdate();
 }
 
@@ -167,7 +166,6 @@ void CGlimmerixView::OnViewLightsOn()
         dlg.DoModal();
         PlaySound(ESound::LightsOn);
     }
-    m_bmpPeg = QImage();
     OnInitialUpdate();
 }
 
@@ -189,7 +187,6 @@ void CGlimmerixView::OnFileSaveBitmap()
         failure = png ? SavePngFile(path, m_bmpCanvas) : SaveBitmapFile(path, m_bmpCanvas);
     }
     // The unlit board comes back first, so the lit picture never stands behind the message box.
-    m_bmpPeg = QImage();
     OnInitialUpdate();
     if (failure) {
         AfxMessageBox(failure->message,

@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "BoardAccessible.h"
+#include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "PegKinds.h"
 #include "SoundBoard.h"
@@ -77,9 +78,10 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
     case Qt::Key_Enter: {
         CGlimmerixDoc* doc = GetDocument();
         doc->EndStroke();
-        const std::optional<EPegKind> kind = PrepareToolPeg();
+        const std::optional<EPegKind> kind = ToolKind();
         if (kind && doc->EditCell(col, row, EKeyForm::Click, *kind).changed) {
-            PaintCell(col * kCellSize, row * kCellSize);
+            m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+            TellEdited();
             PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
         }
         m_ptLastUsedCell = m_ptFocusCell;
@@ -91,8 +93,12 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
     }
     const std::span<const CToolRow> bar = ColourBarTools();
     if (key >= Qt::Key_1 && key < Qt::Key_1 + static_cast<int>(bar.size())) {
-        // The colour bar's buttons in order; the tool commands only set the tool as well.
-        GetDocument()->m_nTool = bar[static_cast<std::size_t>(key - Qt::Key_1)].tool;
+        // The colour bar's buttons in order, and their commands along the same route as the buttons'.
+        const unsigned command = bar[static_cast<std::size_t>(key - Qt::Key_1)].command;
+        if (auto* frame = dynamic_cast<CFrameWnd*>(window()))
+            frame->RouteCmdMsg(command, nullptr);
+        else
+            RouteCommand({ this, GetDocument() }, command, nullptr);
         OnSetCursor();
         return true;
     }

@@ -11,18 +11,22 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kCanvasBytes = std::size_t { kCanvasWidth } * kCanvasHeight * 4;
+// A full board redrawn, unlit or lit, may cost at most this many copies of the canvas's bytes.
+constexpr double kRedrawGoal = 1.5;
 
 // A peg in every one of the 1,200 holes, all eight colours, keyed as a drag keys them.
 CMapStringToOb FullBoard()
@@ -80,6 +84,62 @@ void BM_DrawLitPicture1200Pegs(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawLitPicture1200Pegs);
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Processor time of this thread: on a machine shared with other work, the time a turn spends waiting for
+// the processor belongs to neither side of a ratio.
+double ThreadSeconds()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+template <typename F> double Seconds(F&& run)
+{
+    const double start = ThreadSeconds();
+    run();
+    return ThreadSeconds() - start;
+}
+
+// The copy, the unlit redraw and the lit one in turn within each iteration, so a machine busy with other
+// work slows all three alike; the medians of the ratios keep one disturbed turn from moving the figures.
+void BM_RedrawOverMemcpy(benchmark::State& state)
+{
+    const CMapStringToOb pegs = FullBoard();
+    std::vector<unsigned char> from(kCanvasBytes, 0x5a), to(kCanvasBytes);
+    QImage canvas = CreateCanvas();
+    std::vector<double> unlitRatios, litRatios;
+    for (auto _ : state) {
+        const double copied = Seconds([&] {
+            std::memcpy(to.data(), from.data(), kCanvasBytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        });
+        const double unlit = Seconds([&] {
+            DrawUnlitBoard(canvas, pegs);
+            benchmark::DoNotOptimize(canvas.constBits());
+            benchmark::ClobberMemory();
+        });
+        const double lit = Seconds([&] {
+            benchmark::DoNotOptimize(DrawLitPicture(canvas, pegs));
+            benchmark::ClobberMemory();
+        });
+        state.SetIterationTime(copied + unlit + lit);
+        unlitRatios.push_back(unlit / copied);
+        litRatios.push_back(lit / copied);
+    }
+    state.counters["unlit_ratio"] = Median(unlitRatios);
+    state.counters["lit_ratio"] = Median(litRatios);
+    state.counters["goal_ratio_max"] = kRedrawGoal;
+}
+BENCHMARK(BM_RedrawOverMemcpy)->UseManualTime()->Iterations(2000);
 
 // In memory: the conversion and the file layout alone, beside Qt's writer into a buffer.
 void BM_QImageSaveBmpToMemory(benchmark::State& state)

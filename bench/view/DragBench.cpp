@@ -6,6 +6,7 @@
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "GlimmerixViewSeam.h"
 #include "MainFrame.h"
 #include "Peg.h"
 #include "PegArt.h"
@@ -27,9 +28,22 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 constexpr int kDragCells = 1000;
+// A drag cell through the handler may cost at most this many one-cell paints.
+constexpr double kDragGoal = 1.5;
+
+// Processor time of this thread: on a machine shared with other work, the time a turn spends waiting for
+// the processor belongs to neither side of a ratio.
+std::chrono::duration<double> ThreadTime()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // The window, with a peg in every one of the 1,200 holes, keyed as a drag keys them.
 struct CBoard {
@@ -176,11 +190,11 @@ void BM_PaintCell(benchmark::State& state)
 {
     CBoard& board = Board();
     board.SetPictureSize(CBoard::kBoardPegs);
-    board.view->m_bmpPeg = *PegArt::UnlitImage(EPegKind::Blue);
+    const QImage& blue = *PegArt::UnlitImage(EPegKind::Blue);
     std::size_t i = 0;
     for (auto _ : state) {
         const QPoint at = board.path[i];
-        board.view->PaintCell(at.x() - 8, at.y() - 8);
+        CGlimmerixViewSeam::PaintCell(*board.view, at.x() - 8, at.y() - 8, blue);
         if (++i == board.path.size()) {
             state.PauseTiming();
             i = 0;
@@ -193,7 +207,8 @@ void BM_PaintCell(benchmark::State& state)
 BENCHMARK(BM_PaintCell);
 
 // The two side by side: blocks of 100 drag cells through the handler and 100 single cell paints take turns,
-// so a busy machine slows both alike. Time is the drag's per block of 100 cells; "ratio" is drag over paint.
+// so a busy machine slows both alike. Time is the drag's per block of 100 cells; "ratio" is drag over paint
+// in elapsed time, "cpu_ratio" in this thread's processor time, which a busy machine does not disturb.
 void BM_DragCellOverPaintCell(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -203,21 +218,26 @@ void BM_DragCellOverPaintCell(benchmark::State& state)
     std::size_t i = 0;
     int tool = 0;
     Clock::duration drag {}, paint {};
+    std::chrono::duration<double> dragCpu {}, paintCpu {};
     for (auto _ : state) {
         // Each block starts with nothing waiting to be painted, as each mouse move does in use.
         QCoreApplication::processEvents();
+        const auto dragCpuStart = ThreadTime();
         const Clock::time_point dragStart = Clock::now();
         for (std::size_t k = 0; k < kBlock; ++k)
             board.view->OnMouseMove(Qt::LeftButton, Qt::NoModifier, board.path[i + k]);
         const Clock::time_point dragEnd = Clock::now();
+        dragCpu += ThreadTime() - dragCpuStart;
         QCoreApplication::processEvents();
-        board.view->m_bmpPeg = *PegArt::UnlitImage(static_cast<EPegKind>(tool));
+        const QImage& peg = *PegArt::UnlitImage(static_cast<EPegKind>(tool));
+        const auto paintCpuStart = ThreadTime();
         const Clock::time_point paintStart = Clock::now();
         for (std::size_t k = 0; k < kBlock; ++k) {
             const QPoint at = board.path[i + k];
-            board.view->PaintCell(at.x() - 8, at.y() - 8);
+            CGlimmerixViewSeam::PaintCell(*board.view, at.x() - 8, at.y() - 8, peg);
         }
         const Clock::time_point paintEnd = Clock::now();
+        paintCpu += ThreadTime() - paintCpuStart;
         drag += dragEnd - dragStart;
         paint += paintEnd - paintStart;
         state.SetIterationTime(std::chrono::duration<double>(dragEnd - dragStart).count());
@@ -231,6 +251,8 @@ void BM_DragCellOverPaintCell(benchmark::State& state)
     }
     state.counters["ratio"]
         = std::chrono::duration<double>(drag).count() / std::chrono::duration<double>(paint).count();
+    state.counters["cpu_ratio"] = dragCpu.count() / paintCpu.count();
+    state.counters["goal_ratio_max"] = kDragGoal;
 }
 BENCHMARK(BM_DragCellOverPaintCell)->UseManualTime();
 
@@ -256,10 +278,10 @@ bool OneCellDragMove(CBoard& board, const QPoint& point)
         return false;
     CGlimmerixView::s_rectLastCell = cell;
     board.frame->SetMousePositionText(kNames[row * 40 + col]);
-    const std::optional<EPegKind> kind = view.PrepareToolPeg();
+    const std::optional<EPegKind> kind = view.ToolKind();
     if (!kind || !view.GetDocument()->EditCell(col, row, EKeyForm::Drag, *kind).changed)
         return false;
-    view.PaintCell(cell.left(), cell.top());
+    CGlimmerixViewSeam::PaintCell(view, cell.left(), cell.top(), *PegArt::UnlitImage(*kind));
     return true;
 }
 

@@ -41,6 +41,13 @@ void CDocument::RemoveView(IDocumentView* pView)
     std::erase(m_viewList, pView);
 }
 
+void CDocument::SetModifiedFlag(bool bModified)
+{
+    m_bModified = bModified;
+    for (IDocumentView* view : m_viewList)
+        view->OnDocumentModified(bModified);
+}
+
 void CDocument::UpdateAllViews(CView* pSender, long lHint, CObject* pHint)
 {
     for (IDocumentView* view : m_viewList)

@@ -17,6 +17,10 @@ class IDocumentView {
 public:
     // pSender is the view that made the change and shows it already (it ignores the call), or null.
     virtual void OnDocumentUpdate(CView* pSender, long lHint, CObject* pHint) = 0;
+    // Told at every SetModifiedFlag, not only when the flag flips: true after each change (an edit, an undo
+    // that leaves the document unsaved), false when it is the saved one (saved, opened, new, undone back to
+    // it). For whoever keeps unsaved work safe; views show changes through OnDocumentUpdate.
+    virtual void OnDocumentModified(bool /*bModified*/) { }
 
 protected:
     ~IDocumentView() = default;
@@ -44,7 +48,7 @@ public:
     virtual void SetPathName(const std::filesystem::path& path);
 
     virtual bool IsModified() const { return m_bModified; }
-    virtual void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    virtual void SetModifiedFlag(bool bModified = true); // and tells the views (OnDocumentModified)
 
     virtual void DeleteContents();
     // Clears path and modified flag, then DeleteContents.

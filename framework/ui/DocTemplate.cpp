@@ -47,8 +47,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame()
     if (!document || !frame || !view)
         return false;
     document->SetReporter(m_pReporter);
-    view->m_pDocument = document.get();
-    document->AddView(view.get());
+    view->AttachDocument(document.get());
     m_pDocument = std::move(document);
     m_pFrame = std::move(frame);
     if (!m_pFrame->LoadFrame(m_nIDResource, std::move(view))) {

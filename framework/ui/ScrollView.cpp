@@ -100,15 +100,14 @@ void CScrollView::ResizeParentToFit()
     frame->resize(fit);
 }
 
-QPoint CScrollView::DeviceOrigin() const
+QPoint CScrollView::DeviceOrigin(qreal dpr) const
 {
     // Rounded the same way for painting and for the pointer, so both agree on every pixel's edge.
-    const qreal dpr = Dpr();
     const QPoint scroll = GetScrollPosition();
     QPoint origin(-int(std::lround(scroll.x() * dpr)), -int(std::lround(scroll.y() * dpr)));
     if (m_bCentre) {
         // Where the document fits there is no scroll range in that direction, only room to share out.
-        const int step = Step();
+        const int step = Step(dpr);
         const int spareX = int(std::floor(viewport()->width() * dpr)) - m_totalSize.width() * step;
         const int spareY = int(std::floor(viewport()->height() * dpr)) - m_totalSize.height() * step;
         origin += QPoint(std::max(0, spareX) / 2, std::max(0, spareY) / 2);
@@ -119,8 +118,8 @@ QPoint CScrollView::DeviceOrigin() const
 QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
 {
     const qreal dpr = Dpr();
-    const QPoint origin = DeviceOrigin();
-    const int step = Step();
+    const QPoint origin = DeviceOrigin(dpr);
+    const int step = Step(dpr);
     // The device pixel the point lies in, then the document pixel that device pixel belongs to.
     const int dx = int(std::floor(viewportPoint.x() * dpr)) - origin.x();
     const int dy = int(std::floor(viewportPoint.y() * dpr)) - origin.y();
@@ -130,8 +129,8 @@ QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
 QRect CScrollView::ViewportRectOf(const QRect& docRect, bool inside) const
 {
     const qreal dpr = Dpr();
-    const QPoint origin = DeviceOrigin();
-    const int step = Step();
+    const QPoint origin = DeviceOrigin(dpr);
+    const int step = Step(dpr);
     const qreal left = (origin.x() + docRect.left() * step) / dpr;
     const qreal top = (origin.y() + docRect.top() * step) / dpr;
     const qreal right = (origin.x() + (docRect.right() + 1) * step) / dpr;
@@ -169,10 +168,10 @@ void CScrollView::paintEvent(QPaintEvent* event)
     // Device pixels from here on: a logical translation by the scroll position would land between device
     // pixels at a fractional ratio and blur or double every edge.
     const qreal dpr = Dpr();
-    const int step = Step();
+    const int step = Step(dpr);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.scale(1 / dpr, 1 / dpr);
-    painter.translate(DeviceOrigin());
+    painter.translate(DeviceOrigin(dpr));
     painter.scale(step, step);
     OnDraw(painter);
 }
@@ -201,7 +200,7 @@ void CScrollView::UpdateBars()
     const qreal dpr = Dpr();
     m_dprBars = dpr;
     const QSize total = ZoomedSize(m_totalSize, m_nZoom, dpr);
-    const qreal perDoc = Step() / dpr;
+    const qreal perDoc = Step(dpr) / dpr;
     const QSize page(
         int(std::lround(m_pageSize.width() * perDoc)), int(std::lround(m_pageSize.height() * perDoc)));
     const QSize line(

@@ -57,10 +57,14 @@ protected:
 
 private:
     void UpdateBars();
+    // Asking the viewport for its ratio walks up to its screen: the pointer and repaint paths ask once
+    // and hand the ratio on.
     qreal Dpr() const;
-    int Step() const { return DevicePixelsPerDocPixel(m_nZoom, Dpr()); }
+    int Step() const { return Step(Dpr()); }
+    int Step(qreal dpr) const { return DevicePixelsPerDocPixel(m_nZoom, dpr); }
     // The document origin's offset from the viewport's top-left corner, in device pixels.
-    QPoint DeviceOrigin() const;
+    QPoint DeviceOrigin() const { return DeviceOrigin(Dpr()); }
+    QPoint DeviceOrigin(qreal dpr) const;
 
     QSize m_totalSize;
     QSize m_pageSize;

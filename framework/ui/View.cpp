@@ -30,6 +30,12 @@ CView::~CView()
         m_pDocument->RemoveView(this);
 }
 
+void CView::AttachDocument(CDocument* pDocument)
+{
+    m_pDocument = pDocument;
+    pDocument->AddView(this);
+}
+
 void CView::OnInitialUpdate()
 {
     viewport()->update();

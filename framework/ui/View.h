@@ -20,6 +20,9 @@ public:
     ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
+    // Makes this view one of pDocument's views, told of its changes until the view goes. Once per view;
+    // the template does it for the window's view, and another view of the same document is made so too.
+    void AttachDocument(CDocument* pDocument);
 
     // Run after every New and Open. The base repaints the whole view.
     virtual void OnInitialUpdate();
@@ -56,5 +59,4 @@ private:
     void ReportPrintFailure();
 
     CDocument* m_pDocument = nullptr; // owned by the template, which outlives the view
-    friend class CSingleDocTemplate;
 };

@@ -7,6 +7,7 @@
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "GlimmerixViewSeam.h"
 #include "HelpDlg.h"
 #include "MainFrame.h"
 #include "Peg.h"
@@ -703,8 +704,7 @@ private slots:
         QTest::qWait(10);
         CPaintSpy spy;
         View()->viewport()->installEventFilter(&spy);
-        View()->m_bmpPeg = *PegArt::UnlitImage(EPegKind::Green);
-        View()->PaintCell(48, 64);
+        CGlimmerixViewSeam::PaintCell(*View(), 48, 64, *PegArt::UnlitImage(EPegKind::Green));
         QTRY_VERIFY(!spy.m_painted.isEmpty());
         QCOMPARE(spy.m_painted, QRegion(48 - 30, 64 - 20, 16, 16));
         QCOMPARE(View()->m_bmpCanvas.copy(48, 64, 16, 16), PegArt::UnlitImage(EPegKind::Green)->copy());

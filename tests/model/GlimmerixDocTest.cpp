@@ -34,6 +34,20 @@ public:
 
 const std::vector<PegAt> kFilePegs { { "32,48", 0, 48, 32 }, { "5,10", 1, 160, 80 } };
 
+// Counts the clearings of the modified flag, as the recovery keeper hears them.
+class CCleanCounter : public IDocumentView {
+public:
+    explicit CCleanCounter(int& count)
+        : m_count(count)
+    {
+    }
+    void OnDocumentUpdate(CView*, long, CObject*) override { }
+    void OnDocumentModified(bool bModified) override { m_count += !bModified; }
+
+private:
+    int& m_count;
+};
+
 class GlimmerixDocTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -147,7 +161,8 @@ TEST_F(GlimmerixDocTest, OpenClearsTheFlagOnlyOnceThePictureIsReplaced)
     doc.SetReporter(&reporter);
     ASSERT_TRUE(doc.DoOpen(m_dir / "prior.glim"));
     int cleared = 0;
-    doc.m_onPictureClean = [&cleared] { ++cleared; };
+    CCleanCounter counter(cleared);
+    doc.AddView(&counter);
     doc.EditCell(3, 3, EKeyForm::Click, EPegKind::Green);
     for (const char* bad : { "truncated.glim", "otherclass.glim", "missing.glim", "folder.glim" }) {
         SCOPED_TRACE(bad);
@@ -160,6 +175,7 @@ TEST_F(GlimmerixDocTest, OpenClearsTheFlagOnlyOnceThePictureIsReplaced)
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(WriteToBytes(doc.m_mapPegs), WriteToBytes(Picture(kFilePegs)));
     EXPECT_FALSE(doc.CanUndo()); // the old picture's steps do not apply to this one
+    doc.RemoveView(&counter);
 }
 
 TEST_F(GlimmerixDocTest, StartsEmptyWithRedAndSavesTheSameBytesAsThePictureWriter)

@@ -4,6 +4,7 @@
 #include "MapStringToOb.h"
 #include "Peg.h"
 #include "PegArt.h"
+#include "PegKinds.h"
 #include "PictureTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,49 @@ TEST(DrawLitPicture, BlackensTheWholeCanvasSpareColumnAndRowIncluded)
     for (int y = 0; y < kCanvasHeight; ++y)
         for (int x = 0; x < kCanvasWidth; ++x)
             ASSERT_EQ(canvas.pixel(x, y), kBlack) << "pixel " << x << "," << y;
+}
+
+// A picture whose pegs all sit in holes is drawn a cell at a time; one peg anywhere else (a file may put it
+// between holes, beside the board, over the spare column) must still cover its neighbours' parts in map
+// order, exactly as copying every peg's image in turn does.
+TEST(DrawBoard, APegOutsideTheHolesIsDrawnPegByPegInMapOrder)
+{
+    const PegAt kOutside[] = {
+        { "between", 2, 8, 8 },
+        { "spare", 5, 640, 32 },
+        { "left", 4, -8, 64 },
+        { "below", 3, 96, 472 },
+    };
+    for (const PegAt& outside : kOutside) {
+        SCOPED_TRACE(outside.key);
+        const CMapStringToOb pegs = [&] {
+            CMapStringToOb map = SmallPicture();
+            map.SetAt(outside.key, std::make_unique<CPeg>(outside.type, outside.x, outside.y));
+            map.SetAt("0,1", std::make_unique<CPeg>(6, 16, 0)); // a neighbour of "between"
+            return map;
+        }();
+        for (const bool lit : { false, true }) {
+            SCOPED_TRACE(lit ? "lit" : "unlit");
+            QImage expected = SentinelCanvas();
+            if (lit)
+                expected.fill(kBlack);
+            else
+                DrawUnlitBoard(expected, CMapStringToOb());
+            pegs.ForEach([&](std::string_view, const CObject& value) {
+                const auto& peg = static_cast<const CPeg&>(value);
+                const auto kind = static_cast<EPegKind>(peg.m_nType);
+                const QImage* art = lit ? PegArt::LitImage(kind) : PegArt::UnlitImage(kind);
+                if (peg.m_nType >= 0 && peg.m_nType < 8 && art)
+                    DrawCellImage(expected, peg.m_nX, peg.m_nY, *art);
+            });
+            QImage canvas = SentinelCanvas();
+            if (lit)
+                EXPECT_FALSE(DrawLitPicture(canvas, pegs)) << "the picture holds kinds without a lit image";
+            else
+                DrawUnlitBoard(canvas, pegs);
+            EXPECT_TRUE(canvas == expected);
+        }
+    }
 }
 
 // Positions come from files unchecked: any int must clip, never write outside the canvas or crash.

@@ -9,6 +9,7 @@
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlowRenderer.h"
+#include "LetterTyping.h"
 #include "LightShowDlg.h"
 #include "MainFrame.h"
 #include "Peg.h"
@@ -39,6 +40,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <sys/resource.h>
 #include <tuple>
 
@@ -80,6 +82,13 @@ QImage Cell(const QImage& canvas, int col, int row)
 QPoint Centre(int col, int row)
 {
     return { col * 16 + 8, row * 16 + 8 };
+}
+
+std::string Bytes(const CMapStringToOb& pegs)
+{
+    std::ostringstream out;
+    WritePicture(out, pegs);
+    return out.str();
 }
 
 // Runs check on the show once its modal loop runs; the show must then end by check's own input. A show
@@ -680,6 +689,66 @@ private slots:
         m_frame->GetCommandAction(ID_EDIT_REDO)->trigger();
         QCOMPARE(Cell(View()->m_bmpCanvas, 2, 2), *PegArt::UnlitImage(EPegKind::Red));
         QCOMPARE(Cell(View()->m_bmpCanvas, 5, 5), sentinel);
+    }
+
+    // Every change of the picture reaches every view through the document: a second window on the same
+    // picture that missed one (a click, a filled line, a key, a mirror image, a tool, a letter, an undo)
+    // would show a board the child did not draw.
+    void aSecondViewShowsEveryEditOfTheFirst()
+    {
+        SetPegs({ { "5,5", 3, 80, 80 }, { "6,6", 1, 96, 96 } });
+        CGlimmerixView second;
+        second.AttachDocument(Doc());
+        second.OnInitialUpdate();
+        std::unique_ptr<CLetterTyping> word;
+        using T = GlimmerixViewTest;
+        const std::vector<std::pair<const char*, std::function<void(T&)>>> steps {
+            { "click", [](T& t) { t.Click(Centre(2, 2)); } },
+            { "a fast drag fills its line", [](T& t) { t.Drag(Centre(0, 8), { Centre(7, 8) }); } },
+            { "digit key, then space paints the focus cell",
+                [](T& t) {
+                    t.View()->setFocus();
+                    t.View()->OnKeyDown(Qt::Key_3, {});
+                    QCOMPARE(t.Doc()->m_nTool, ColourBarTools()[2].tool);
+                    t.View()->OnKeyDown(Qt::Key_Space, {}); // the first only shows the focus cell
+                    t.View()->OnKeyDown(Qt::Key_Space, {});
+                } },
+            { "delete drag over pegs",
+                [](T& t) {
+                    t.View()->OnKeyDown(Qt::Key_9, {});
+                    t.Drag(Centre(4, 5), { Centre(5, 5), Centre(6, 6) });
+                } },
+            { "mirrored click",
+                [](T& t) {
+                    t.View()->OnKeyDown(Qt::Key_5, {});
+                    t.Doc()->m_nMirror = EMirror::FourWays;
+                    t.Click(Centre(10, 3));
+                    t.Doc()->m_nMirror = EMirror::Off;
+                } },
+            { "fill", [](T& t) { t.Doc()->Fill(20, 20, EPegKind::Blue); } },
+            { "shape",
+                [](T& t) {
+                    t.Doc()->PlaceShape(EShape::Rectangle, { 3, 12 }, { 9, 16 }, false, EPegKind::Red);
+                } },
+            { "letters",
+                [&word](T& t) {
+                    word = std::make_unique<CLetterTyping>(*t.Doc(), CCell { 12, 12 }, EPegKind::Green);
+                    word->Type("Hi");
+                    word->Backspace();
+                    word.reset();
+                } },
+            { "undo", [](T& t) { t.Command(ID_EDIT_UNDO); } },
+            { "undo again", [](T& t) { t.Command(ID_EDIT_UNDO); } },
+            { "redo", [](T& t) { t.Command(ID_EDIT_REDO); } },
+        };
+        for (const auto& [name, act] : steps) {
+            const std::string before = Bytes(Doc()->m_mapPegs);
+            act(*this);
+            QVERIFY2(Bytes(Doc()->m_mapPegs) != before, name);
+            const QImage drawn = Drawn(Doc()->m_mapPegs, false).copy(0, 0, 640, 480);
+            QVERIFY2(second.m_bmpCanvas.copy(0, 0, 640, 480) == drawn, name);
+            QVERIFY2(View()->m_bmpCanvas.copy(0, 0, 640, 480) == drawn, name);
+        }
     }
 
     void saveBitmapFailureIsReportedAndTheBoardComesBack_data()
