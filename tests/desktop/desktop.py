@@ -120,11 +120,29 @@ class XSession:
         wait_until(lambda: self.x("getdisplaygeometry", check=False).returncode == 0, 10,
                    "Xvfb on %s to answer" % self.env["DISPLAY"])
 
-    def start_window_manager(self):
+    def start_window_manager(self, timeout=45):
+        """openbox managing this session's screen, or AssertionError with what openbox and the server said.
+
+        A loaded machine (the sanitizer run beside other tests) can take many seconds before openbox has
+        read its fonts and theme, so the wait is long; it ends early if openbox ends."""
         wm = self.spawn("openbox", ["openbox", "--sm-disable"])
-        # A window manager announces itself on the root window once it manages the screen.
-        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
-                   15, "openbox to manage the screen")
+
+        def managed_or_ended():
+            if wm.poll() is not None:
+                return "ended"
+            # A window manager announces itself on the root window once it manages the screen.
+            check = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
+            return "managed" if "window id" in check.stdout else None
+
+        try:
+            state = wait_until(managed_or_ended, timeout, "openbox to manage the screen", step=0.1)
+        except AssertionError as e:
+            state = str(e)
+        if state != "managed":
+            if state == "ended":
+                state = "openbox ended with status %s" % wm.returncode
+            raise AssertionError("%s on %s\n--- openbox:\n%s\n--- Xvfb:\n%s"
+                                 % (state, self.env["DISPLAY"], self.read("openbox.log"), self.read("Xvfb.log")))
         return wm
 
     # --- processes ------------------------------------------------------------------------------------

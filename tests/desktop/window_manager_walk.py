@@ -94,6 +94,22 @@ class Walk:
         print("  %-28s a red peg, title %r" % ("click on the board", s.title(p.window)))
 
 
+def start_session_with_window_manager(attempts=3):
+    """A fresh server under openbox. A window manager that fails to come up is openbox's or the machine's
+    trouble, not the program's: it is reported and tried again on a new server, and only a repeated
+    failure ends the test."""
+    for attempt in range(1, attempts + 1):
+        session = XSession("under openbox")
+        try:
+            session.start_server()
+            return session, session.start_window_manager()
+        except AssertionError as e:
+            session.close()
+            print("openbox did not come up (attempt %d of %d): %s" % (attempt, attempts, e))
+            if attempt == attempts:
+                raise
+
+
 def main():
     binary = sys.argv[1]
     shots = sys.argv[2] if len(sys.argv) > 2 else None
@@ -106,10 +122,8 @@ def main():
         for old in os.listdir(shots):
             os.remove(os.path.join(shots, old))
 
-    session = XSession("under openbox")
+    session, wm = start_session_with_window_manager()
     try:
-        session.start_server()
-        wm = session.start_window_manager()
         wm_rss_start = rss_kib(wm.pid)
         walk_meter = CpuMeter({"openbox": wm.pid})
         walk_meter.start()
