@@ -102,7 +102,7 @@ bool CDocument::OnOpenDocument(const fs::path& path)
     } catch (const CFileIoError& e) {
         failure = e.Text(full);
     } catch (const std::bad_alloc&) {
-        failure = TranslateText(kTextsContext, CMemoryError::kText);
+        failure = TranslateText(kTextsContext, kTextFailedToOpen);
     } catch (...) {
         // A bug is no fault of the file, and telling the user the file is broken would hide it: it goes
         // on up, only never leaving half a picture behind.
@@ -165,7 +165,7 @@ bool CDocument::DoOpen(const fs::path& path)
     auto* scratch = dynamic_cast<CDocument*>(object.get());
     assert(scratch && "a document that opens files must be dynamically creatable");
     if (!scratch) {
-        ReportFailure(CMemoryError::kText);
+        ReportFailure(TranslateText(kTextsContext, kTextFailedToOpen));
         return false;
     }
     scratch->SetReporter(m_pReporter);

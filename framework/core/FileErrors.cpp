@@ -40,11 +40,6 @@ CFileFormatError::CFileFormatError()
 {
 }
 
-CMemoryError::CMemoryError()
-    : std::runtime_error(kText)
-{
-}
-
 CFileIoError::CFileIoError(ECause cause, std::string fullPath)
     : std::runtime_error(Text(cause, fullPath))
     , m_cause(cause)

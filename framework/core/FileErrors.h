@@ -13,12 +13,8 @@ public:
     static constexpr const char* kText = QT_TRANSLATE_NOOP("Texts", "Unexpected file format.");
 };
 
-// Memory ran out while reading; the user reads the generic open failure.
-class CMemoryError : public std::runtime_error {
-public:
-    CMemoryError();
-    static constexpr const char* kText = QT_TRANSLATE_NOOP("Texts", "Failed to open document.");
-};
+// What the user reads when memory ran out while reading, or the document could not be made at all.
+inline constexpr const char* kTextFailedToOpen = QT_TRANSLATE_NOOP("Texts", "Failed to open document.");
 
 inline constexpr const char* kTextFailedToSave = QT_TRANSLATE_NOOP("Texts", "Failed to save document.");
 // The format error as the user reads it, naming the file, %1.

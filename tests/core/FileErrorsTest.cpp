@@ -48,7 +48,6 @@ TEST(FileErrorText, EachCauseHasItsTextWithThePathInserted)
     // A path holding %1 itself is inserted once, not expanded again.
     EXPECT_EQ(CFileIoError::Text(ECause::FileNotFound, "%1"), "%1 was not found.");
     EXPECT_STREQ(CFileFormatError().what(), "Unexpected file format.");
-    EXPECT_STREQ(CMemoryError().what(), "Failed to open document.");
 }
 
 TEST(FileErrorCause, SystemErrorsMapToTheCauseTheUserUnderstands)
