@@ -45,6 +45,7 @@ std::span<const SAccel> KeyTable();
 
 std::span<const unsigned> MainToolbar();
 std::span<const unsigned> ColorToolbar();
+std::span<const unsigned> ToolsToolbar(); // the drawing tools, in the Tools menu's order
 
 // Status-bar panes in pane order; the first is the message pane.
 std::span<const unsigned> Indicators();
