@@ -345,6 +345,58 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
         <source>&amp;Light Show</source>
         <translation>&amp;Lichtshow</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Links und rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Oben und unten</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Vierfach</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Stecker	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Füllen	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Linie	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>&amp;Rechteck	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Ellipse	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>&amp;Buchstaben	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>S&amp;piegel</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -570,6 +622,72 @@ Welle</translation>
 One by One</source>
         <translation>Die Stecker nacheinander einschalten, in der Reihenfolge, in der sie gesteckt wurden
 Nacheinander</translation>
+    </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Die Werkzeugleiste zeigen oder verstecken
+Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Ohne Spiegel malen
+Spiegel aus</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Alles Gemalte von links nach rechts gespiegelt wiederholen
+Links und rechts</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Alles Gemalte von oben nach unten gespiegelt wiederholen
+Oben und unten</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Alles Gemalte in allen vier Ecken des Bretts wiederholen
+Vierfach</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Einen Stecker nach dem anderen hineinstecken oder herausziehen
+Stecker</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Eine Fläche gleicher Löcher oder Stecker mit einem Klick füllen
+Füllen</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Eine gerade Linie malen: drücken, ziehen und loslassen
+Linie</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Ein Rechteck malen: drücken, ziehen und loslassen; mit Umschalt ein Quadrat
+Rechteck</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Eine Ellipse malen: drücken, ziehen und loslassen; mit Umschalt ein Kreis
+Ellipse</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Auf ein Loch klicken, dann Buchstaben aus Steckern tippen
+Buchstaben</translation>
     </message>
 </context>
 <context>
@@ -809,6 +927,10 @@ Nacheinander</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Lichtshow: nacheinander</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
     </message>
 </context>
 </TS>

@@ -345,6 +345,58 @@ glimmerix --export-png PICTURE.glim OUT.png --glow</translation>
         <source>&amp;Light Show</source>
         <translation>Spectacle de &amp;lumière</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>Barre de &amp;dessin</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Gauche et droite</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Haut et bas</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Quatre côtés</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Picots	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Remplir	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Ligne	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>Re&amp;ctangle	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Ellipse	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>Le&amp;ttres	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;Miroir</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -570,6 +622,72 @@ Vague</translation>
 One by One</source>
         <translation>Allumer les picots un par un, dans l&apos;ordre où ils ont été plantés
 Un par un</translation>
+    </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Afficher ou masquer la barre de dessin
+Barre de dessin</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Dessiner sans miroir
+Sans miroir</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Répéter tout ce qui est dessiné en miroir de gauche à droite
+Gauche et droite</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Répéter tout ce qui est dessiné en miroir de haut en bas
+Haut et bas</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Répéter tout ce qui est dessiné dans les quatre coins du plateau
+Quatre côtés</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Mettre ou enlever un picot à la fois
+Picots</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Remplir d&apos;un clic une zone de trous ou de picots pareils
+Remplir</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Dessiner une ligne droite : appuyer, glisser et relâcher
+Ligne</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Dessiner un rectangle : appuyer, glisser et relâcher ; Maj fait un carré
+Rectangle</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Dessiner une ellipse : appuyer, glisser et relâcher ; Maj fait un cercle
+Ellipse</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Cliquer sur un trou, puis taper des lettres en picots
+Lettres</translation>
     </message>
 </context>
 <context>
@@ -809,6 +927,10 @@ Un par un</translation>
     <message>
         <source>Light show: one by one</source>
         <translation>Spectacle de lumière : un par un</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
     </message>
 </context>
 </TS>
