@@ -52,24 +52,33 @@ bool CMainFrame::OnCreate()
     m_wndColorBar.setObjectName(QStringLiteral("ColorBar"));
     m_wndColorBar.setWindowTitle(QCoreApplication::translate("Texts", "Color Bar"));
     LoadToolBar(m_wndColorBar, kColorToolbar);
+    m_wndToolsBar.setObjectName(QStringLiteral("ToolsBar"));
+    m_wndToolsBar.setWindowTitle(QCoreApplication::translate("Texts", "Tools"));
+    LoadToolBar(m_wndToolsBar, Res::ToolsToolbar());
     m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
     m_wndStatusBar.SetIndicators(Res::Indicators());
 
-    for (QToolBar* bar : { &m_wndToolBar, &m_wndColorBar }) {
+    for (QToolBar* bar : { &m_wndToolBar, &m_wndColorBar, &m_wndToolsBar }) {
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         bar->setMovable(true);
         bar->setFloatable(true);
     }
     addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
     addToolBar(Qt::LeftToolBarArea, &m_wndColorBar);
+    // A column of its own beside the colours, so neither is cut short on a low screen.
+    addToolBarBreak(Qt::LeftToolBarArea);
+    addToolBar(Qt::LeftToolBarArea, &m_wndToolsBar);
     setStatusBar(&m_wndStatusBar);
 
     // Each bar under its own identifier, so View > Toolbar and View > Color Bar each reach theirs.
     RegisterControlBar(AFX_IDW_TOOLBAR, &m_wndToolBar, Qt::TopToolBarArea);
     RegisterControlBar(ID_VIEW_COLORBAR, &m_wndColorBar, Qt::LeftToolBarArea);
+    RegisterControlBar(ID_VIEW_TOOLSBAR, &m_wndToolsBar, Qt::LeftToolBarArea);
     RegisterControlBar(AFX_IDW_STATUS_BAR, &m_wndStatusBar);
     ApplyStartZoom();
     ApplyLightShowMode();
+    if (auto* view = dynamic_cast<CGlimmerixView*>(GetActiveView()))
+        view->ApplyMirrorSetting();
     return true;
 }
 

@@ -1,4 +1,4 @@
-// The program's window: menu, main toolbar at the top, colour toolbar down the left, the board view,
+// The program's window: menu, main toolbar at the top, colour and tools bars down the left, the board view,
 // and a status bar with the message, program-name and pointer-cell panes.
 #pragma once
 
@@ -50,6 +50,7 @@ protected:
     CStatusBar m_wndStatusBar;
     QToolBar m_wndToolBar;
     QToolBar m_wndColorBar;
+    QToolBar m_wndToolsBar;
 
 private:
     bool m_bNoQuit = false;

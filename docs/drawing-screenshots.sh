@@ -8,17 +8,18 @@ case $build in /*) ;; *) build=$root/$build ;; esac
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
-# No window manager: the window sits at the top-left of the screen, its board's first hole at (40, 58) and
-# the colour bar's buttons 32 pixels apart from (20, 87). Every cell of a drag gets its own move, as a hand
-# moving over the board would give it, at a hand's pace: on a busy machine Qt merges moves that come faster
-# than it handles them, and the board only paints the cells the merged moves land in.
+# No window manager: the window sits at the top-left of the screen, its board's first hole at (80, 58) past
+# the colour and Tools bars, and the colour bar's buttons 32 pixels apart from (20, 87). Every cell of a drag
+# gets its own move, as a hand moving over the board would give it, at a hand's pace: on a busy machine Qt
+# merges moves that come faster than it handles them, and the board only paints the cells the merged moves
+# land in.
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     set -eu
     XDG_CONFIG_HOME=$3/config XDG_DATA_HOME=$3/data XDG_STATE_HOME=$3/state QT_QPA_PLATFORM=xcb "$1" 2>/dev/null &
     pid=$!
     sleep 3
     tool() { xdotool mousemove 20 $((87 + 32 * $1)) click 1; sleep 0.2; }
-    at() { echo $((40 + 16 * $1 + 8)) $((58 + 16 * $2 + 8)); }
+    at() { echo $((80 + 16 * $1 + 8)) $((58 + 16 * $2 + 8)); }
     peg() { xdotool mousemove $(at $1 $2) click 1; }
     # drag COL ROW COL ROW: a straight run from the first cell to the second, one move per cell
     drag() {
@@ -47,6 +48,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     xdotool click 1
     sleep 1
     kill "$pid"' shot "$build/glimmerix" "$home" "$home"
-convert "$home/drawing.png" -crop 680x560+0+0 +repage "$root/docs/drawing-in-progress.png"
+convert "$home/drawing.png" -crop 720x560+0+0 +repage "$root/docs/drawing-in-progress.png"
 convert "$home/lights.png" "$root/docs/lights-on.png"
 echo "wrote docs/drawing-in-progress.png and docs/lights-on.png"

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>عرض &amp;كل الصور</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>شريط ال&amp;رسم</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>إي&amp;قاف</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;يمين ويسار</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>أ&amp;على وأسفل</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;أربعة اتجاهات</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>الأ&amp;وتاد	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>تع&amp;بئة	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;خط	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>م&amp;ستطيل	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;قطع ناقص	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>ح&amp;روف	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;أدوات</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;مرآة</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>عرض كل صورة في هذا المجلد والأضواء مطفأة، واحدة تلو الأخرى
 عرض كل الصور</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>إظهار شريط الرسم أو إخفاؤه
+شريط الرسم</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>الرسم بلا مرآة
+بلا مرآة</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>تكرار كل ما يُرسم معكوسًا من اليسار إلى اليمين
+يمين ويسار</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>تكرار كل ما يُرسم معكوسًا من الأعلى إلى الأسفل
+أعلى وأسفل</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>تكرار كل ما يُرسم في زوايا اللوحة الأربع
+أربعة اتجاهات</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>وضع وتد واحد أو نزعه في كل مرة
+الأوتاد</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>تعبئة منطقة من الثقوب أو الأوتاد المتشابهة بنقرة واحدة
+تعبئة</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>رسم خط مستقيم: اضغط واسحب ثم أفلت
+خط</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>رسم مستطيل: اضغط واسحب ثم أفلت؛ مع Shift يصبح مربعًا
+مستطيل</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>رسم قطع ناقص: اضغط واسحب ثم أفلت؛ مع Shift يصبح دائرة
+قطع ناقص</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>انقر ثقبًا ثم اكتب حروفًا من الأوتاد
+حروف</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Show All Pictures</source>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>لا توجد صور لعرضها في %1.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>أدوات</translation>
     </message>
 </context>
 </TS>

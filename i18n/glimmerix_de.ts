@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>Alle Bilder &amp;zeigen</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Links und rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Oben und unten</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Vierfach</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Stecker	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Füllen	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Linie	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>&amp;Rechteck	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Ellipse	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>&amp;Buchstaben	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>S&amp;piegel</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Jedes Bild in diesem Ordner bei ausgeschaltetem Licht zeigen, eins nach dem anderen
 Alle Bilder zeigen</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Die Werkzeugleiste zeigen oder verstecken
+Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Ohne Spiegel malen
+Spiegel aus</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Alles Gemalte von links nach rechts gespiegelt wiederholen
+Links und rechts</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Alles Gemalte von oben nach unten gespiegelt wiederholen
+Oben und unten</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Alles Gemalte in allen vier Ecken des Bretts wiederholen
+Vierfach</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Einen Stecker nach dem anderen hineinstecken oder herausziehen
+Stecker</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Eine Fläche gleicher Löcher oder Stecker mit einem Klick füllen
+Füllen</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Eine gerade Linie malen: drücken, ziehen und loslassen
+Linie</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Ein Rechteck malen: drücken, ziehen und loslassen; mit Umschalt ein Quadrat
+Rechteck</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Eine Ellipse malen: drücken, ziehen und loslassen; mit Umschalt ein Kreis
+Ellipse</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Auf ein Loch klicken, dann Buchstaben aus Steckern tippen
+Buchstaben</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Alle Bilder zeigen</translation>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>In %1 gibt es keine Bilder zum Zeigen.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>Mostrar &amp;todos los dibujos</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>Barra de &amp;dibujo</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Izquierda y derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Cuatro lados</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Clavijas	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Rellenar	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Línea	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>Rec&amp;tángulo	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Elipse	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>Letr&amp;as	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>Es&amp;pejo</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Mostrar cada dibujo de esta carpeta con las luces apagadas, uno tras otro
 Mostrar todos los dibujos</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Mostrar u ocultar la barra de dibujo
+Barra de dibujo</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Dibujar sin espejo
+Sin espejo</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Repetir todo lo dibujado reflejado de izquierda a derecha
+Izquierda y derecha</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Repetir todo lo dibujado reflejado de arriba abajo
+Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Repetir todo lo dibujado en las cuatro esquinas del tablero
+Cuatro lados</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Poner o quitar una clavija cada vez
+Clavijas</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Rellenar con un clic una zona de agujeros o clavijas iguales
+Rellenar</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Dibujar una línea recta: pulsar, arrastrar y soltar
+Línea</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Dibujar un rectángulo: pulsar, arrastrar y soltar; con Mayús, un cuadrado
+Rectángulo</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Dibujar una elipse: pulsar, arrastrar y soltar; con Mayús, un círculo
+Elipse</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Hacer clic en un agujero y escribir letras de clavijas
+Letras</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Mostrar todos los dibujos</translation>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>No hay dibujos que mostrar en %1.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>&amp;Mostra tutti i disegni</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>Barra di &amp;disegno</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Spento</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>Sinistra e &amp;destra</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>Sopra e s&amp;otto</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Quattro lati</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Chiodini	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Riempi	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Linea	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>Rett&amp;angolo	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Ellisse	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>Le&amp;ttere	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>S&amp;pecchio</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Mostra ogni disegno di questa cartella a luci spente, uno dopo l&apos;altro
 Mostra tutti i disegni</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Mostra o nascondi la barra di disegno
+Barra di disegno</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Disegna senza specchio
+Senza specchio</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Ripeti tutto ciò che disegni specchiato da sinistra a destra
+Sinistra e destra</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Ripeti tutto ciò che disegni specchiato da sopra a sotto
+Sopra e sotto</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Ripeti tutto ciò che disegni nei quattro angoli della tavola
+Quattro lati</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Metti o togli un chiodino alla volta
+Chiodini</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Riempi con un clic una zona di fori o chiodini uguali
+Riempi</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Disegna una linea dritta: premi, trascina e rilascia
+Linea</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Disegna un rettangolo: premi, trascina e rilascia; con Maiusc un quadrato
+Rettangolo</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Disegna un&apos;ellisse: premi, trascina e rilascia; con Maiusc un cerchio
+Ellisse</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Fai clic su un foro, poi scrivi lettere di chiodini
+Lettere</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Mostra tutti i disegni</translation>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>In %1 non ci sono disegni da mostrare.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
     </message>
 </context>
 </TS>

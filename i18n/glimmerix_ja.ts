@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>すべての絵を表示(&amp;W)</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>描画ツールバー(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>オフ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>左右(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>上下(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>四方向(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>ペグ(&amp;P)	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>塗りつぶし(&amp;F)	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>直線(&amp;L)	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>四角形(&amp;R)	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>楕円(&amp;E)	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>文字(&amp;T)	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>ミラー(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>このフォルダーのすべての絵を、でんきを消して順番に表示します
 すべての絵を表示</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>描画ツールバーを表示または非表示にします
+描画ツールバー</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>ミラーなしで描きます
+ミラーなし</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>描いたものを左右に映して繰り返します
+左右</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>描いたものを上下に映して繰り返します
+上下</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>描いたものをボードの四隅に繰り返します
+四方向</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>ペグを1本ずつさしたり、ぬいたりします
+ペグ</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>同じ穴やペグが続く場所をワンクリックで塗りつぶします
+塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>直線を描きます: 押して、ドラッグして、離します
+直線</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>四角形を描きます: 押して、ドラッグして、離します。Shift で正方形
+四角形</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>楕円を描きます: 押して、ドラッグして、離します。Shift で円
+楕円</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>穴をクリックして、ペグの文字を打ちます
+文字</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Show All Pictures</source>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>%1 には表示できる絵がありません。</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>Alle tekeningen &amp;tonen</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>&amp;Tekenbalk</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Uit</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Links en rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Boven en onder</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Vier kanten</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Pinnetjes	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Vullen	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Lijn	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>&amp;Rechthoek	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Ellips	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>Le&amp;tters	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Gereedschap</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>S&amp;piegel</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Elke tekening in deze map met het licht uit tonen, de een na de ander
 Alle tekeningen tonen</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>De tekenbalk tonen of verbergen
+Tekenbalk</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Tekenen zonder spiegel
+Geen spiegel</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Alles wat je tekent gespiegeld herhalen van links naar rechts
+Links en rechts</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Alles wat je tekent gespiegeld herhalen van boven naar onder
+Boven en onder</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Alles wat je tekent herhalen in alle vier hoeken van het bord
+Vier kanten</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Eén pinnetje tegelijk erin steken of eruit halen
+Pinnetjes</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Met één klik een vlak van gelijke gaatjes of pinnetjes vullen
+Vullen</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Een rechte lijn tekenen: indrukken, slepen en loslaten
+Lijn</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Een rechthoek tekenen: indrukken, slepen en loslaten; met Shift een vierkant
+Rechthoek</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Een ellips tekenen: indrukken, slepen en loslaten; met Shift een cirkel
+Ellips</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Op een gaatje klikken en dan letters van pinnetjes typen
+Letters</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Alle tekeningen tonen</translation>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>Er zijn geen tekeningen om te tonen in %1.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Gereedschap</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>Pokaż w&amp;szystkie obrazki</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>Pasek rysow&amp;ania</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Wyłączone</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Lewo i prawo</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Góra i dół</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Cztery strony</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Kołeczki	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Wypełnij	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Linia	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>&amp;Prostokąt	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Elipsa	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>Li&amp;tery	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;Lustro</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Pokaż każdy obrazek z tego folderu przy zgaszonym świetle, jeden po drugim
 Pokaż wszystkie obrazki</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Pokaż lub ukryj pasek rysowania
+Pasek rysowania</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Rysuj bez lustra
+Bez lustra</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Powtarzaj wszystko, co narysowane, w lustrzanym odbiciu z lewa na prawo
+Lewo i prawo</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Powtarzaj wszystko, co narysowane, w lustrzanym odbiciu z góry na dół
+Góra i dół</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Powtarzaj wszystko, co narysowane, we wszystkich czterech rogach tablicy
+Cztery strony</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Wkładaj lub wyjmuj po jednym kołeczku
+Kołeczki</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Wypełnij jednym kliknięciem obszar takich samych dziurek lub kołeczków
+Wypełnij</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Rysuj prostą linię: naciśnij, przeciągnij i puść
+Linia</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Rysuj prostokąt: naciśnij, przeciągnij i puść; z Shift kwadrat
+Prostokąt</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Rysuj elipsę: naciśnij, przeciągnij i puść; z Shift koło
+Elipsa</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Kliknij dziurkę, a potem pisz litery z kołeczków
+Litery</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Pokaż wszystkie obrazki</translation>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>W %1 nie ma obrazków do pokazania.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>&amp;Mostrar todos os desenhos</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>Barra de &amp;desenho</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Esquerda e direita</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Cima e baixo</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Quatro lados</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Pinos	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>P&amp;reencher	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Linha	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>Re&amp;tângulo	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Elipse	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>Letr&amp;as	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;Espelho</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Mostrar cada desenho desta pasta com as luzes apagadas, um depois do outro
 Mostrar todos os desenhos</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Mostrar ou esconder a barra de desenho
+Barra de desenho</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Desenhar sem espelho
+Sem espelho</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Repetir tudo o que for desenhado espelhado da esquerda para a direita
+Esquerda e direita</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Repetir tudo o que for desenhado espelhado de cima para baixo
+Cima e baixo</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Repetir tudo o que for desenhado nos quatro cantos do tabuleiro
+Quatro lados</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Colocar ou tirar um pino de cada vez
+Pinos</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Preencher com um clique uma área de furos ou pinos iguais
+Preencher</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Desenhar uma linha reta: apertar, arrastar e soltar
+Linha</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Desenhar um retângulo: apertar, arrastar e soltar; com Shift, um quadrado
+Retângulo</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Desenhar uma elipse: apertar, arrastar e soltar; com Shift, um círculo
+Elipse</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Clicar em um furo e depois digitar letras de pinos
+Letras</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Mostrar todos os desenhos</translation>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>Não há desenhos para mostrar em %1.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>&amp;Tüm resimleri göster</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>&amp;Çizim çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Kapalı</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Sol ve sağ</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Üst ve alt</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Dört yön</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Çiviler	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Doldur	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>Çi&amp;zgi	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>Di&amp;kdörtgen	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Elips	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>&amp;Harfler	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Araçlar</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>Ay&amp;na</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Bu klasördeki her resmi ışıklar sönükken birbiri ardına göster
 Tüm resimleri göster</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Çizim çubuğunu göster ya da gizle
+Çizim çubuğu</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Aynasız çiz
+Ayna kapalı</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Çizilen her şeyi soldan sağa aynalayarak tekrarla
+Sol ve sağ</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Çizilen her şeyi yukarıdan aşağıya aynalayarak tekrarla
+Üst ve alt</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Çizilen her şeyi tahtanın dört köşesinde tekrarla
+Dört yön</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Çivileri tek tek tak ya da çıkar
+Çiviler</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Aynı deliklerden ya da çivilerden oluşan bir alanı tek tıklamayla doldur
+Doldur</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Düz bir çizgi çiz: bas, sürükle ve bırak
+Çizgi</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Bir dikdörtgen çiz: bas, sürükle ve bırak; Shift ile kare
+Dikdörtgen</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Bir elips çiz: bas, sürükle ve bırak; Shift ile daire
+Elips</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Bir deliğe tıkla, sonra çivilerden harfler yaz
+Harfler</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Tüm resimleri göster</translation>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>%1 içinde gösterilecek resim yok.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
     </message>
 </context>
 </TS>

@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>Показати всі &amp;малюнки</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>Панель м&amp;алювання</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Вимкнено</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>&amp;Ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>&amp;Згори і знизу</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>&amp;Чотири боки</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>&amp;Кілочки	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>&amp;Заливка	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>&amp;Лінія	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>&amp;Прямокутник	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>&amp;Еліпс	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>&amp;Букви	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Інструменти</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>&amp;Дзеркало</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>Показати кожен малюнок цієї теки з вимкненим світлом, один за одним
 Показати всі малюнки</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>Показати або сховати панель малювання
+Панель малювання</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>Малювати без дзеркала
+Без дзеркала</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>Повторювати все намальоване дзеркально зліва направо
+Ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>Повторювати все намальоване дзеркально згори донизу
+Згори і знизу</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>Повторювати все намальоване в усіх чотирьох кутах дошки
+Чотири боки</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>Вставляти або виймати кілочки по одному
+Кілочки</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>Заповнити одним клацанням область однакових дірочок або кілочків
+Заливка</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>Малювати пряму лінію: натиснути, потягнути й відпустити
+Лінія</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>Малювати прямокутник: натиснути, потягнути й відпустити; з Shift — квадрат
+Прямокутник</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>Малювати еліпс: натиснути, потягнути й відпустити; з Shift — коло
+Еліпс</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>Клацнути дірочку, а тоді друкувати літери з кілочків
+Букви</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Show All Pictures</source>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>У %1 немає малюнків, які можна показати.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Інструменти</translation>
     </message>
 </context>
 </TS>

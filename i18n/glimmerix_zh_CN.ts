@@ -429,6 +429,58 @@ glimmerix --slideshow DIR</translation>
         <source>Sho&amp;w All Pictures</source>
         <translation>显示所有图画(&amp;W)</translation>
     </message>
+    <message>
+        <source>Tools &amp;Bar</source>
+        <translation>绘图工具栏(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>关闭(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Left and Right</source>
+        <translation>左右(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Top and Bottom</source>
+        <translation>上下(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Four Ways</source>
+        <translation>四向(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs	P</source>
+        <translation>钉子(&amp;P)	P</translation>
+    </message>
+    <message>
+        <source>&amp;Fill	F</source>
+        <translation>填充(&amp;F)	F</translation>
+    </message>
+    <message>
+        <source>&amp;Line	L</source>
+        <translation>直线(&amp;L)	L</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle	R</source>
+        <translation>矩形(&amp;R)	R</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse	E</source>
+        <translation>椭圆(&amp;E)	E</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters	T</source>
+        <translation>文字(&amp;T)	T</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror</source>
+        <translation>镜像(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>PictureChooser</name>
@@ -673,6 +725,72 @@ Show All Pictures</source>
         <translation>关上灯，一幅接一幅地显示这个文件夹里的每幅图画
 显示所有图画</translation>
     </message>
+    <message>
+        <source>Show or hide the tools bar
+Toggle Tools Bar</source>
+        <translation>显示或隐藏绘图工具栏
+绘图工具栏</translation>
+    </message>
+    <message>
+        <source>Draw without a mirror
+Mirror Off</source>
+        <translation>不用镜像绘图
+关闭镜像</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from left to right
+Left and Right</source>
+        <translation>把画的每样东西左右镜像重复一遍
+左右</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn mirrored from top to bottom
+Top and Bottom</source>
+        <translation>把画的每样东西上下镜像重复一遍
+上下</translation>
+    </message>
+    <message>
+        <source>Repeat everything drawn in all four corners of the board
+Four Ways</source>
+        <translation>把画的每样东西在板子的四个角重复一遍
+四向</translation>
+    </message>
+    <message>
+        <source>Put in or pull out one peg at a time
+Pegs</source>
+        <translation>一次插上或拔掉一个钉子
+钉子</translation>
+    </message>
+    <message>
+        <source>Fill an area of alike holes or pegs with one click
+Fill</source>
+        <translation>单击一下就填满一片相同的孔或钉子
+填充</translation>
+    </message>
+    <message>
+        <source>Draw a straight line: press, drag and let go
+Line</source>
+        <translation>画一条直线：按下、拖动、松开
+直线</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle: press, drag and let go; Shift makes a square
+Rectangle</source>
+        <translation>画一个矩形：按下、拖动、松开；按住 Shift 画正方形
+矩形</translation>
+    </message>
+    <message>
+        <source>Draw an ellipse: press, drag and let go; Shift makes a circle
+Ellipse</source>
+        <translation>画一个椭圆：按下、拖动、松开；按住 Shift 画圆
+椭圆</translation>
+    </message>
+    <message>
+        <source>Click a hole, then type letters made of pegs
+Letters</source>
+        <translation>点一个孔，然后用钉子打字
+文字</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -915,6 +1033,10 @@ Show All Pictures</source>
     <message>
         <source>There are no pictures to show in %1.</source>
         <translation>%1 里没有可以显示的图画。</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,19 @@ inline constexpr unsigned ID_VIEW_SHOW_ONE_BY_ONE = 32802;
 // Guide pictures to follow: File > New from Guide, Edit > Remove Guide
 inline constexpr unsigned ID_FILE_NEW_FROM_GUIDE = 32840;
 inline constexpr unsigned ID_EDIT_REMOVE_GUIDE = 32841;
+// The Tools menu's drawing tools, in menu order, and View > Mirror with its modes in mirror order; clear of
+// the guides' 32840 and 32841
+inline constexpr unsigned ID_TOOLS_PEGS = 32860;
+inline constexpr unsigned ID_TOOLS_FILL = 32861;
+inline constexpr unsigned ID_TOOLS_LINE = 32862;
+inline constexpr unsigned ID_TOOLS_RECTANGLE = 32863;
+inline constexpr unsigned ID_TOOLS_ELLIPSE = 32864;
+inline constexpr unsigned ID_TOOLS_LETTERS = 32865;
+inline constexpr unsigned ID_VIEW_MIRROR_MENU = 32866;
+inline constexpr unsigned ID_VIEW_MIRROR_OFF = 32867;
+inline constexpr unsigned ID_VIEW_MIRROR_LEFT_RIGHT = 32868;
+inline constexpr unsigned ID_VIEW_MIRROR_TOP_BOTTOM = 32869;
+inline constexpr unsigned ID_VIEW_MIRROR_FOUR_WAYS = 32870;
 
 // Status-bar panes
 inline constexpr unsigned ID_SEPARATOR = 0;
@@ -122,3 +135,4 @@ inline constexpr unsigned AFX_IDW_CONTROLBAR_LAST = 59647;
 inline constexpr unsigned AFX_IDW_TOOLBAR = 59392;
 inline constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
 inline constexpr unsigned ID_VIEW_COLORBAR = AFX_IDW_CONTROLBAR_FIRST + 32;
+inline constexpr unsigned ID_VIEW_TOOLSBAR = AFX_IDW_CONTROLBAR_FIRST + 33;

@@ -68,6 +68,30 @@ constexpr std::array kCommands {
     SCommand { ID_VIEW_SHOW_ONE_BY_ONE, QT_TRANSLATE_NOOP("Menu", "&One by One"),
         QT_TRANSLATE_NOOP(
             "Prompts", "Switch the pegs on one by one, in the order they went in\nOne by One") },
+    SCommand { ID_VIEW_TOOLSBAR, QT_TRANSLATE_NOOP("Menu", "Tools &Bar"),
+        QT_TRANSLATE_NOOP("Prompts", "Show or hide the tools bar\nToggle Tools Bar") },
+    SCommand { ID_VIEW_MIRROR_OFF, QT_TRANSLATE_NOOP("Menu", "&Off"),
+        QT_TRANSLATE_NOOP("Prompts", "Draw without a mirror\nMirror Off") },
+    SCommand { ID_VIEW_MIRROR_LEFT_RIGHT, QT_TRANSLATE_NOOP("Menu", "&Left and Right"),
+        QT_TRANSLATE_NOOP("Prompts", "Repeat everything drawn mirrored from left to right\nLeft and Right") },
+    SCommand { ID_VIEW_MIRROR_TOP_BOTTOM, QT_TRANSLATE_NOOP("Menu", "&Top and Bottom"),
+        QT_TRANSLATE_NOOP("Prompts", "Repeat everything drawn mirrored from top to bottom\nTop and Bottom") },
+    SCommand { ID_VIEW_MIRROR_FOUR_WAYS, QT_TRANSLATE_NOOP("Menu", "&Four Ways"),
+        QT_TRANSLATE_NOOP("Prompts", "Repeat everything drawn in all four corners of the board\nFour Ways") },
+    SCommand { ID_TOOLS_PEGS, QT_TRANSLATE_NOOP("Menu", "&Pegs\tP"),
+        QT_TRANSLATE_NOOP("Prompts", "Put in or pull out one peg at a time\nPegs") },
+    SCommand { ID_TOOLS_FILL, QT_TRANSLATE_NOOP("Menu", "&Fill\tF"),
+        QT_TRANSLATE_NOOP("Prompts", "Fill an area of alike holes or pegs with one click\nFill") },
+    SCommand { ID_TOOLS_LINE, QT_TRANSLATE_NOOP("Menu", "&Line\tL"),
+        QT_TRANSLATE_NOOP("Prompts", "Draw a straight line: press, drag and let go\nLine") },
+    SCommand { ID_TOOLS_RECTANGLE, QT_TRANSLATE_NOOP("Menu", "&Rectangle\tR"),
+        QT_TRANSLATE_NOOP(
+            "Prompts", "Draw a rectangle: press, drag and let go; Shift makes a square\nRectangle") },
+    SCommand { ID_TOOLS_ELLIPSE, QT_TRANSLATE_NOOP("Menu", "&Ellipse\tE"),
+        QT_TRANSLATE_NOOP(
+            "Prompts", "Draw an ellipse: press, drag and let go; Shift makes a circle\nEllipse") },
+    SCommand { ID_TOOLS_LETTERS, QT_TRANSLATE_NOOP("Menu", "Le&tters\tT"),
+        QT_TRANSLATE_NOOP("Prompts", "Click a hole, then type letters made of pegs\nLetters") },
     SCommand { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"),
         QT_TRANSLATE_NOOP("Prompts", "Show or hide the status bar\nToggle StatusBar") },
     SCommand { ID_VIEW_SOUNDS, QT_TRANSLATE_NOOP("Menu", "So&unds"),
@@ -100,23 +124,30 @@ constexpr std::array<unsigned, 14> kFileMenu { ID_FILE_NEW, ID_FILE_NEW_FROM_GUI
     ID_FILE_PRINT_PREVIEW, ID_SEPARATOR, ID_FILE_MRU_FILE1, ID_SEPARATOR, ID_APP_EXIT };
 constexpr std::array<unsigned, 6> kEditMenu { ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_EDIT_COPY,
     ID_SEPARATOR, ID_EDIT_REMOVE_GUIDE };
-constexpr std::array<unsigned, 10> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_STATUS_BAR,
-    ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_SEPARATOR, ID_VIEW_SOUNDS,
-    ID_VIEW_LIGHT_SHOW_MENU };
+constexpr std::array<unsigned, 12> kViewMenu { ID_VIEW_TOOLBAR, ID_VIEW_COLORBAR, ID_VIEW_TOOLSBAR,
+    ID_VIEW_STATUS_BAR, ID_SEPARATOR, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_SEPARATOR,
+    ID_VIEW_SOUNDS, ID_VIEW_LIGHT_SHOW_MENU, ID_VIEW_MIRROR_MENU };
 // In the order Space steps through them in the show.
 constexpr std::array<unsigned, 4> kLightShowMenu { ID_VIEW_SHOW_STEADY, ID_VIEW_SHOW_TWINKLE,
     ID_VIEW_SHOW_WAVE, ID_VIEW_SHOW_ONE_BY_ONE };
+// In mirror order, which the commands' identifiers follow.
+constexpr std::array<unsigned, 4> kMirrorMenu { ID_VIEW_MIRROR_OFF, ID_VIEW_MIRROR_LEFT_RIGHT,
+    ID_VIEW_MIRROR_TOP_BOTTOM, ID_VIEW_MIRROR_FOUR_WAYS };
+constexpr std::array<unsigned, 6> kToolsMenu { ID_TOOLS_PEGS, ID_TOOLS_FILL, ID_TOOLS_LINE,
+    ID_TOOLS_RECTANGLE, ID_TOOLS_ELLIPSE, ID_TOOLS_LETTERS };
 constexpr std::array<unsigned, 2> kHelpMenu { ID_APP_ABOUT, ID_HELP_GUIDE };
 
 constexpr std::array kMenus {
     SMenu { QT_TRANSLATE_NOOP("Menu", "&File"), kFileMenu },
     SMenu { QT_TRANSLATE_NOOP("Menu", "&Edit"), kEditMenu },
+    SMenu { QT_TRANSLATE_NOOP("Menu", "&Tools"), kToolsMenu },
     SMenu { QT_TRANSLATE_NOOP("Menu", "&View"), kViewMenu },
     SMenu { QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpMenu },
 };
 
 constexpr std::array kSubmenus {
     SSubmenu { ID_VIEW_LIGHT_SHOW_MENU, QT_TRANSLATE_NOOP("Menu", "&Light Show"), kLightShowMenu, true },
+    SSubmenu { ID_VIEW_MIRROR_MENU, QT_TRANSLATE_NOOP("Menu", "&Mirror"), kMirrorMenu, true },
 };
 
 constexpr std::array kKeys {
@@ -144,12 +175,21 @@ constexpr std::array kKeys {
     SAccel { "F1", ID_HELP_GUIDE },
     // The show is on no menu; without a key it was out of reach of everyone who cannot use the mouse.
     SAccel { "F5", ID_VIEW_LIGHTS_ON },
+    // Plain letters: a word the letters tool is typing takes them first (the view's shortcut override).
+    SAccel { "P", ID_TOOLS_PEGS },
+    SAccel { "F", ID_TOOLS_FILL },
+    SAccel { "L", ID_TOOLS_LINE },
+    SAccel { "R", ID_TOOLS_RECTANGLE },
+    SAccel { "E", ID_TOOLS_ELLIPSE },
+    SAccel { "T", ID_TOOLS_LETTERS },
     SAccel { "F6", ID_NEXT_PANE },
     SAccel { "Shift+F6", ID_PREV_PANE },
 };
 
 constexpr std::array<unsigned, 8> kMainToolbar { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
     ID_EDIT_UNDO, ID_EDIT_REDO, ID_SEPARATOR, ID_APP_ABOUT };
+
+constexpr auto kToolsToolbar = kToolsMenu;
 
 constexpr std::array<unsigned, 3> kIndicators { ID_SEPARATOR, ID_INDICATOR_APPNAME, ID_INDICATOR_MOUSEPOS };
 
@@ -185,6 +225,10 @@ std::span<const SAccel> KeyTable()
 std::span<const unsigned> MainToolbar()
 {
     return kMainToolbar;
+}
+std::span<const unsigned> ToolsToolbar()
+{
+    return kToolsToolbar;
 }
 std::span<const unsigned> Indicators()
 {

@@ -30,6 +30,7 @@ std::span<const SAccel> KeyTable();
 
 // The main toolbar's buttons; the colour bar's come from the tool table (app/).
 std::span<const unsigned> MainToolbar();
+std::span<const unsigned> ToolsToolbar(); // the drawing tools, in the Tools menu's order
 
 // Status-bar panes in pane order; the first is the message pane.
 std::span<const unsigned> Indicators();

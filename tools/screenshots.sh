@@ -24,7 +24,7 @@ XDG_CONFIG_HOME=$scratch/settings xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     pid=$!
     sleep 3
     import -window root "$3"
-    xdotool mousemove 48 66 click 1
+    xdotool mousemove 88 66 click 1
     sleep 0.5
     xdotool key alt+e
     sleep 1

@@ -217,6 +217,15 @@ void CBoardAccessible::NotifyBoardReset(CGlimmerixView* view)
     g_sink(&event);
 }
 
+void CBoardAccessible::NotifyToolChosen(CGlimmerixView* view, const QString& toolName)
+{
+    view->setAccessibleDescription(toolName);
+    if (!Listened(view))
+        return;
+    QAccessibleEvent event(view, QAccessible::DescriptionChanged);
+    g_sink(&event);
+}
+
 CGlimmerixView* CBoardAccessible::View() const
 {
     return static_cast<CGlimmerixView*>(widget());

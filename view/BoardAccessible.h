@@ -27,6 +27,8 @@ public:
     static void NotifyCellChanged(CGlimmerixView* view, int col, int row); // its name may have changed
     static void NotifyFocusCell(CGlimmerixView* view); // the focus cell moved, or the board got the keys
     static void NotifyBoardReset(CGlimmerixView* view); // a picture was opened, made or redrawn whole
+    // A drawing tool was chosen: the board's description becomes its name, and is told.
+    static void NotifyToolChosen(CGlimmerixView* view, const QString& toolName);
     // Where the notices go: QAccessible::updateAccessibility, or a test's recorder on a platform without
     // an accessibility bridge (where Qt drops every event). Returns the one it replaces.
     using EventSink = void (*)(QAccessibleEvent*);

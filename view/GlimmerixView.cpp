@@ -9,6 +9,7 @@
 #include "GlimmerixDoc.h"
 #include "GlimmerixViewSeam.h"
 #include "GuideRings.h"
+#include "LetterTyping.h"
 #include "MousePositionPane.h"
 #include "PegArt.h"
 #include "PegKinds.h"
@@ -111,6 +112,8 @@ void CGlimmerixView::OnInitialUpdate()
     SetScrollSizes(kBoardRect.size());
     m_ptStrokeCell.reset();
     CelebrateGuidesIn(*this);
+    CancelShape(); // a new picture: nothing of the last one's drag or word goes on
+    EndWord();
     OnUpdate(nullptr, kHintWholePicture, nullptr);
 }
 
@@ -244,6 +247,8 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
         m_ptStrokeCell.reset();
         return true;
     }
+    if (m_nDrawTool != EDrawTool::Pegs)
+        return OnToolDrag(QPoint(col, row), keys);
 
     const std::optional<QPoint> from = std::exchange(m_ptStrokeCell, QPoint(col, row));
     const std::optional<EPegKind> kind = ToolKind();
@@ -296,7 +301,9 @@ void CGlimmerixView::mousePressEvent(QMouseEvent* event)
         m_bShowFocusCell = false;
         viewport()->update(FocusCellRect());
     }
-    if (event->button() == Qt::LeftButton && OnLButtonDown(event->position()))
+    if (event->button() == Qt::LeftButton && OnToolPress(event->position(), event->modifiers()))
+        event->accept();
+    else if (event->button() == Qt::LeftButton && OnLButtonDown(event->position()))
         CScrollView::mousePressEvent(event);
     else
         event->accept();
@@ -312,6 +319,8 @@ void CGlimmerixView::mouseMoveEvent(QMouseEvent* event)
 
 void CGlimmerixView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        OnToolRelease(event->position(), event->modifiers());
     if (event->buttons() == Qt::NoButton) {
         GetDocument()->EndStroke();
         // With Shift or Ctrl still held the moves go on painting, and their line goes on from here.
@@ -432,12 +441,13 @@ void CGlimmerixView::OnTablet(QTabletEvent* event)
 void CGlimmerixView::paintEvent(QPaintEvent* event)
 {
     CScrollView::paintEvent(event);
+    QPainter painter(viewport());
+    PaintToolOverlay(painter, event->rect());
     // Mouse painters never see it, so it hides nothing of their picture.
     if (!hasFocus() || !m_bShowFocusCell)
         return;
     // Over the board on screen only: the canvas, prints and exports never see it. Black inside white
     // stands out on every peg colour and on the lit board alike.
-    QPainter painter(viewport());
     const QRect cell = FocusCellRect();
     painter.setPen(Qt::white);
     painter.drawRect(cell.adjusted(0, 0, -1, -1));

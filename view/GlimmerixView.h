@@ -4,17 +4,21 @@
 #pragma once
 
 #include "GlimmerixDoc.h"
+#include "DrawTool.h"
 #include "LightShowModes.h"
 #include "PegKinds.h"
 #include "ScrollView.h"
+#include "ShapePreview.h"
 
 #include <QEvent>
 #include <QImage>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class CLetterTyping;
 class QPointingDevice;
 class QTabletEvent;
 class QTouchEvent;
@@ -24,6 +28,8 @@ inline constexpr int kMinZoom = 1;
 inline constexpr int kMaxZoom = 4;
 // Where the zoom the user last chose is kept in the settings.
 inline constexpr char kZoomSettingsKey[] = "Settings/Zoom";
+// Where the mirror the user last chose is kept, as EMirror's number.
+inline constexpr char kMirrorSettingsKey[] = "Settings/Mirror";
 
 class CGlimmerixView : public CScrollView {
     GLIM_DECLARE_RUNTIME_CLASS(CGlimmerixView)
@@ -80,6 +86,19 @@ public:
     void OnViewShowMode(unsigned nID);
     void OnUpdateViewShowMode(CCmdUI* pCmdUI); // the chosen mode's item checked
 
+    // The Tools menu (GlimmerixViewTools.cpp). Choosing a tool ends a word being typed and drops a shape
+    // being dragged, and names the tool to screen readers.
+    void SetDrawTool(EDrawTool tool);
+    EDrawTool GetDrawTool() const { return m_nDrawTool; }
+    void OnToolsCommand(unsigned nID);
+    void OnUpdateToolsCommand(CCmdUI* pCmdUI); // the chosen tool's item checked
+    // View > Mirror: sets the document's mirror, kept in the settings; the axis line shows at once.
+    void OnViewMirror(unsigned nID);
+    void OnUpdateViewMirror(CCmdUI* pCmdUI);
+    void ApplyMirrorSetting(); // the mirror last chosen, Off at first
+    const CShapePreview& ShapePreview() const { return m_preview; }
+    bool IsTypingWord() const; // a word of the letters tool takes the keys
+
     // Paints at its 96-dpi size, centred on the page's printable area (the painter's device).
     void OnPrint(QPainter& painter, int dpi) override;
 
@@ -100,6 +119,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend struct CGlimmerixViewSeam;
@@ -127,6 +147,31 @@ private:
     // else at the cell last painted or focused, else the top-left one.
     void RevealFocusCell();
     QRect FocusCellRect() const; // in viewport pixels
+
+    // The drawing tools' side of the mouse and the keys: each returns true when it took the event, which
+    // then goes no further. None of them paints a cell: their edits reach the canvas through OnUpdate.
+    bool OnToolPress(const QPointF& point, Qt::KeyboardModifiers keys);
+    bool OnToolDrag(QPoint cell, Qt::KeyboardModifiers keys);
+    void OnToolRelease(const QPointF& point, Qt::KeyboardModifiers keys);
+    bool OnToolKeyPress(const QKeyEvent& event);
+    void OnToolKeyRelease(const QKeyEvent& event);
+    bool OnToolSpace(QPoint cell, Qt::KeyboardModifiers keys); // Space or Enter at the focus cell
+    void OnToolFocusMoved(); // a shape begun from the keys follows the focus cell
+    void PaintToolOverlay(QPainter& painter, const QRect& clip); // the preview, the caret, the mirror axes
+    void ShowShapePreview();
+    void RepaintOverlayCells(const std::vector<CCell>& cells);
+    void CancelShape();
+    void EndWord();
+    QRect WordCaretRect() const; // viewport pixels; empty without a word
+
+    EDrawTool m_nDrawTool = EDrawTool::Pegs;
+    CShapePreview m_preview;
+    // The shape being dragged: its first corner, and the cell the pointer or the focus cell is at.
+    std::optional<CCell> m_cellShapeFrom;
+    CCell m_cellShapeTo;
+    bool m_bShapeConstrain = false;
+    bool m_bShapeFromKeys = false; // begun with Space: the focus cell moves its end
+    std::unique_ptr<CLetterTyping> m_pWord;
 
     ELightShowMode m_nLightShowMode = ELightShowMode::Steady;
     std::optional<ETool> m_nCursorTool; // the tool whose cursor is set; empty: none set yet

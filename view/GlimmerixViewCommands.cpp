@@ -73,6 +73,8 @@ bool CGlimmerixView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
         { ID_VIEW_ACTUAL_SIZE, &V::OnViewActualSize, &V::OnUpdateViewActualSize },
         CmdRange<V>(
             ID_VIEW_SHOW_STEADY, ID_VIEW_SHOW_ONE_BY_ONE, &V::OnViewShowMode, &V::OnUpdateViewShowMode),
+        CmdRange<V>(ID_TOOLS_PEGS, ID_TOOLS_LETTERS, &V::OnToolsCommand, &V::OnUpdateToolsCommand),
+        CmdRange<V>(ID_VIEW_MIRROR_OFF, ID_VIEW_MIRROR_FOUR_WAYS, &V::OnViewMirror, &V::OnUpdateViewMirror),
     };
     return DispatchCmdMsg(*this, kCommands, nID, pCmdUI) || CScrollView::OnCmdMsg(nID, pCmdUI);
 }

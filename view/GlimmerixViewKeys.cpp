@@ -76,6 +76,8 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: {
+        if (OnToolSpace(m_ptFocusCell, keys))
+            return true;
         CGlimmerixDoc* doc = GetDocument();
         doc->EndStroke();
         const std::optional<EPegKind> kind = ToolKind();
@@ -125,6 +127,7 @@ void CGlimmerixView::MoveFocusCell(int col, int row)
     viewport()->update(old);
     viewport()->update(FocusCellRect());
     CBoardAccessible::NotifyFocusCell(this);
+    OnToolFocusMoved();
 }
 
 void CGlimmerixView::RevealFocusCell()
@@ -141,7 +144,7 @@ QRect CGlimmerixView::FocusCellRect() const
 
 void CGlimmerixView::keyPressEvent(QKeyEvent* event)
 {
-    if (OnKeyDown(event->key(), event->modifiers()))
+    if (OnToolKeyPress(*event) || OnKeyDown(event->key(), event->modifiers()))
         event->accept();
     else
         CScrollView::keyPressEvent(event);
@@ -149,6 +152,7 @@ void CGlimmerixView::keyPressEvent(QKeyEvent* event)
 
 void CGlimmerixView::keyReleaseEvent(QKeyEvent* event)
 {
+    OnToolKeyRelease(*event);
     // A stroke painted by moving with Shift or Ctrl held ends when the key is let go.
     if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control) {
         GetDocument()->EndStroke();

@@ -117,6 +117,12 @@ QIcon ToolbarIcon(unsigned commandId)
         { ID_EDIT_UNDO, "undo" },
         { ID_EDIT_REDO, "redo" },
         { ID_VIEW_LIGHTS_ON, "lights_on" },
+        { ID_TOOLS_PEGS, "tool_pegs" },
+        { ID_TOOLS_FILL, "tool_fill" },
+        { ID_TOOLS_LINE, "tool_line" },
+        { ID_TOOLS_RECTANGLE, "tool_rectangle" },
+        { ID_TOOLS_ELLIPSE, "tool_ellipse" },
+        { ID_TOOLS_LETTERS, "tool_letters" },
     };
     for (const auto& [id, name] : kButtons)
         if (id == commandId)

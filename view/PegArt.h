@@ -29,7 +29,8 @@ const QImage& HoleImage();
 std::optional<QCursor> ToolCursor(ETool tool, qreal dpr = 1);
 
 // The toolbar button for ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, ID_EDIT_REDO, ID_APP_ABOUT,
-// each tool with a colour-bar button and ID_VIEW_LIGHTS_ON, on a transparent background; a null QIcon for
+// each tool with a colour-bar button, ID_VIEW_LIGHTS_ON and the drawing tools ID_TOOLS_PEGS ..
+// ID_TOOLS_LETTERS, on a transparent background; a null QIcon for
 // any other id.
 QIcon ToolbarIcon(unsigned commandId);
 

@@ -28,6 +28,7 @@ QImage MainBarStrip();
 QImage ColorBarStrip();
 QImage MainButton(int index, int scale); // New, Open, Save, About, Undo, Redo
 QImage ColorButton(int index, int scale); // 8 pegs in kind order, Delete, lightbulb
+QImage ToolButton(int index, int scale); // Pegs, Fill, Line, Rectangle, Ellipse, Letters
 
 QImage AppIcon(int size);
 QImage DocumentIcon(int size);

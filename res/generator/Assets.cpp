@@ -14,6 +14,8 @@ namespace ArtGen {
 namespace {
 
 const std::array<QString, 6> kMainButtons { "new", "open", "save", "about", "undo", "redo" };
+const std::array<QString, 6> kToolButtons { "tool_pegs", "tool_fill", "tool_line", "tool_rectangle",
+    "tool_ellipse", "tool_letters" };
 constexpr std::array<int, 6> kIconSizes { 16, 32, 48, 64, 128, 256 };
 
 QString Latin1(std::string_view name)
@@ -111,7 +113,7 @@ void SaveCursorSheet(const QString& path)
 void SaveToolbarSheet(const QString& path)
 {
     constexpr int z = 8, slot = 16 * 4 + 8, band = 16 * 4 + 16;
-    QImage sheet = Sheet(std::max(16 * slot, 160 * z) + 16, 15 * z * 2 + 32 + 4 * band, 0xff303040);
+    QImage sheet = Sheet(std::max(22 * slot, 160 * z) + 16, 15 * z * 2 + 32 + 4 * band, 0xff303040);
     QPainter p(&sheet);
     Put(p, 8, 8, MainBarStrip(), z);
     Put(p, 8, 16 + 15 * z, ColorBarStrip(), z);
@@ -120,8 +122,11 @@ void SaveToolbarSheet(const QString& path)
     for (QRgb bg : { 0xffefefefu, 0xff2b2b30u })
         for (int scale : { 1, 2 }) {
             p.fillRect(QRect(0, y, sheet.width(), band), QColor::fromRgb(bg));
-            for (int i = 0; i < 16; ++i)
-                Put(p, 8 + i * slot, y + 8, i < 6 ? MainButton(i, scale) : ColorButton(i - 6, scale),
+            for (int i = 0; i < 22; ++i)
+                Put(p, 8 + i * slot, y + 8,
+                    i < 6        ? MainButton(i, scale)
+                        : i < 16 ? ColorButton(i - 6, scale)
+                                 : ToolButton(i - 16, scale),
                     4 / scale);
             y += band;
         }
@@ -189,6 +194,8 @@ std::vector<Asset> AllAssets()
             assets.push_back({ dir + kMainButtons[i] + ".png", MainButton(i, scale) });
         for (int i = 0; i < 10; ++i)
             assets.push_back({ dir + ColorButtonName(i) + ".png", ColorButton(i, scale) });
+        for (int i = 0; i < int(kToolButtons.size()); ++i)
+            assets.push_back({ dir + kToolButtons[i] + ".png", ToolButton(i, scale) });
     }
     for (int s : kIconSizes) {
         const QString dir = QString("icons/%1/").arg(s);

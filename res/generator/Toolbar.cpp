@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -423,6 +424,90 @@ void DrawBulb(QPainter& p, double px)
     p.drawRoundedRect(QRectF(7.0, 14.2, 2.0, 1.1), 0.5, 0.5);
 }
 
+// ---- drawing tools: each shows pegs laid the way the tool lays them ------------------------------------
+
+// One small peg head seen from above, as the board shows it.
+void DrawDot(QPainter& p, double x, double y, double r, const QColor& colour)
+{
+    QRadialGradient dome(QPointF(x - r * 0.35, y - r * 0.35), r * 1.4);
+    dome.setColorAt(0, Lighten(colour, 0.6));
+    dome.setColorAt(0.5, colour);
+    dome.setColorAt(1, Shade(colour, 0.6));
+    p.setPen(QPen(Shade(colour, 0.5), 0.6));
+    p.setBrush(dome);
+    p.drawEllipse(QPointF(x, y), r, r);
+}
+
+const QColor kToolRed(0xf2, 0x22, 0x22);
+const QColor kToolBlue(0x22, 0x55, 0xf5);
+const QColor kToolGreen(0x1f, 0xb0, 0x2a);
+const QColor kToolPurple(0x9b, 0x30, 0xc8);
+
+void DrawPegsTool(QPainter& p, double px)
+{
+    DrawPegButton(p, px, kToolRed);
+}
+
+// A paint can pouring into a patch of pegs.
+void DrawFillTool(QPainter& p, double)
+{
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col)
+            DrawDot(p, 2.5 + col * 3.6, 10.6 + row * 3.4, 1.45, kToolBlue);
+    p.save();
+    p.translate(9.0, 5.0);
+    p.rotate(-35);
+    QLinearGradient tin(-3.5, 0, 3.5, 0);
+    tin.setColorAt(0, QColor(0xd8, 0xdc, 0xe2));
+    tin.setColorAt(1, QColor(0x8a, 0x90, 0x9a));
+    p.setPen(QPen(kInk, 0.9));
+    p.setBrush(tin);
+    p.drawRect(QRectF(-3.2, -3.6, 6.4, 6.0));
+    p.setBrush(kToolBlue);
+    p.drawEllipse(QRectF(-3.2, -4.6, 6.4, 2.0));
+    p.restore();
+    // The paint running down to the pegs.
+    QPainterPath drip;
+    drip.moveTo(4.6, 3.2);
+    drip.quadTo(2.2, 5.6, 3.0, 8.6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kToolBlue, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(drip);
+}
+
+void DrawLineTool(QPainter& p, double)
+{
+    for (int i = 0; i < 5; ++i)
+        DrawDot(p, 2.4 + i * 2.8, 13.6 - i * 2.8, 1.55, kToolGreen);
+}
+
+void DrawRectangleTool(QPainter& p, double)
+{
+    const std::array<std::array<double, 2>, 10> cells { { { 2.5, 3.5 }, { 5.5, 3.5 }, { 8.5, 3.5 },
+        { 11.5, 3.5 }, { 11.5, 7.5 }, { 11.5, 11.5 }, { 8.5, 11.5 }, { 5.5, 11.5 }, { 2.5, 11.5 },
+        { 2.5, 7.5 } } };
+    for (const auto& c : cells)
+        DrawDot(p, c[0] + 1, c[1] + 0.5, 1.45, kToolRed);
+}
+
+void DrawEllipseTool(QPainter& p, double)
+{
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 10;
+        DrawDot(p, 8 + 5.8 * std::cos(a), 8 + 5.0 * std::sin(a), 1.45, kToolPurple);
+    }
+}
+
+// The letter A in pegs, 3 wide and 5 high.
+void DrawLettersTool(QPainter& p, double)
+{
+    constexpr std::array<const char*, 5> kA { ".#.", "#.#", "###", "#.#", "#.#" };
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (kA[row][col] == '#')
+                DrawDot(p, 4.6 + col * 3.4, 2.2 + row * 2.9, 1.35, kToolRed);
+}
+
 } // namespace
 
 QImage MainBarStrip()
@@ -474,6 +559,26 @@ QImage ColorButton(int index, int scale)
     if (index == 9)
         return SmoothButton(scale, DrawBulb);
     throw std::out_of_range("colour toolbar has ten buttons");
+}
+
+QImage ToolButton(int index, int scale)
+{
+    switch (index) {
+    case 0:
+        return SmoothButton(scale, DrawPegsTool);
+    case 1:
+        return SmoothButton(scale, DrawFillTool);
+    case 2:
+        return SmoothButton(scale, DrawLineTool);
+    case 3:
+        return SmoothButton(scale, DrawRectangleTool);
+    case 4:
+        return SmoothButton(scale, DrawEllipseTool);
+    case 5:
+        return SmoothButton(scale, DrawLettersTool);
+    default:
+        throw std::out_of_range("tools bar has six buttons");
+    }
 }
 
 } // namespace ArtGen

@@ -196,14 +196,15 @@ private slots:
                     items << (item->isSeparator() ? QStringLiteral("-") : item->text());
             }
         }
-        QCOMPARE(menus, (QStringList { "&File", "&Edit", "&View", "&Help" }));
+        QCOMPARE(menus, (QStringList { "&File", "&Edit", "&Tools", "&View", "&Help" }));
         QCOMPARE(items,
             (QStringList { "&New\tCtrl+N", "New from &Guide...", "&Open...\tCtrl+O", "&Save\tCtrl+S",
                 "Save &As...", "Save &Bitmap\tCtrl+B", "Sho&w All Pictures", "-", "&Print...\tCtrl+P",
                 "Print Pre&view", "-", "Recent File", "-", "E&xit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-",
-                "&Copy\tCtrl+C", "-", "Remove &Guide", "&Toolbar", "&Color Bar", "&Status Bar", "-",
+                "&Copy\tCtrl+C", "-", "Remove &Guide", "&Pegs\tP", "&Fill\tF", "&Line\tL", "&Rectangle\tR",
+                "&Ellipse\tE", "Le&tters\tT", "&Toolbar", "&Color Bar", "Tools &Bar", "&Status Bar", "-",
                 "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0", "-", "So&unds",
-                "&Light Show", "&About Glimmerix...", "&Help\tF1" }));
+                "&Light Show", "&Mirror", "&About Glimmerix...", "&Help\tF1" }));
         QVERIFY(!Command(ID_FILE_MRU_FILE1)->isEnabled());
     }
 
@@ -412,6 +413,7 @@ private slots:
         QTest::newRow("main toolbar")
             << "MainToolBar" << ID_VIEW_TOOLBAR << Qt::TopToolBarArea << Qt::Horizontal;
         QTest::newRow("color bar") << "ColorBar" << ID_VIEW_COLORBAR << Qt::LeftToolBarArea << Qt::Vertical;
+        QTest::newRow("tools bar") << "ToolsBar" << ID_VIEW_TOOLSBAR << Qt::LeftToolBarArea << Qt::Vertical;
     }
     void barClosedWhileFloatingComesBackDockedAtItsEdge()
     {
@@ -426,7 +428,9 @@ private slots:
         // A floating bar has no close box: the bars' context menu is where it is closed. It offers the
         // View menu's own items and nothing the View menu could not undo.
         const std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
-        QCOMPARE(menu->actions(), (QList<QAction*> { Command(ID_VIEW_TOOLBAR), Command(ID_VIEW_COLORBAR) }));
+        QCOMPARE(menu->actions(),
+            (QList<QAction*> {
+                Command(ID_VIEW_TOOLBAR), Command(ID_VIEW_COLORBAR), Command(ID_VIEW_TOOLSBAR) }));
         Command(nID)->trigger();
         m_app->OnIdle();
         QVERIFY(toolBar->isHidden());

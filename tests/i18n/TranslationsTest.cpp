@@ -371,7 +371,9 @@ private slots:
             layout.beginLayout();
             const QTextLine line = layout.createLine();
             layout.endLayout();
-            QVERIFY2(line.cursorToX(0) < line.cursorToX(int(keys.size()) - 1), qPrintable(action->text()));
+            // A key of one letter has no order of its own: its start must still come before its end.
+            const int last = std::max(1, int(keys.size()) - 1);
+            QVERIFY2(line.cursorToX(0) < line.cursorToX(last), qPrintable(action->text()));
         }
         auto* view = static_cast<CGlimmerixView*>(frame->GetActiveView());
         QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
