@@ -5,6 +5,7 @@
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixView.h"
+#include "GlimmerixViewSeam.h"
 #include "MainFrame.h"
 #include "PegArt.h"
 #include "Shapes.h"
@@ -76,10 +77,10 @@ void PreviewFrame(CPreviewBoard& board, std::size_t frame)
 }
 
 // The placed ellipse's cells painted one by one into the canvas, then shown.
-void PaintCells(CPreviewBoard& board, const std::vector<CCell>& cells)
+void PaintCells(CPreviewBoard& board, const std::vector<CCell>& cells, const QImage& image)
 {
     for (const CCell& cell : cells)
-        board.view->PaintCell(cell.col * kCellSize, cell.row * kCellSize);
+        CGlimmerixViewSeam::PaintCell(*board.view, cell.col * kCellSize, cell.row * kCellSize, image);
     board.view->viewport()->repaint();
 }
 
@@ -108,9 +109,9 @@ void BM_PaintCellPerPlacedCell(benchmark::State& state)
 {
     CPreviewBoard& board = Board();
     const std::vector<CCell> cells = ShapeCells(EShape::Ellipse, { 0, 0 }, kEnds[0], false);
-    board.view->m_bmpPeg = *PegArt::UnlitImage(EPegKind::Red);
+    const QImage& image = *PegArt::UnlitImage(EPegKind::Red);
     for (auto _ : state)
-        PaintCells(board, cells);
+        PaintCells(board, cells, image);
     state.counters["cells"] = static_cast<double>(cells.size());
 }
 BENCHMARK(BM_PaintCellPerPlacedCell);
@@ -132,10 +133,10 @@ void BM_PreviewFrameOverPaintCells(benchmark::State& state)
         for (int k = 0; k < kBlock; ++k)
             PreviewFrame(board, frame++);
         const double previewEnd = ThreadSeconds();
-        board.view->m_bmpPeg = *PegArt::UnlitImage(EPegKind::Red);
+        const QImage& image = *PegArt::UnlitImage(EPegKind::Red);
         const double paintStart = ThreadSeconds();
         for (int k = 0; k < kBlock; ++k)
-            PaintCells(board, cells);
+            PaintCells(board, cells, image);
         const double paintEnd = ThreadSeconds();
         preview += previewEnd - previewStart;
         paint += paintEnd - paintStart;
