@@ -413,8 +413,10 @@ void CGlimmerixView::OnTouch(QTouchEvent* event)
         const QPointF at = finger != points.end() ? finger->position() : QPointF();
         m_nTouchId = -1;
         if (cancelled || finger == points.end()) {
+            // The system took the finger away: what it was doing ends, and a shape it dragged is not placed.
             GetDocument()->EndStroke();
             m_ptStrokeCell.reset();
+            CancelShape();
             return;
         }
         ForwardAsMouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, event->modifiers(),

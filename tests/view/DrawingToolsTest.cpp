@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <QTouchEvent>
 #include <QToolBar>
 
 #include <array>
@@ -362,6 +363,24 @@ private slots:
         QVERIFY(Pegs().empty());
         QVERIFY(!Doc()->CanUndo());
         QCOMPARE(View()->GetDrawTool(), EDrawTool::Ellipse); // Esc cancels the drag, not the tool
+    }
+
+    // A touch the system cancels (a gesture of the desktop took the finger) places nothing and leaves no
+    // preview on the board.
+    void cancelledTouchDropsTheShapeItDragged()
+    {
+        static QPointingDevice* const screen = QTest::createTouchDevice(); // the application's from now on
+        Choose(ID_TOOLS_RECTANGLE);
+        auto finger = QTest::touchEvent(Viewport(), screen);
+        finger.press(0, At({ 2, 2 })).commit();
+        finger.move(0, At({ 20, 14 })).commit();
+        QVERIFY(View()->ShapePreview().IsShown());
+        QTouchEvent cancel(QEvent::TouchCancel, screen);
+        QApplication::sendEvent(Viewport(), &cancel);
+        QVERIFY(!View()->ShapePreview().IsShown());
+        QVERIFY(!ScreenDiffersFromCanvas({ 20, 8 }));
+        QVERIFY(Pegs().empty());
+        QVERIFY(!Doc()->CanUndo());
     }
 
     void shapeFromTheKeysSpaceTakesEachCorner()
