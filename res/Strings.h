@@ -62,6 +62,10 @@ inline constexpr std::string_view kHelpShow = QT_TRANSLATE_NOOP("Help",
     "When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; "
     "Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows "
     "all the pictures in your folder, one after another!");
+inline constexpr std::string_view kHelpTools = QT_TRANSLATE_NOOP("Help",
+    "The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name "
+    "in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives "
+    "you a picture to follow!");
 inline constexpr std::string_view kHelpHaveFun = QT_TRANSLATE_NOOP("Help",
     "The most important thing of all is to Have fun!  Let your imagination "
     "run wild.");

@@ -611,7 +611,10 @@ private slots:
                 "Space to push in a peg.  The keys 1 to 8 pick a color and 9 picks the red X.",
                 "When the lights are out, press Space and the pegs twinkle, make a wave or light up one by "
                 "one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu "
-                "shows all the pictures in your folder, one after another!" }));
+                "shows all the pictures in your folder, one after another!",
+                "The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write "
+                "your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in "
+                "the File menu gives you a picture to follow!" }));
         auto* ok = dlg.findChild<QPushButton*>();
         QCOMPARE(ok->text(), QStringLiteral("Have a great time!"));
         QVERIFY(ok->isDefault());
