@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>عندما تنطفئ الأضواء، اضغط مفتاح المسافة فتتلألأ الأوتاد أو تصنع موجة أو تضيء واحدًا تلو الآخر؛ عرض الأضواء في قائمة عرض يختار كيف تبدأ.  عرض كل الصور في قائمة ملف يعرض كل الصور في مجلدك، واحدة تلو الأخرى!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>في قائمة أدوات طرق أخرى للرسم: تعبئة وخط ومستطيل وقطع ناقص، وحروف لتكتب اسمك بالأوتاد. مرآة في قائمة عرض ترسم كل شيء مرتين، وجديد من دليل في قائمة ملف يعطيك صورة لتتبعها!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

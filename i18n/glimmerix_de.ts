@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Wenn das Licht aus ist, drück die Leertaste: Dann funkeln die Stecker, machen eine Welle oder gehen einer nach dem anderen an; Lichtshow im Menü Ansicht wählt, wie sie anfangen.  Alle Bilder zeigen im Menü Datei zeigt alle Bilder in deinem Ordner, eins nach dem anderen!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>Im Menü Werkzeuge gibt es noch mehr zum Malen: Füllen, Linie, Rechteck, Ellipse und Buchstaben, mit denen du deinen Namen aus Steckern schreibst.  Spiegel im Menü Ansicht malt alles doppelt, und Neu nach Vorlage im Menü Datei gibt dir ein Bild zum Nachstecken!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

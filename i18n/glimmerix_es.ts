@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Con las luces apagadas, pulsa Espacio y las clavijas destellan, hacen una ola o se encienden una a una; Espectáculo de luces en el menú Ver elige cómo empiezan.  Mostrar todos los dibujos en el menú Archivo enseña todos los dibujos de tu carpeta, uno tras otro.</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>El menú Herramientas tiene más formas de dibujar: Rellenar, Línea, Rectángulo, Elipse y Letras, para escribir tu nombre con clavijas.  Espejo, en el menú Ver, lo dibuja todo dos veces, ¡y Nuevo desde una guía, en el menú Archivo, te da un dibujo para seguir!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Quand les lumières sont éteintes, appuie sur Espace : les picots scintillent, font une vague ou s&apos;allument un par un ; Spectacle de lumière dans le menu Affichage choisit comment ils commencent.  Afficher tous les dessins dans le menu Fichier montre tous les dessins de ton dossier, l&apos;un après l&apos;autre !</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>Le menu Outils a d&apos;autres façons de dessiner : Remplir, Ligne, Rectangle, Ellipse, et Lettres pour écrire ton prénom en picots.  Miroir, dans le menu Affichage, dessine tout en double, et Nouveau d&apos;après un modèle, dans le menu Fichier, te donne un dessin à suivre !</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>A luci spente, premi Spazio e i chiodini scintillano, fanno un&apos;onda o si accendono uno alla volta; Spettacolo di luci nel menu Visualizza sceglie come iniziano.  Mostra tutti i disegni nel menu File mostra tutti i disegni della tua cartella, uno dopo l&apos;altro!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>Il menu Strumenti ha altri modi per disegnare: Riempi, Linea, Rettangolo, Ellisse e Lettere per scrivere il tuo nome con i chiodini.  Specchio nel menu Visualizza disegna tutto due volte, e Nuovo da guida nel menu File ti dà un disegno da seguire!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

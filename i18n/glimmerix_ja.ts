@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>でんきが きえているとき スペースキーを おすと、ペグが きらきらしたり、なみに なったり、ひとつずつ ついたりするよ。ひょうじ メニューの ライトショーで はじめかたを えらべるよ。ファイル メニューの すべての絵を表示で、フォルダーの 絵を ぜんぶ じゅんばんに みられるよ!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>ツール メニューには ほかの かきかたも あるよ: 塗りつぶし、直線、四角形、楕円、そして 文字で ペグの なまえが かけるよ。表示 メニューの ミラーは ぜんぶ 2かい かいてくれるし、ファイル メニューの ガイドから新規作成で なぞる えが でてくるよ!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

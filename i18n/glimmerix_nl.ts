@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Als het licht uit is, druk op de spatiebalk: dan fonkelen de pinnetjes, maken ze een golf of gaan ze één voor één aan; Lichtshow in het menu Beeld kiest hoe ze beginnen.  Alle tekeningen tonen in het menu Bestand laat alle tekeningen in je map zien, de een na de ander!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>In het menu Gereedschap staan nog meer manieren om te tekenen: Vullen, Lijn, Rechthoek, Ellips en Letters om je naam in pinnetjes te schrijven.  Spiegel in het menu Beeld tekent alles twee keer, en Nieuw met voorbeeldplaat in het menu Bestand geeft je een plaatje om na te prikken!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Gdy światła są zgaszone, naciśnij spację, a kołeczki zamigoczą, zrobią falę albo zapalą się jeden po drugim; Pokaz świateł w menu Widok wybiera, jak zaczynają.  Pokaż wszystkie obrazki w menu Plik pokazuje wszystkie obrazki z twojego folderu, jeden po drugim!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>W menu Narzędzia jest więcej sposobów rysowania: Wypełnij, Linia, Prostokąt, Elipsa i Litery, żeby napisać swoje imię kołeczkami.  Lustro w menu Widok rysuje wszystko dwa razy, a Nowy według wzoru w menu Plik daje ci obrazek do odtworzenia!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Com as luzes apagadas, aperte Espaço e os pinos cintilam, fazem uma onda ou acendem um por um; Show de luzes no menu Exibir escolhe como eles começam.  Mostrar todos os desenhos no menu Arquivo mostra todos os desenhos da sua pasta, um depois do outro!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>O menu Ferramentas tem mais jeitos de desenhar: Preencher, Linha, Retângulo, Elipse e Letras para escrever seu nome com pinos.  Espelho, no menu Exibir, desenha tudo duas vezes, e Novo a partir de guia, no menu Arquivo, dá um desenho para você seguir!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Işıklar sönükken boşluk tuşuna bas: çiviler pırıldar, dalga yapar ya da birer birer yanar; Görünüm menüsündeki Işık gösterisi nasıl başlayacaklarını seçer.  Dosya menüsündeki Tüm resimleri göster, klasöründeki bütün resimleri birbiri ardına gösterir!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>Araçlar menüsünde başka çizim yolları da var: Doldur, Çizgi, Dikdörtgen, Elips ve adını çivilerle yazmak için Harfler.  Görünüm menüsündeki Ayna her şeyi iki kez çizer, Dosya menüsündeki Rehberden yeni de sana takip edeceğin bir resim verir!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

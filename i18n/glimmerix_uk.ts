@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>Коли світло вимкнене, натисни пробіл — і кілочки мерехтять, біжать хвилею або вмикаються один за одним; Світлове шоу в меню Вигляд вибирає, як вони починають.  Показати всі малюнки в меню Файл показує всі малюнки з твоєї теки, один за одним!</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>У меню Інструменти є ще способи малювати: Заливка, Лінія, Прямокутник, Еліпс і Букви, щоб написати своє ім&apos;я кілочками.  Дзеркало в меню Вигляд малює все двічі, а Новий за шаблоном у меню Файл дає тобі малюнок, за яким можна йти!</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -294,6 +294,10 @@ glimmerix --slideshow DIR</translation>
         <source>When the lights are out, press Space and the pegs twinkle, make a wave or light up one by one; Light Show in the View menu picks how they start.  Show All Pictures in the File menu shows all the pictures in your folder, one after another!</source>
         <translation>关灯以后按空格键，钉子会闪烁、变成波浪，或者一颗一颗地亮起来；查看菜单里的灯光秀可以选它们怎么开始。文件菜单里的显示所有图画会把你文件夹里的图画一幅接一幅地放给你看！</translation>
     </message>
+    <message>
+        <source>The Tools menu has more ways to draw: Fill, Line, Rectangle, Ellipse, and Letters to write your name in pegs.  Mirror in the View menu draws everything twice, and New from Guide in the File menu gives you a picture to follow!</source>
+        <translation>工具菜单里还有更多画法：填充、直线、矩形、椭圆，还有用钉子写出你名字的文字。查看菜单里的镜像会把一切画两遍，文件菜单里的从引导图新建会给你一张可以照着插的图！</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
