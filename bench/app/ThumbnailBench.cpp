@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +71,12 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
+// The thumbnail process and another one run by turns, each first every other time, on the same full board,
+// so a busy machine slows both alike. Neither needs a display; none is offered, as a file manager's sandbox
+// offers none. Counters: "ratio", the median of thumbnail over the other, and the median of each in ms.
+void ThumbnailBesideProcess(benchmark::State& state, const char* otherName,
+    const std::function<std::vector<std::string>(
+        const std::string& picture, const std::string& out, const std::string& size)>& otherArgs)
 {
     char pattern[] = "/tmp/glim-bench-thumb-XXXXXX";
     if (!mkdtemp(pattern)) {
@@ -81,39 +87,46 @@ void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
     const std::string picture = (dir / "full.glim").string(), out = (dir / "out.png").string();
     WriteFullBoard(dir / "full.glim");
     const std::string size = std::to_string(state.range(0));
-    // Neither needs a display; none is offered, as a file manager's sandbox offers none.
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
 
-    std::vector<double> ratios, thumbMs, exportMs;
+    std::vector<double> ratios, thumbMs, otherMs;
     bool thumbFirst = true;
     for (auto _ : state) {
-        double thumb = 0, exported = 0;
+        double thumb = 0, other = 0;
         const auto runThumb = [&] { thumb = Run({ Glimmerix(), "--thumbnail", size, picture, out }); };
-        const auto runExport = [&] { exported = Run({ Glimmerix(), "--export-png", picture, out }); };
+        const auto runOther = [&] { other = Run(otherArgs(picture, out, size)); };
         if (thumbFirst) {
             runThumb();
-            runExport();
+            runOther();
         } else {
-            runExport();
+            runOther();
             runThumb();
         }
         thumbFirst = !thumbFirst;
-        if (thumb < 0 || exported < 0) {
+        if (thumb < 0 || other < 0) {
             state.SkipWithError("a run failed");
             break;
         }
-        state.SetIterationTime(thumb + exported);
-        ratios.push_back(thumb / exported);
+        state.SetIterationTime(thumb + other);
+        ratios.push_back(thumb / other);
         thumbMs.push_back(1000 * thumb);
-        exportMs.push_back(1000 * exported);
+        otherMs.push_back(1000 * other);
     }
     fs::remove_all(dir);
     if (ratios.empty())
         return;
     state.counters["ratio"] = Median(ratios);
     state.counters["thumbnail_ms"] = Median(thumbMs);
-    state.counters["export_png_ms"] = Median(exportMs);
+    state.counters[otherName] = Median(otherMs);
+}
+
+void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
+{
+    ThumbnailBesideProcess(
+        state, "export_png_ms", [](const std::string& picture, const std::string& out, const std::string&) {
+            return std::vector<std::string> { Glimmerix(), "--export-png", picture, out };
+        });
 }
 
 // The thumbnail process beside the bare program that loads the same Qt libraries, reads the same file
@@ -121,48 +134,11 @@ void BM_ThumbnailVsExportPng_Process(benchmark::State& state)
 // the drawing. Goal: at most 1.3 times the bare program.
 void BM_ThumbnailVsBareProgram_Process(benchmark::State& state)
 {
-    char pattern[] = "/tmp/glim-bench-thumb-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    const fs::path dir = pattern;
-    const std::string picture = (dir / "full.glim").string(), out = (dir / "out.png").string();
-    WriteFullBoard(dir / "full.glim");
-    const std::string size = std::to_string(state.range(0));
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-
-    std::vector<double> ratios, thumbMs, bareMs;
-    bool thumbFirst = true;
-    for (auto _ : state) {
-        double thumb = 0, bare = 0;
-        const auto runThumb = [&] { thumb = Run({ Glimmerix(), "--thumbnail", size, picture, out }); };
-        const auto runBare = [&] { bare = Run({ BARE_THUMBNAIL_BINARY, picture, out, size }); };
-        if (thumbFirst) {
-            runThumb();
-            runBare();
-        } else {
-            runBare();
-            runThumb();
-        }
-        thumbFirst = !thumbFirst;
-        if (thumb < 0 || bare < 0) {
-            state.SkipWithError("a run failed");
-            break;
-        }
-        state.SetIterationTime(thumb + bare);
-        ratios.push_back(thumb / bare);
-        thumbMs.push_back(1000 * thumb);
-        bareMs.push_back(1000 * bare);
-    }
-    fs::remove_all(dir);
-    if (ratios.empty())
-        return;
-    state.counters["ratio"] = Median(ratios);
+    ThumbnailBesideProcess(
+        state, "bare_ms", [](const std::string& picture, const std::string& out, const std::string& size) {
+            return std::vector<std::string> { BARE_THUMBNAIL_BINARY, picture, out, size };
+        });
     state.counters["goal"] = 1.3;
-    state.counters["thumbnail_ms"] = Median(thumbMs);
-    state.counters["bare_ms"] = Median(bareMs);
 }
 
 } // namespace

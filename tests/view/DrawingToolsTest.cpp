@@ -21,8 +21,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
-#include <QTouchEvent>
 #include <QToolBar>
+#include <QTouchEvent>
 
 #include <array>
 #include <functional>
