@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class CSoundEffects;
 class QCommandLineParser;
 
 // Where View > Sounds is kept in the user's settings.
@@ -35,7 +34,7 @@ private:
     bool m_bAllowed;
     bool m_bOn;
     ISoundBoard* m_pOut;
-    std::unique_ptr<CSoundEffects> m_pDevice;
+    std::unique_ptr<ISoundBoard> m_pDevice; // the sound module's, once loaded
 };
 
 // Takes --no-sound out of args, so the rest of the command line never sees it, and reads Sounds in the

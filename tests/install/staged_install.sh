@@ -29,6 +29,9 @@ done
 for guide in heart star house fish rocket flower butterfly rainbow cat car tree smiling-sun; do
     test -s "$share/glimmerix/guides/$guide.glim" || fail "missing guide $guide.glim"
 done
+# The sounds' module, where the program looks for it: the library folder beside its bin folder.
+ls "$root"/usr/lib/glimmerix/glimmerix-sound.so "$root"/usr/lib/*/glimmerix/glimmerix-sound.so 2>/dev/null \
+    | grep -q . || fail "missing the sound module usr/lib/glimmerix/glimmerix-sound.so"
 man=$share/man/man1/glimmerix.1
 [ -s "$man" ] || [ -s "$man.gz" ] || fail "missing man page"
 
