@@ -25,14 +25,14 @@ QLabel* AddText(CDialog& dlg, std::string_view text, int x, int y, int cx, int c
 } // namespace
 
 CHelpDlg::CHelpDlg(QWidget* parent)
-    : CDialog(DialogFont({ "Comic Sans MS", "Comic Neue" }, 8), QSize(323, 314), parent)
+    : CDialog(DialogFont({ "Comic Sans MS", "Comic Neue" }, 8), QSize(323, 305), parent)
 {
     setWindowTitle(Res::Tr(Res::kHelpContext, Res::Text::kHelpCaption));
 
     // Children are created in the template's order, which is also the tab order.
     auto* ok = new QPushButton(Res::Tr(Res::kHelpContext, Res::Text::kHelpOk), this);
     ok->setDefault(true);
-    Place(ok, 113, 293, 98, 14);
+    Place(ok, 113, 284, 98, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     AddText(*this, Res::Text::kHelpIntro, 7, 7, 309, 18);
@@ -43,14 +43,14 @@ CHelpDlg::CHelpDlg(QWidget* parent)
     AddText(*this, Res::Text::kHelpDelete, 7, 40, 309, 19);
     AddText(*this, Res::Text::kHelpSave, 7, 61, 309, 19);
     AddText(*this, Res::Text::kHelpBitmap, 7, 82, 309, 20);
-    AddText(*this, Res::Text::kHelpHaveFun, 7, 254, 309, 20);
+    AddText(*this, Res::Text::kHelpHaveFun, 7, 245, 309, 20);
     AddText(*this, Res::Text::kHelpLightsOff, 7, 104, 315, 19);
     // Undo, the keyboard, the show and the tools came later: they stand between the bitmap texts and the
     // closing words, which move down with the button to make room, so the rest of the box keeps its place.
     AddText(*this, Res::Text::kHelpUndo, 7, 125, 309, 19);
     AddText(*this, Res::Text::kHelpKeyboard, 7, 146, 309, 19);
     AddText(*this, Res::Text::kHelpShow, 7, 167, 309, 37);
-    AddText(*this, Res::Text::kHelpTools, 7, 206, 309, 46);
+    AddText(*this, Res::Text::kHelpTools, 7, 206, 309, 37);
 
     // Centred on the screen rather than over the window; moving it first keeps Qt from re-centring it.
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
