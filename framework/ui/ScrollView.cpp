@@ -13,9 +13,11 @@
 GLIM_IMPLEMENT_RUNTIME_CLASS(CScrollView, CView, CRuntimeClass::kNoSchema, nullptr)
 
 namespace {
-int FloorDiv(qreal value, int divisor)
+// Whole numbers only: a pointer move converts a point at every step, and a division of doubles and a
+// floor cost more than the rest of it.
+int FloorDiv(int value, int divisor)
 {
-    return int(std::floor(value / divisor));
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
 }
 } // namespace
 
