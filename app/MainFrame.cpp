@@ -128,7 +128,7 @@ void CMainFrame::ZoomToFit(CGlimmerixView& view, QSize available)
         kMaxZoom));
 }
 
-void CMainFrame::SetMousePositionText(QString text)
+void CMainFrame::SetMousePositionText(const QString& text)
 {
     const int index = m_wndStatusBar.CommandToIndex(ID_INDICATOR_MOUSEPOS);
     m_wndStatusBar.SetPaneText(index, text);

@@ -26,7 +26,7 @@ public:
     ~CMainFrame() override;
 
     // Shows text (the board cell under the pointer) and sizes the pane to "OO, OO" in the bar's font.
-    void SetMousePositionText(QString text) override;
+    void SetMousePositionText(const QString& text) override;
 
     // Classroom mode's locks on this window: Exit and printing hidden with their keys, closing ignored
     // except by the teacher's Ctrl+Alt+Shift+Q, drops from outside the folder refused (pConfined: null

@@ -179,15 +179,16 @@ EPegKind CGlimmerixDoc::ShownKindAt(int x, int y)
         }
         return false;
     };
-    std::optional<EPegKind> kind;
-    std::string last;
+    // The keys stay where they are while the visit lasts, so the one drawn last is held by a view of it.
+    const CPeg* shown = nullptr;
+    std::string_view shownKey;
     m_mapPegs.ForEachAt(x, y, [&](std::string_view key, CPeg& peg) {
-        if (!kind || before(last, key)) {
-            last = key;
-            kind = peg.GetKind();
+        if (!shown || before(shownKey, key)) {
+            shownKey = key;
+            shown = &peg;
         }
     });
-    return kind.value_or(EPegKind::Hole);
+    return shown ? shown->GetKind() : EPegKind::Hole;
 }
 
 void CGlimmerixDoc::NotePlacements(const std::vector<std::pair<int, int>>& cells)
@@ -286,11 +287,11 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
     return true;
 }
 
-void CGlimmerixDoc::EditCells(
+std::size_t CGlimmerixDoc::EditCells(
     std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed)
 {
     if (!(IsColour(kind) || kind == EPegKind::Hole))
-        return;
+        return 0;
     // A symmetric shape meets its own images, and a recolour records a change even to the same colour:
     // each cell is edited once, or the undo step and the views' updates would hold it twice.
     std::bitset<kBoardCells> done;
@@ -301,16 +302,19 @@ void CGlimmerixDoc::EditCells(
         if (EditOneCell(cell.col, cell.row, form, kind))
             changed.push_back(cell);
     };
+    const std::size_t first = changed.size();
     for (const CCell& cell : cells)
         edit(cell);
+    const std::size_t given = changed.size() - first;
     if (m_nMirror == EMirror::Off)
-        return;
+        return given;
     std::array<CCell, 4> images;
     for (const CCell& cell : cells) {
         const std::size_t count = MirrorImages(m_nMirror, cell, images);
         for (std::size_t i = 1; i < count; ++i)
             edit(images[i]);
     }
+    return given;
 }
 
 void CGlimmerixDoc::CellsChanged(const std::vector<CCell>& changed, std::size_t shownByCaller)
@@ -339,14 +343,13 @@ CPegEdit CGlimmerixDoc::EditCell(int col, int row, EKeyForm form, EPegKind kind)
     NoteSavedState();
     std::vector<CCell> changed;
     const CCell cell { col, row };
-    EditCells({ &cell, 1 }, form, kind, changed);
-    const bool asked = !changed.empty() && changed.front() == cell;
+    const bool asked = EditCells({ &cell, 1 }, form, kind, changed) == 1;
     CellsChanged(changed, asked ? 1 : 0);
     return asked ? CPegEdit { true, kind } : CPegEdit {};
 }
 
-bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
-    const std::function<void(int col, int row, const CPegEdit& edit)>& changed)
+std::span<const CCell> CGlimmerixDoc::EditLineCells(
+    int fromCol, int fromRow, int toCol, int toRow, EPegKind kind)
 {
     std::vector<CCell>& line = m_lineCells;
     line.clear();
@@ -356,24 +359,14 @@ bool CGlimmerixDoc::EditLine(int fromCol, int fromRow, int toCol, int toRow, EPe
             line.push_back({ col, row });
     });
     if (line.empty() || !(IsColour(kind) || kind == EPegKind::Hole))
-        return false;
+        return {};
     NoteSavedState();
     std::vector<CCell>& edited = m_lineEdited;
     edited.clear();
-    EditCells(line, EKeyForm::Drag, kind, edited);
-    // The line's own cells come first in edited; the caller paints those, the views get the images.
-    std::size_t own = 0;
-    std::bitset<kBoardCells> onLine;
-    for (const CCell& cell : line) {
-        if (IsOnBoard(cell))
-            onLine.set(CellIndexOf(cell));
-    }
-    while (own < edited.size() && onLine.test(CellIndexOf(edited[own])))
-        ++own;
+    // The line's own cells come first in edited; the caller tells of those, the views get the images.
+    const std::size_t own = EditCells(line, EKeyForm::Drag, kind, edited);
     CellsChanged(edited, own);
-    for (std::size_t i = 0; i < own; ++i)
-        changed(edited[i].col, edited[i].row, CPegEdit { true, kind });
-    return own > 0;
+    return { edited.data(), own };
 }
 
 std::size_t CGlimmerixDoc::Fill(int col, int row, EPegKind kind)

@@ -82,10 +82,16 @@ public:
     // The next stretch of a stroke: each cell of the straight line from (fromCol, fromRow) to (toCol, toRow)
     // but the first, which the stroke has edited already, edited in order as EditCell(col, row,
     // EKeyForm::Drag, kind) edits it, into the same open stroke. Cells off the board are passed over.
-    // Calls changed with each cell of the line that changed; changed must not edit the picture. True when
-    // any did.
-    bool EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind,
-        const std::function<void(int col, int row, const CPegEdit& edit)>& changed);
+    // Calls changed(int col, int row, const CPegEdit& edit) with each cell of the line that changed;
+    // changed must not edit the picture. True when any did.
+    template <class F>
+    bool EditLine(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind, F&& changed)
+    {
+        const std::span<const CCell> own = EditLineCells(fromCol, fromRow, toCol, toRow, kind);
+        for (const CCell& cell : own)
+            changed(cell.col, cell.row, CPegEdit { true, kind });
+        return !own.empty();
+    }
 
     // The fill tool, one undo step of its own: every cell 4-connected to (col, row) through cells that show
     // what it shows (the same kind, or the empty hole) gets kind; with Hole their pegs are pulled out. A
@@ -164,8 +170,12 @@ private:
     // One cell, no mirror, nothing told: true when its records changed.
     bool EditOneCell(int col, int row, EKeyForm form, EPegKind kind);
     // The one place where tools change cells: each cell on the board and, under m_nMirror, its images,
-    // each once, the given cells first. Appends the cells that changed to changed.
-    void EditCells(std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed);
+    // each once, the given cells first. Appends the cells that changed to changed; returns how many of
+    // those are given cells (they come before the images).
+    std::size_t EditCells(
+        std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed);
+    // EditLine's work: the cells of the line that changed, in order, until the next edit.
+    std::span<const CCell> EditLineCells(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind);
     // After cells changed: the modified flag, the change callback, the rings, the views told of the cells
     // from shownByCaller on (those before it the caller repaints itself), the guide's completion.
     void CellsChanged(const std::vector<CCell>& changed, std::size_t shownByCaller);

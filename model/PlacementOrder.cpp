@@ -2,51 +2,51 @@
 #include "PlacementOrder.h"
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 
-namespace {
-
-std::uint64_t KeyOf(std::int32_t x, std::int32_t y)
+std::optional<std::size_t> CPlacementOrder::IndexOf(std::int32_t x, std::int32_t y)
 {
-    return std::uint64_t { static_cast<std::uint32_t>(x) } << 32 | static_cast<std::uint32_t>(y);
+    const CCell cell { x / kCellSize, y / kCellSize };
+    if (x < 0 || y < 0 || x % kCellSize != 0 || y % kCellSize != 0 || !IsOnBoard(cell))
+        return std::nullopt;
+    return CellIndexOf(cell);
 }
-
-} // namespace
 
 void CPlacementOrder::Placed(std::int32_t x, std::int32_t y)
 {
-    m_tickOf[KeyOf(x, y)] = m_nNextTick++;
+    if (const std::optional<std::size_t> index = IndexOf(x, y))
+        m_tickOf[*index] = m_nNextTick++;
 }
 
 void CPlacementOrder::Removed(std::int32_t x, std::int32_t y)
 {
-    m_tickOf.erase(KeyOf(x, y));
+    if (const std::optional<std::size_t> index = IndexOf(x, y))
+        m_tickOf[*index] = 0;
 }
 
 void CPlacementOrder::Clear()
 {
-    m_tickOf.clear();
-    m_nNextTick = 0;
+    m_tickOf.fill(0);
+    m_nNextTick = 1;
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> CPlacementOrder::Sort(
     std::vector<std::pair<std::int32_t, std::int32_t>> cells) const
 {
     struct SRanked {
-        std::optional<std::uint64_t> tick; // none: from a file
+        std::uint64_t tick; // 0: from a file
         std::int32_t x, y;
     };
     std::vector<SRanked> ranked;
     ranked.reserve(cells.size());
     for (const auto& [x, y] : cells) {
-        const auto it = m_tickOf.find(KeyOf(x, y));
-        ranked.push_back({ it == m_tickOf.end() ? std::nullopt : std::optional(it->second), x, y });
+        const std::optional<std::size_t> index = IndexOf(x, y);
+        ranked.push_back({ index ? m_tickOf[*index] : 0, x, y });
     }
     std::sort(ranked.begin(), ranked.end(), [](const SRanked& a, const SRanked& b) {
-        // Placed cells first (a present tick sorts before none), by tick; then rows, then columns.
-        return std::make_tuple(!a.tick, a.tick.value_or(0), a.y, a.x)
-            < std::make_tuple(!b.tick, b.tick.value_or(0), b.y, b.x);
+        // Placed cells first (a tick sorts before none), by tick; then rows, then columns.
+        return std::make_tuple(a.tick == 0, a.tick, a.y, a.x)
+            < std::make_tuple(b.tick == 0, b.tick, b.y, b.x);
     });
     for (std::size_t i = 0; i < ranked.size(); ++i)
         cells[i] = { ranked[i].x, ranked[i].y };

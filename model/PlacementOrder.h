@@ -2,14 +2,19 @@
 // pushed them in. Kept beside the picture, never in its file: a file knows nothing of how it was drawn.
 #pragma once
 
+#include "BoardCell.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class CPlacementOrder {
 public:
-    // Cells are named by their top-left board pixel (x, y), as pegs are.
+    // Cells are named by their top-left board pixel (x, y), as pegs are. Only the board's cells are kept,
+    // the only ones an edit reaches: any other position sorts as a peg from a file.
     void Placed(std::int32_t x, std::int32_t y); // the cell's peg went in now: it moves behind all others
     void Removed(std::int32_t x, std::int32_t y); // the cell is empty again; a new peg there counts anew
     void Clear(); // a new or opened picture: nothing was pushed in yet
@@ -21,6 +26,9 @@ public:
         std::vector<std::pair<std::int32_t, std::int32_t>> cells) const;
 
 private:
-    std::unordered_map<std::uint64_t, std::uint64_t> m_tickOf; // cell key -> when its peg went in
-    std::uint64_t m_nNextTick = 0;
+    // A table of the board's cells rather than a hash map: a drag places a peg at every step, and a map
+    // paid a node for each.
+    static std::optional<std::size_t> IndexOf(std::int32_t x, std::int32_t y); // none: not a board cell
+    std::array<std::uint64_t, kBoardCells> m_tickOf {}; // by CellIndexOf; 0: not placed this session
+    std::uint64_t m_nNextTick = 1;
 };

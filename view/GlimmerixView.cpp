@@ -76,8 +76,11 @@ void CGlimmerixView::ShowCellInPane(int col, int row)
     IMousePositionPane* pane = s_pPane;
     if (!pane)
         return;
-    const bool onBoard = col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
-    pane->SetMousePositionText(onBoard ? kNames[row * kBoardColumns + col] : CellName(col, row));
+    // Not one conditional expression: its mixed operands would copy the name kept here at every step.
+    if (col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows)
+        pane->SetMousePositionText(kNames[row * kBoardColumns + col]);
+    else
+        pane->SetMousePositionText(CellName(col, row));
 }
 
 // The size is known from the start, so the frame can be sized to the board before the first redraw.
@@ -284,10 +287,18 @@ bool CGlimmerixView::OnSetCursor()
     // every move.
     const qreal dpr = devicePixelRatioF();
     if (tool != m_nCursorTool || dpr != m_dprCursor) {
+        if (dpr != m_dprCursor)
+            m_cursors.clear();
         m_nCursorTool = tool;
         m_dprCursor = dpr;
-        if (const std::optional<QCursor> cursor = PegArt::ToolCursor(tool, dpr))
-            setCursor(*cursor);
+        // Each tool's cursor is made once per density: a child switching colours back and forth would
+        // otherwise have the first move after each switch decode its picture again.
+        auto made = std::find_if(
+            m_cursors.begin(), m_cursors.end(), [tool](const auto& c) { return c.first == tool; });
+        if (made == m_cursors.end())
+            made = m_cursors.insert(m_cursors.end(), { tool, PegArt::ToolCursor(tool, dpr) });
+        if (made->second)
+            setCursor(*made->second);
         else
             unsetCursor();
     }

@@ -3,13 +3,14 @@
 // and saves or copies the lit picture.
 #pragma once
 
-#include "GlimmerixDoc.h"
 #include "DrawTool.h"
+#include "GlimmerixDoc.h"
 #include "LightShowModes.h"
 #include "PegKinds.h"
 #include "ScrollView.h"
 #include "ShapePreview.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QImage>
 
@@ -176,6 +177,8 @@ private:
     ELightShowMode m_nLightShowMode = ELightShowMode::Steady;
     std::optional<ETool> m_nCursorTool; // the tool whose cursor is set; empty: none set yet
     qreal m_dprCursor = 0; // the device pixel ratio that cursor was made for
+    std::vector<std::pair<ETool, std::optional<QCursor>>>
+        m_cursors; // those made for m_dprCursor; none: no cursor
     QPoint m_ptFocusCell; // column, row; always on the board
     bool m_bShowFocusCell = false; // since the keyboard came to the board, until the next press of a button
     QPoint m_ptLastUsedCell; // column, row: the last cell the mouse painted or the keyboard focused

@@ -6,5 +6,5 @@
 class IMousePositionPane {
 public:
     virtual ~IMousePositionPane() = default;
-    virtual void SetMousePositionText(QString text) = 0; // shown at once
+    virtual void SetMousePositionText(const QString& text) = 0; // shown at once
 };

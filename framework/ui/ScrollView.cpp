@@ -13,9 +13,11 @@
 GLIM_IMPLEMENT_RUNTIME_CLASS(CScrollView, CView, CRuntimeClass::kNoSchema, nullptr)
 
 namespace {
-int FloorDiv(qreal value, int divisor)
+// Whole numbers only: a pointer move converts a point at every step, and a division of doubles and a
+// floor cost more than the rest of it.
+int FloorDiv(int value, int divisor)
 {
-    return int(std::floor(value / divisor));
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
 }
 } // namespace
 
@@ -47,6 +49,7 @@ void CScrollView::SetScrollSizes(QSize total, QSize page, QSize line)
     m_totalSize = total;
     m_pageSize = page.isEmpty() ? total / 10 : page;
     m_lineSize = line.isEmpty() ? QSize(m_pageSize.width() / 10, m_pageSize.height() / 10) : line;
+    ForgetMapping(); // a centred document's place depends on its size
     UpdateBars();
     updateGeometry();
 }
@@ -58,9 +61,11 @@ void CScrollView::SetZoom(int factor)
         return;
     const QPoint anchor = DocPixelAt(QPointF(0, 0));
     m_nZoom = factor;
+    ForgetMapping();
     UpdateBars();
     updateGeometry();
-    const qreal perDoc = Step() / Dpr();
+    const qreal dpr = Dpr();
+    const qreal perDoc = Step(dpr) / dpr;
     horizontalScrollBar()->setValue(int(std::lround(std::max(0, anchor.x()) * perDoc)));
     verticalScrollBar()->setValue(int(std::lround(std::max(0, anchor.y()) * perDoc)));
     viewport()->update();
@@ -74,6 +79,7 @@ qreal CScrollView::Dpr() const
 void CScrollView::SetCentring(bool bCentre)
 {
     m_bCentre = bCentre;
+    ForgetMapping();
     viewport()->update();
 }
 
@@ -115,11 +121,19 @@ QPoint CScrollView::DeviceOrigin(qreal dpr) const
     return origin;
 }
 
+const CScrollView::SDeviceMapping& CScrollView::Mapping() const
+{
+    // The size is compared rather than told: a hidden widget's resize reaches its events only when shown.
+    if (!m_mapping || m_mapping->viewport != viewport()->size()) {
+        const qreal dpr = Dpr();
+        m_mapping = SDeviceMapping { dpr, Step(dpr), DeviceOrigin(dpr), viewport()->size() };
+    }
+    return *m_mapping;
+}
+
 QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
 {
-    const qreal dpr = Dpr();
-    const QPoint origin = DeviceOrigin(dpr);
-    const int step = Step(dpr);
+    const auto& [dpr, step, origin, size] = Mapping();
     // The device pixel the point lies in, then the document pixel that device pixel belongs to.
     const int dx = int(std::floor(viewportPoint.x() * dpr)) - origin.x();
     const int dy = int(std::floor(viewportPoint.y() * dpr)) - origin.y();
@@ -128,9 +142,7 @@ QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
 
 QRect CScrollView::ViewportRectOf(const QRect& docRect, bool inside) const
 {
-    const qreal dpr = Dpr();
-    const QPoint origin = DeviceOrigin(dpr);
-    const int step = Step(dpr);
+    const auto& [dpr, step, origin, size] = Mapping();
     const qreal left = (origin.x() + docRect.left() * step) / dpr;
     const qreal top = (origin.y() + docRect.top() * step) / dpr;
     const qreal right = (origin.x() + (docRect.right() + 1) * step) / dpr;
@@ -151,9 +163,13 @@ QSize CScrollView::sizeHint() const
 
 void CScrollView::paintEvent(QPaintEvent* event)
 {
-    if (Dpr() != m_dprBars) {
+    // Each paint asks the screen afresh, so a change of density no event told of lasts one frame at most.
+    const qreal dpr = Dpr();
+    if (m_mapping && m_mapping->dpr != dpr)
+        ForgetMapping();
+    if (dpr != m_dprBars) {
         // The window moved to a screen of another density; the bars are not changed while painting.
-        m_dprBars = Dpr();
+        m_dprBars = dpr;
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -167,18 +183,18 @@ void CScrollView::paintEvent(QPaintEvent* event)
     OnEraseBkgnd(painter, event->rect());
     // Device pixels from here on: a logical translation by the scroll position would land between device
     // pixels at a fractional ratio and blur or double every edge.
-    const qreal dpr = Dpr();
-    const int step = Step(dpr);
+    const SDeviceMapping& mapping = Mapping();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.scale(1 / dpr, 1 / dpr);
-    painter.translate(DeviceOrigin(dpr));
-    painter.scale(step, step);
+    painter.scale(1 / mapping.dpr, 1 / mapping.dpr);
+    painter.translate(mapping.origin);
+    painter.scale(mapping.step, mapping.step);
     OnDraw(painter);
 }
 
 void CScrollView::resizeEvent(QResizeEvent* event)
 {
     CView::resizeEvent(event);
+    ForgetMapping();
     UpdateBars();
     if (m_bCentre)
         viewport()->update(); // the middle moved: what was painted is in the wrong place
@@ -186,6 +202,7 @@ void CScrollView::resizeEvent(QResizeEvent* event)
 
 void CScrollView::scrollContentsBy(int dx, int dy)
 {
+    ForgetMapping();
     // At a fractional ratio a logical step is not a whole number of device pixels, so the moved pixels
     // would not line up with the freshly painted ones.
     const qreal dpr = Dpr();
@@ -193,6 +210,20 @@ void CScrollView::scrollContentsBy(int dx, int dy)
         viewport()->scroll(dx, dy);
     else
         viewport()->update();
+}
+
+bool CScrollView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal: // another screen, or the screen's density changed
+    case QEvent::Show:
+    case QEvent::ParentChange:
+        ForgetMapping();
+        break;
+    default:
+        break;
+    }
+    return CView::event(event);
 }
 
 void CScrollView::UpdateBars()

@@ -5,8 +5,10 @@
 #include "View.h"
 
 #include <QPointF>
+#include <QSize>
 
 #include <functional>
+#include <optional>
 
 class CScrollView : public CView {
     GLIM_DECLARE_RUNTIME_CLASS(CScrollView)
@@ -54,16 +56,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
 
 private:
+    // How document pixels lie on the viewport's device pixels, worked out once and kept until a change
+    // of size, scroll position, zoom, centring or screen: asking the viewport for its ratio walks up to
+    // its screen, which cost a drag step more than the rest of its conversions together.
+    struct SDeviceMapping {
+        qreal dpr = 1;
+        int step = 1; // device pixels per document pixel
+        QPoint origin; // the document origin's offset from the viewport's top-left corner, device pixels
+        QSize viewport; // the viewport's size it was made for: a new size makes it anew
+    };
+    const SDeviceMapping& Mapping() const;
+    void ForgetMapping() { m_mapping.reset(); }
+
     void UpdateBars();
-    // Asking the viewport for its ratio walks up to its screen: the pointer and repaint paths ask once
-    // and hand the ratio on.
-    qreal Dpr() const;
-    int Step() const { return Step(Dpr()); }
+    qreal Dpr() const; // asks the viewport afresh
     int Step(qreal dpr) const { return DevicePixelsPerDocPixel(m_nZoom, dpr); }
-    // The document origin's offset from the viewport's top-left corner, in device pixels.
-    QPoint DeviceOrigin() const { return DeviceOrigin(Dpr()); }
     QPoint DeviceOrigin(qreal dpr) const;
 
     QSize m_totalSize;
@@ -72,4 +82,5 @@ private:
     int m_nZoom = 1;
     bool m_bCentre = false;
     qreal m_dprBars = 0; // the ratio the scroll ranges were computed for
+    mutable std::optional<SDeviceMapping> m_mapping; // none: to be worked out at the next use
 };

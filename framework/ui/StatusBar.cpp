@@ -57,7 +57,9 @@ QString CStatusBar::GetPaneText(int index) const
 void CStatusBar::SetPaneText(int index, const QString& text)
 {
     SPane& pane = m_panes.at(index);
-    if (pane.text == text)
+    // Compared as views: QString's own comparison takes the general path that also serves ordering and
+    // case folding, which a drag pays for at every cell.
+    if (QStringView(pane.text) == QStringView(text))
         return;
     pane.text = text;
     pane.bStale = true;

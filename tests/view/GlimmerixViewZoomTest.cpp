@@ -170,6 +170,49 @@ private slots:
         }());
     }
 
+    // The view keeps how the board lies on its pixels between changes: one that missed a change of zoom,
+    // scroll position or window size would put every later peg beside the pointer. One view lives through
+    // them all, each cell's place worked out anew from the bars, the zoom and the room.
+    void pointerFollowsEachChangeOfTheView()
+    {
+        const auto resizeFrame = [this](QSize size) {
+            const QSize before = Viewport()->size();
+            m_frame->resize(size);
+            QTRY_VERIFY(Viewport()->size() != before);
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> changes {
+            { "zoom 3", [this] { View()->SetZoomFactor(3); } },
+            { "scrolled",
+                [this] {
+                    View()->horizontalScrollBar()->setValue(300);
+                    View()->verticalScrollBar()->setValue(200);
+                } },
+            { "window smaller", [&] { resizeFrame(QSize(900, 700)); } },
+            { "zoom 1", [this] { View()->SetZoomFactor(1); } },
+            { "window larger", [&] { resizeFrame(QSize(1500, 1100)); } },
+            { "zoom 2, scrolled",
+                [this] {
+                    View()->SetZoomFactor(2);
+                    View()->horizontalScrollBar()->setValue(150);
+                } },
+        };
+        for (const auto& [name, change] : changes) {
+            change();
+            const int step = CScrollView::DevicePixelsPerDocPixel(View()->GetZoom(), Dpr());
+            const QPoint scroll = View()->GetScrollPosition();
+            const QPointF origin = QPointF(BoardOrigin()) - QPointF(scroll) * Dpr();
+            int seen = 0;
+            for (const QPoint cell : { QPoint(0, 0), QPoint(7, 5), QPoint(20, 14), QPoint(39, 29) }) {
+                const QPointF at = (origin + QPointF(cell * 16 + QPoint(8, 8)) * step) / Dpr();
+                if (!QRectF(Viewport()->rect()).contains(at))
+                    continue;
+                ++seen;
+                QVERIFY2(View()->CellAt(at.toPoint()) == cell, name);
+            }
+            QVERIFY2(seen > 0, name);
+        }
+    }
+
     void dragKeysStayRowAndColumnWhenZoomed()
     {
         if (Dpr() != 1)
