@@ -48,7 +48,7 @@ std::uint64_t CMapStringToOb::WordOf(const CShortKey& key)
 // processor wait for the copied bytes to land. Every load and lookup builds one, so on a little-endian
 // machine the bytes come in two loads that overlap rather than one by one: a key of 4 to 7 bytes is its
 // first four and its last four, a shorter one its first, middle and last byte.
-std::uint64_t CMapStringToOb::WordOf(std::string_view shortKey)
+inline std::uint64_t CMapStringToOb::WordOf(std::string_view shortKey)
 {
     const std::size_t n = shortKey.size();
     const char* p = shortKey.data();
@@ -85,7 +85,7 @@ CMapStringToOb::CMapStringToOb(CMapStringToOb&& other) noexcept
     , m_nGroups(std::exchange(other.m_nGroups, 0))
     , m_blocks(std::move(other.m_blocks))
     , m_longKeys(std::move(other.m_longKeys))
-    , m_nUsed(std::exchange(other.m_nUsed, 0))
+    , m_fresh(std::exchange(other.m_fresh, {}))
     , m_nFree(std::exchange(other.m_nFree, kNone))
     , m_nCount(std::exchange(other.m_nCount, 0))
 {
@@ -101,7 +101,7 @@ CMapStringToOb& CMapStringToOb::operator=(CMapStringToOb&& other) noexcept
         std::swap(m_nGroups, taken.m_nGroups);
         std::swap(m_blocks, taken.m_blocks);
         std::swap(m_longKeys, taken.m_longKeys);
-        std::swap(m_nUsed, taken.m_nUsed);
+        std::swap(m_fresh, taken.m_fresh);
         std::swap(m_nFree, taken.m_nFree);
         std::swap(m_nCount, taken.m_nCount);
     }
@@ -158,7 +158,7 @@ inline std::uint32_t CMapStringToOb::IndexHashOf(const CAssoc& p) const
     return ShortKeyIndexHash(WordOf(p.key));
 }
 
-inline std::uint32_t CMapStringToOb::NewEntry()
+inline std::uint32_t CMapStringToOb::NewEntry(std::uint32_t bucket)
 {
     if (m_nFree != kNone) {
         const std::uint32_t n = m_nFree;
@@ -166,11 +166,18 @@ inline std::uint32_t CMapStringToOb::NewEntry()
         At(n).nNext = kNone;
         return n;
     }
-    if (m_nUsed >= kMaxEntries)
+    std::uint32_t& fresh = m_fresh[bucket];
+    if ((fresh & (kBlockSize - 1)) == 0)
+        fresh = NewBlock();
+    return fresh++;
+}
+
+std::uint32_t CMapStringToOb::NewBlock()
+{
+    if (m_blocks.size() >= kMaxEntries / kBlockSize)
         throw std::length_error("too many entries for the map");
-    if (m_nUsed == m_blocks.size() * kBlockSize)
-        m_blocks.push_back(std::make_unique<CAssoc[]>(kBlockSize));
-    return m_nUsed++;
+    m_blocks.push_back(std::make_unique<CAssoc[]>(kBlockSize));
+    return static_cast<std::uint32_t>(m_blocks.size() - 1) << kBlockShift;
 }
 
 void CMapStringToOb::FreeEntry(std::uint32_t n) noexcept
@@ -263,8 +270,12 @@ void CMapStringToOb::IndexLoadedEntries()
     // Room for a sixteenth more keys: a picture just opened is often added to at once, and the first new
     // peg should not lay the whole index out again.
     const std::vector<std::uint32_t> groupEnds = LayOutIndex(m_nCount + m_nCount / 16, [this](auto&& visit) {
-        for (std::uint32_t n = 0; n < m_nUsed; ++n)
-            visit(IndexHashOf(At(n)), n);
+        // Every loaded entry holds a value; the rest of each chain's newest block is not in use.
+        const auto entries = static_cast<std::uint32_t>(m_blocks.size() << kBlockShift);
+        for (std::uint32_t n = 0; n < entries; ++n) {
+            if (At(n).value)
+                visit(IndexHashOf(At(n)), n);
+        }
     });
     // Only a hand-made file repeats a key.
     if (MergeRepeatedKeys(groupEnds))
@@ -273,8 +284,9 @@ void CMapStringToOb::IndexLoadedEntries()
 
 bool CMapStringToOb::MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEnds)
 {
-    // A group's keys lie together, in entry order, which is file order: each key is compared with the
-    // keys before it in its group, and hands its value to the first with the same key.
+    // A group's keys lie together in entry order, which for the keys of one chain is file order, and a
+    // repeated key is in the chain of the first: each key is compared with the keys before it in its
+    // group, and hands its value to the first with the same key.
     bool merged = false;
     std::size_t end = 0;
     for (std::size_t g = 0; g < groupEnds.size(); ++g) {
@@ -336,7 +348,8 @@ CObject* CMapStringToOb::Insert(std::string_view key, std::unique_ptr<CObject> v
 
 std::uint32_t CMapStringToOb::NewChainedEntry(std::string_view key, std::uint32_t after)
 {
-    const std::uint32_t n = NewEntry();
+    const std::uint32_t bucket = BucketOf(key);
+    const std::uint32_t n = NewEntry(bucket);
     CAssoc& p = At(n);
     try {
         SetKey(p, key);
@@ -344,7 +357,7 @@ std::uint32_t CMapStringToOb::NewChainedEntry(std::string_view key, std::uint32_
         FreeEntry(n);
         throw;
     }
-    std::uint32_t& next = after == kNone ? m_chains[BucketOf(key)] : At(after).nNext;
+    std::uint32_t& next = after == kNone ? m_chains[bucket] : At(after).nNext;
     p.nPrev = after;
     p.nNext = next;
     if (next != kNone)
@@ -420,7 +433,7 @@ void CMapStringToOb::RemoveAll()
     m_nGroups = 0;
     m_blocks = std::vector<std::unique_ptr<CAssoc[]>>();
     m_longKeys = std::unordered_map<const CAssoc*, std::string>();
-    m_nUsed = 0;
+    m_fresh.fill(0);
     m_nFree = kNone;
     m_nCount = 0;
 }
