@@ -15,8 +15,10 @@ GLIM_IMPLEMENT_RUNTIME_CLASS(CMapStringToOb, CObject, CRuntimeClass::kNoSchema, 
 namespace {
 
 constexpr std::size_t kMinGroups = 4;
-// Entry numbers and slot numbers are 32-bit, with kNone kept out of reach.
+// Entry numbers and slot numbers are 32-bit, with kNone and kMerged kept out of reach.
 constexpr std::size_t kMaxEntries = 0x80000000u;
+// In a slot while repeated keys are merged: the entry has given its value to the key's first entry.
+constexpr std::uint32_t kMerged = 0xFFFFFFFE;
 
 // The hash scaled to the number of groups, which need not be a power of two.
 std::size_t GroupOf(std::uint32_t hash, std::size_t groups)
@@ -230,79 +232,84 @@ bool CMapStringToOb::IndexHasRoomFor(std::size_t count) const
 // Lays the keys out as a counting sort: count each group's keys, put the groups one after another (a
 // group with more keys than slots pushes the next one on), then drop each key into its group's next
 // place. No step reads a slot before writing it, so a large index fills at the pace of its writes rather
-// than of fetching each slot in turn, as inserting the keys one by one would.
-template <class F> bool CMapStringToOb::LayOutIndex(std::size_t room, F&& forEachKey, bool mergeRepeated)
+// than of fetching each slot in turn, as inserting the keys one by one would. Returns where each group's
+// keys end; they start where the group before ends, or at the group's home slot if that is further on.
+template <class F> std::vector<std::uint32_t> CMapStringToOb::LayOutIndex(std::size_t room, F&& forEachKey)
 {
     const std::size_t groups = std::max(kMinGroups, (room + room / 2) / kGroupSlots + 1);
-    // Where each group's keys start and the slot that its next key takes; at first its number of keys.
-    struct CGroupFill {
-        std::uint32_t nStart = 0;
-        std::uint32_t nNext = 0;
-    };
-    std::vector<CGroupFill> fill(groups);
-    forEachKey([&](std::uint32_t hash, std::uint32_t) { ++fill[GroupOf(hash, groups)].nNext; });
+    // First the number of keys in each group, then the slot that its next key takes.
+    std::vector<std::uint32_t> next(groups, 0);
+    forEachKey([&](std::uint32_t hash, std::uint32_t) { ++next[GroupOf(hash, groups)]; });
     std::size_t end = 0;
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t start = std::max(end, g * kGroupSlots);
-        end = start + fill[g].nNext;
-        fill[g].nStart = fill[g].nNext = static_cast<std::uint32_t>(start);
+        end = start + next[g];
+        next[g] = static_cast<std::uint32_t>(start);
     }
     std::vector<CSlot> index(std::max(end, groups * kGroupSlots) + kGroupSlots);
-    bool merged = false;
     forEachKey([&](std::uint32_t hash, std::uint32_t n) {
-        CGroupFill& f = fill[GroupOf(hash, groups)];
-        // The keys before it in its group came before it in entry order, which for the keys of one chain
-        // is file order, and a repeated key is in the chain of the first: it hands its value to the first.
-        for (std::uint32_t i = f.nStart; mergeRepeated && i < f.nNext; ++i) {
-            if (index[i].nHash == hash && HoldsKey(index[i].nEntry, KeyOf(At(n)))) {
-                At(index[i].nEntry).value = std::move(At(n).value);
-                Unlink(n);
-                FreeEntry(n);
-                --m_nCount;
-                merged = true;
-                return;
-            }
-        }
-        index[f.nNext++] = { hash, n };
+        index[next[GroupOf(hash, groups)]++] = { hash, n };
     });
     m_index = std::move(index);
     m_nGroups = groups;
-    return merged;
+    return next;
 }
 
 void CMapStringToOb::LayOutIndexAgain(std::size_t room)
 {
-    LayOutIndex(
-        room,
-        [this](auto&& visit) {
-            for (const CSlot& s : m_index) {
-                if (s.nEntry != kNone)
-                    visit(s.nHash, s.nEntry);
-            }
-        },
-        false);
+    LayOutIndex(room, [this](auto&& visit) {
+        for (const CSlot& s : m_index) {
+            if (s.nEntry != kNone && s.nEntry != kMerged)
+                visit(s.nHash, s.nEntry);
+        }
+    });
 }
 
 void CMapStringToOb::IndexLoadedEntries()
 {
     // Room for a sixteenth more keys: a picture just opened is often added to at once, and the first new
     // peg should not lay the whole index out again.
-    const bool merged = LayOutIndex(
-        m_nCount + m_nCount / 16,
-        [this](auto&& visit) {
-            // Every loaded entry holds a value, until it hands it to the first of its key; the rest of each
-            // chain's newest block is not in use.
-            const auto entries = static_cast<std::uint32_t>(m_blocks.size() << kBlockShift);
-            for (std::uint32_t n = 0; n < entries; ++n) {
-                if (At(n).value)
-                    visit(IndexHashOf(At(n)), n);
-            }
-        },
-        true);
-    // Only a hand-made file repeats a key. Each one left a free slot at the end of its group's keys, which
-    // would end the probe of a key pushed on past it.
-    if (merged)
+    const std::vector<std::uint32_t> groupEnds = LayOutIndex(m_nCount + m_nCount / 16, [this](auto&& visit) {
+        // Every loaded entry holds a value; the rest of each chain's newest block is not in use.
+        const auto entries = static_cast<std::uint32_t>(m_blocks.size() << kBlockShift);
+        for (std::uint32_t n = 0; n < entries; ++n) {
+            if (At(n).value)
+                visit(IndexHashOf(At(n)), n);
+        }
+    });
+    // Only a hand-made file repeats a key.
+    if (MergeRepeatedKeys(groupEnds))
         LayOutIndexAgain(m_nCount);
+}
+
+bool CMapStringToOb::MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEnds)
+{
+    // A group's keys lie together in entry order, which for the keys of one chain is file order, and a
+    // repeated key is in the chain of the first: each key is compared with the keys before it in its
+    // group, and hands its value to the first with the same key.
+    bool merged = false;
+    std::size_t end = 0;
+    for (std::size_t g = 0; g < groupEnds.size(); ++g) {
+        const std::size_t start = std::max<std::size_t>(end, g * kGroupSlots);
+        end = groupEnds[g];
+        for (std::size_t j = start + 1; j < end; ++j) {
+            CSlot& later = m_index[j];
+            for (std::size_t i = start; i < j; ++i) {
+                const CSlot& first = m_index[i];
+                if (first.nHash != later.nHash || first.nEntry == kMerged
+                    || !HoldsKey(first.nEntry, KeyOf(At(later.nEntry))))
+                    continue;
+                At(first.nEntry).value = std::move(At(later.nEntry).value);
+                Unlink(later.nEntry);
+                FreeEntry(later.nEntry);
+                --m_nCount;
+                later.nEntry = kMerged;
+                merged = true;
+                break;
+            }
+        }
+    }
+    return merged;
 }
 
 void CMapStringToOb::EraseSlot(std::size_t slot)

@@ -127,13 +127,13 @@ private:
     std::uint32_t Find(std::string_view key) const; // kNone: absent
     bool IndexHasRoomFor(std::size_t count) const;
     // A new index with room for room keys, holding the keys that forEachKey passes to its visitor as
-    // (hash, entry), twice in the same order. With mergeRepeated, a key met again hands its value to its
-    // first entry, which keeps its place; returns true if one did, and then the index must be laid out
-    // again.
-    template <class F> bool LayOutIndex(std::size_t room, F&& forEachKey, bool mergeRepeated);
+    // (hash, entry). Returns the slot after each group's last key.
+    template <class F> std::vector<std::uint32_t> LayOutIndex(std::size_t room, F&& forEachKey);
     void LayOutIndexAgain(std::size_t room); // the index's own keys, in a new index
     void EraseSlot(std::size_t slot);
     void IndexLoadedEntries(); // repeated keys keep their first place and take the last value
+    // true: some were, and the index must be laid out again. groupEnds: as LayOutIndex returns them.
+    bool MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEnds);
 
     // Every insertion: an existing key gets the value in place; a new one is chained behind entry after,
     // or at its chain's front for kNone.
