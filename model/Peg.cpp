@@ -105,5 +105,5 @@ void CPeg::Serialize(CArchive& ar)
 
 void CPeg::Store(CArchive& ar) const
 {
-    ar << m_nX << m_nY << m_nType;
+    ar.WriteInt32s(m_nX, m_nY, m_nType);
 }

@@ -305,7 +305,7 @@ std::uint32_t CArchive::NextNumber()
     return m_nMapCount++;
 }
 
-void CArchive::WriteObject(const CObject& obj)
+void CArchive::WriteObjectSlow(const CObject& obj)
 {
     const CRuntimeClass* cls = obj.GetRuntimeClass();
     if (cls->m_wSchema == CRuntimeClass::kNoSchema)

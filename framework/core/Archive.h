@@ -92,6 +92,20 @@ public:
         WriteSmall(b);
     }
     void WriteInt32(std::int32_t v) { WriteDWord(static_cast<std::uint32_t>(v)); }
+    // Several integers in a row, written as that many WriteInt32 calls would write them.
+    template <class... T> void WriteInt32s(const T&... v)
+    {
+        static_assert((std::is_same_v<T, std::int32_t> && ...));
+        constexpr std::size_t kBytes = 4 * sizeof...(T);
+        if (m_buffer.size() - m_nOut >= kBytes && m_pOut) {
+            // A record of a few integers: one check for all of them, as reading does.
+            unsigned char* p = m_buffer.data() + m_nOut;
+            ((StoreInt32(p, v), p += 4), ...);
+            m_nOut += kBytes;
+        } else {
+            (WriteInt32(v), ...);
+        }
+    }
 
     CArchive& operator<<(std::uint8_t v) { return WriteByte(v), *this; }
     CArchive& operator<<(std::uint16_t v) { return WriteWord(v), *this; }
@@ -141,7 +155,20 @@ public:
     // reference, then calls Serialize. Loading creates the named class (it must be registered for creation
     // by name, carry the file's schema and derive from pRequired) and calls its Serialize. The null tag and
     // references to earlier objects are refused: every loaded value is a fresh, owned object.
-    void WriteObject(const CObject& obj);
+    void WriteObject(const CObject& obj)
+    {
+        // A picture repeats one class: after its first object, each one is a class reference and its
+        // fields, written here without a call.
+        if (obj.GetRuntimeClass() == m_pLastStored && m_nLastStored < kBigObjectTag
+            && m_nMapCount < kMaxMapCount) {
+            WriteWord(static_cast<std::uint16_t>(kClassTag | m_nLastStored));
+            ++m_nMapCount;
+            // Serialize is one member for both directions; a storing archive only reads the object.
+            const_cast<CObject&>(obj).Serialize(*this);
+            return;
+        }
+        WriteObjectSlow(obj);
+    }
     std::unique_ptr<CObject> ReadObject(const CRuntimeClass* pRequired)
     {
         // A picture repeats one class reference: that one is recognised here, inline. m_nLastTag is 0
@@ -179,6 +206,18 @@ private:
             v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
         return static_cast<std::int32_t>(v);
     }
+    static void StoreInt32(unsigned char* p, std::int32_t v)
+    {
+        const auto u = static_cast<std::uint32_t>(v);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p, &u, 4);
+        } else {
+            p[0] = static_cast<unsigned char>(u);
+            p[1] = static_cast<unsigned char>(u >> 8);
+            p[2] = static_cast<unsigned char>(u >> 16);
+            p[3] = static_cast<unsigned char>(u >> 24);
+        }
+    }
     void Refill();
     void ReadBytes(void* dst, std::size_t n);
     void WriteBytes(const void* src, std::size_t n);
@@ -196,6 +235,7 @@ private:
     void NeedBytes(std::uint64_t n) const; // throws CFileFormatError when fewer than n bytes are left
     const CRuntimeClass* ReadClass();
     std::unique_ptr<CObject> ReadObjectSlow(const CRuntimeClass* pRequired);
+    void WriteObjectSlow(const CObject& obj);
     std::uint32_t NextNumber();
 
     bool m_bLoading;

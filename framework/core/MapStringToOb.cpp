@@ -45,12 +45,30 @@ std::uint64_t CMapStringToOb::WordOf(const CShortKey& key)
 }
 
 // Built in a register: copying the key into a CShortKey and reading the word back would make the
-// processor wait for the copied bytes to land.
-std::uint64_t CMapStringToOb::WordOf(std::string_view shortKey)
+// processor wait for the copied bytes to land. Every load and lookup builds one, so on a little-endian
+// machine the bytes come in two loads that overlap rather than one by one: a key of 4 to 7 bytes is its
+// first four and its last four, a shorter one its first, middle and last byte.
+inline std::uint64_t CMapStringToOb::WordOf(std::string_view shortKey)
 {
-    std::uint64_t word = static_cast<std::uint64_t>(shortKey.size()) << (8 * kShortKeyMax);
-    for (std::size_t i = 0; i < shortKey.size(); ++i)
-        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(shortKey[i])) << (8 * i);
+    const std::size_t n = shortKey.size();
+    const char* p = shortKey.data();
+    std::uint64_t word = static_cast<std::uint64_t>(n) << (8 * kShortKeyMax);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n >= 4) {
+            std::uint32_t first = 0;
+            std::uint32_t last = 0;
+            std::memcpy(&first, p, 4);
+            std::memcpy(&last, p + n - 4, 4);
+            return word | first | (static_cast<std::uint64_t>(last) << (8 * (n - 4)));
+        }
+        if (n == 0)
+            return word;
+        return word | static_cast<unsigned char>(p[0])
+            | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << (8 * (n / 2)))
+            | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1)));
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     return word;
 }
 
@@ -67,7 +85,7 @@ CMapStringToOb::CMapStringToOb(CMapStringToOb&& other) noexcept
     , m_nGroups(std::exchange(other.m_nGroups, 0))
     , m_blocks(std::move(other.m_blocks))
     , m_longKeys(std::move(other.m_longKeys))
-    , m_nUsed(std::exchange(other.m_nUsed, 0))
+    , m_fresh(std::exchange(other.m_fresh, {}))
     , m_nFree(std::exchange(other.m_nFree, kNone))
     , m_nCount(std::exchange(other.m_nCount, 0))
 {
@@ -83,7 +101,7 @@ CMapStringToOb& CMapStringToOb::operator=(CMapStringToOb&& other) noexcept
         std::swap(m_nGroups, taken.m_nGroups);
         std::swap(m_blocks, taken.m_blocks);
         std::swap(m_longKeys, taken.m_longKeys);
-        std::swap(m_nUsed, taken.m_nUsed);
+        std::swap(m_fresh, taken.m_fresh);
         std::swap(m_nFree, taken.m_nFree);
         std::swap(m_nCount, taken.m_nCount);
     }
@@ -114,12 +132,16 @@ inline void CMapStringToOb::SetKey(CAssoc& p, std::string_view key)
         SetLongKey(p, key);
         return;
     }
-    // Straight into the entry: packing on the stack first and copying the word over makes the processor
-    // wait for the bytes to land.
-    p.key = {};
-    if (!key.empty())
-        std::memcpy(p.key.bytes, key.data(), key.size());
-    p.key.length = static_cast<unsigned char>(key.size());
+    // The word is built in a register and stored whole: a copy of the bytes of unknown length is a call,
+    // and reading the word back from bytes stored one by one makes the processor wait for them to land.
+    const std::uint64_t word = WordOf(key);
+    if constexpr (std::endian::native == std::endian::little) {
+        p.key = std::bit_cast<CShortKey>(word);
+    } else {
+        for (std::size_t i = 0; i < kShortKeyMax; ++i)
+            p.key.bytes[i] = static_cast<char>(word >> (8 * i));
+        p.key.length = static_cast<unsigned char>(key.size());
+    }
 }
 
 void CMapStringToOb::SetLongKey(CAssoc& p, std::string_view key)
@@ -136,7 +158,7 @@ inline std::uint32_t CMapStringToOb::IndexHashOf(const CAssoc& p) const
     return ShortKeyIndexHash(WordOf(p.key));
 }
 
-inline std::uint32_t CMapStringToOb::NewEntry()
+inline std::uint32_t CMapStringToOb::NewEntry(std::uint32_t bucket)
 {
     if (m_nFree != kNone) {
         const std::uint32_t n = m_nFree;
@@ -144,11 +166,18 @@ inline std::uint32_t CMapStringToOb::NewEntry()
         At(n).nNext = kNone;
         return n;
     }
-    if (m_nUsed >= kMaxEntries)
+    std::uint32_t& fresh = m_fresh[bucket];
+    if ((fresh & (kBlockSize - 1)) == 0)
+        fresh = NewBlock();
+    return fresh++;
+}
+
+std::uint32_t CMapStringToOb::NewBlock()
+{
+    if (m_blocks.size() >= kMaxEntries / kBlockSize)
         throw std::length_error("too many entries for the map");
-    if (m_nUsed == m_blocks.size() * kBlockSize)
-        m_blocks.push_back(std::make_unique<CAssoc[]>(kBlockSize));
-    return m_nUsed++;
+    m_blocks.push_back(std::make_unique<CAssoc[]>(kBlockSize));
+    return static_cast<std::uint32_t>(m_blocks.size() - 1) << kBlockShift;
 }
 
 void CMapStringToOb::FreeEntry(std::uint32_t n) noexcept
@@ -203,8 +232,9 @@ bool CMapStringToOb::IndexHasRoomFor(std::size_t count) const
 // Lays the keys out as a counting sort: count each group's keys, put the groups one after another (a
 // group with more keys than slots pushes the next one on), then drop each key into its group's next
 // place. No step reads a slot before writing it, so a large index fills at the pace of its writes rather
-// than of fetching each slot in turn, as inserting the keys one by one would.
-template <class F> void CMapStringToOb::LayOutIndex(std::size_t room, F&& forEachKey)
+// than of fetching each slot in turn, as inserting the keys one by one would. Returns where each group's
+// keys end; they start where the group before ends, or at the group's home slot if that is further on.
+template <class F> std::vector<std::uint32_t> CMapStringToOb::LayOutIndex(std::size_t room, F&& forEachKey)
 {
     const std::size_t groups = std::max(kMinGroups, (room + room / 2) / kGroupSlots + 1);
     // First the number of keys in each group, then the slot that its next key takes.
@@ -222,6 +252,7 @@ template <class F> void CMapStringToOb::LayOutIndex(std::size_t room, F&& forEac
     });
     m_index = std::move(index);
     m_nGroups = groups;
+    return next;
 }
 
 void CMapStringToOb::LayOutIndexAgain(std::size_t room)
@@ -238,44 +269,44 @@ void CMapStringToOb::IndexLoadedEntries()
 {
     // Room for a sixteenth more keys: a picture just opened is often added to at once, and the first new
     // peg should not lay the whole index out again.
-    LayOutIndex(m_nCount + m_nCount / 16, [this](auto&& visit) {
-        for (std::uint32_t n = 0; n < m_nUsed; ++n)
-            visit(IndexHashOf(At(n)), n);
+    const std::vector<std::uint32_t> groupEnds = LayOutIndex(m_nCount + m_nCount / 16, [this](auto&& visit) {
+        // Every loaded entry holds a value; the rest of each chain's newest block is not in use.
+        const auto entries = static_cast<std::uint32_t>(m_blocks.size() << kBlockShift);
+        for (std::uint32_t n = 0; n < entries; ++n) {
+            if (At(n).value)
+                visit(IndexHashOf(At(n)), n);
+        }
     });
     // Only a hand-made file repeats a key.
-    if (MergeRepeatedKeys())
+    if (MergeRepeatedKeys(groupEnds))
         LayOutIndexAgain(m_nCount);
 }
 
-bool CMapStringToOb::MergeRepeatedKeys()
+bool CMapStringToOb::MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEnds)
 {
-    // A group's keys lie together, in entry order, which is file order: each key is compared with the
-    // keys before it in its group, and hands its value to the first with the same key.
+    // A group's keys lie together in entry order, which for the keys of one chain is file order, and a
+    // repeated key is in the chain of the first: each key is compared with the keys before it in its
+    // group, and hands its value to the first with the same key.
     bool merged = false;
-    std::size_t groupStart = 0;
-    std::size_t groupHome = 0;
-    for (std::size_t j = 0; j < m_index.size(); ++j) {
-        CSlot& later = m_index[j];
-        if (later.nEntry == kNone) {
-            groupStart = j + 1;
-            continue;
-        }
-        if (const std::size_t home = HomeSlot(later.nHash); home != groupHome || j == groupStart) {
-            groupStart = j;
-            groupHome = home;
-        }
-        for (std::size_t i = groupStart; i < j; ++i) {
-            const CSlot& first = m_index[i];
-            if (first.nHash != later.nHash || first.nEntry == kMerged
-                || !HoldsKey(first.nEntry, KeyOf(At(later.nEntry))))
-                continue;
-            At(first.nEntry).value = std::move(At(later.nEntry).value);
-            Unlink(later.nEntry);
-            FreeEntry(later.nEntry);
-            --m_nCount;
-            later.nEntry = kMerged;
-            merged = true;
-            break;
+    std::size_t end = 0;
+    for (std::size_t g = 0; g < groupEnds.size(); ++g) {
+        const std::size_t start = std::max<std::size_t>(end, g * kGroupSlots);
+        end = groupEnds[g];
+        for (std::size_t j = start + 1; j < end; ++j) {
+            CSlot& later = m_index[j];
+            for (std::size_t i = start; i < j; ++i) {
+                const CSlot& first = m_index[i];
+                if (first.nHash != later.nHash || first.nEntry == kMerged
+                    || !HoldsKey(first.nEntry, KeyOf(At(later.nEntry))))
+                    continue;
+                At(first.nEntry).value = std::move(At(later.nEntry).value);
+                Unlink(later.nEntry);
+                FreeEntry(later.nEntry);
+                --m_nCount;
+                later.nEntry = kMerged;
+                merged = true;
+                break;
+            }
         }
     }
     return merged;
@@ -317,7 +348,8 @@ CObject* CMapStringToOb::Insert(std::string_view key, std::unique_ptr<CObject> v
 
 std::uint32_t CMapStringToOb::NewChainedEntry(std::string_view key, std::uint32_t after)
 {
-    const std::uint32_t n = NewEntry();
+    const std::uint32_t bucket = BucketOf(key);
+    const std::uint32_t n = NewEntry(bucket);
     CAssoc& p = At(n);
     try {
         SetKey(p, key);
@@ -325,7 +357,7 @@ std::uint32_t CMapStringToOb::NewChainedEntry(std::string_view key, std::uint32_
         FreeEntry(n);
         throw;
     }
-    std::uint32_t& next = after == kNone ? m_chains[BucketOf(KeyOf(p))] : At(after).nNext;
+    std::uint32_t& next = after == kNone ? m_chains[bucket] : At(after).nNext;
     p.nPrev = after;
     p.nNext = next;
     if (next != kNone)
@@ -401,7 +433,7 @@ void CMapStringToOb::RemoveAll()
     m_nGroups = 0;
     m_blocks = std::vector<std::unique_ptr<CAssoc[]>>();
     m_longKeys = std::unordered_map<const CAssoc*, std::string>();
-    m_nUsed = 0;
+    m_fresh.fill(0);
     m_nFree = kNone;
     m_nCount = 0;
 }

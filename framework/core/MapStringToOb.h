@@ -94,7 +94,9 @@ private:
     static constexpr std::size_t kGroupSlots = 8;
 
     // Entries come in blocks that never move, so key views and POSITIONs stay valid while the map grows.
-    static constexpr std::uint32_t kBlockShift = 8; // 256 entries a block: little for a small picture
+    // Each chain takes its new entries from blocks of its own: walking a chain, as saving and drawing do,
+    // then steps through memory in order instead of jumping between the other chains' entries.
+    static constexpr std::uint32_t kBlockShift = 6; // 64 entries a block: 17 are little for a small picture
     static constexpr std::uint32_t kBlockSize = 1u << kBlockShift;
 
     static std::uint64_t WordOf(const CShortKey& key);
@@ -114,7 +116,8 @@ private:
     void SetKey(CAssoc& p, std::string_view key);
     void SetLongKey(CAssoc& p, std::string_view key);
     std::uint32_t IndexHashOf(const CAssoc& p) const;
-    std::uint32_t NewEntry(); // a fresh or reused entry, in no chain
+    std::uint32_t NewEntry(std::uint32_t bucket); // a fresh or reused entry, in no chain
+    std::uint32_t NewBlock(); // the first entry of a new block
     void FreeEntry(std::uint32_t n) noexcept;
 
     bool HoldsKey(std::uint32_t n, std::string_view key) const; // apart: only a matching hash needs it
@@ -124,12 +127,13 @@ private:
     std::uint32_t Find(std::string_view key) const; // kNone: absent
     bool IndexHasRoomFor(std::size_t count) const;
     // A new index with room for room keys, holding the keys that forEachKey passes to its visitor as
-    // (hash, entry).
-    template <class F> void LayOutIndex(std::size_t room, F&& forEachKey);
+    // (hash, entry). Returns the slot after each group's last key.
+    template <class F> std::vector<std::uint32_t> LayOutIndex(std::size_t room, F&& forEachKey);
     void LayOutIndexAgain(std::size_t room); // the index's own keys, in a new index
     void EraseSlot(std::size_t slot);
     void IndexLoadedEntries(); // repeated keys keep their first place and take the last value
-    bool MergeRepeatedKeys(); // true: some were, and the index must be laid out again
+    // true: some were, and the index must be laid out again. groupEnds: as LayOutIndex returns them.
+    bool MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEnds);
 
     // Every insertion: an existing key gets the value in place; a new one is chained behind entry after,
     // or at its chain's front for kNone.
@@ -144,7 +148,9 @@ private:
     std::size_t m_nGroups = 0;
     std::vector<std::unique_ptr<CAssoc[]>> m_blocks;
     std::unordered_map<const CAssoc*, std::string> m_longKeys;
-    std::uint32_t m_nUsed = 0; // entries handed out of the blocks
+    // Per chain, the next fresh entry in its newest block; one at a block's start (0 among them): the
+    // chain needs a new block.
+    std::array<std::uint32_t, kHashTableSize> m_fresh {};
     std::uint32_t m_nFree = kNone; // removed entries, for reuse
     std::size_t m_nCount = 0;
 };
