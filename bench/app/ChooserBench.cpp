@@ -3,6 +3,7 @@
 // the board is drawn. Both run in turn in one process; ratio is the chooser's first screen over the one Open.
 // While the rest of the thumbnails load, a timer at every turn of the event loop measures the longest
 // wait between two turns: what a click or a key would wait at worst (longest_gap_ms).
+#include "BenchScratchHome.h"
 #include "ChildPicture.h"
 #include "GlimmerixApp.h"
 #include "MainFrame.h"
@@ -160,13 +161,7 @@ BENCHMARK(BM_ChooserFirstScreenVsOpenOne)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings and the system file stay out of the user's home and the machine's /etc.
-    QTemporaryDir home;
-    for (const char* name :
-        { "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_STATE_HOME", "PATH" })
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
+    const CBenchScratchHome home;
     int appArgc = 1;
     QApplication app(appArgc, argv);
     benchmark::Initialize(&argc, argv);

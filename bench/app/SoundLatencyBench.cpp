@@ -4,6 +4,7 @@
 // whole way: the view, the hand-over to the sound thread, the mixer, the server and the device's own
 // buffer. Two cases: the stream still open from a sound a moment before (drawing), and the first sound
 // after a pause, when the stream is opened anew.
+#include "BenchScratchHome.h"
 #include "FrameWnd.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -206,15 +207,10 @@ BENCHMARK(BM_ClickToSoundAfterAPause)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Found before the scratch home takes the PATH away.
     const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     g_parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
-    // Settings and the system file stay out of the user's home and the machine's /etc.
-    QTemporaryDir home;
-    for (const char* name :
-        { "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_STATE_HOME", "PATH" })
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
+    const CBenchScratchHome home;
     QTemporaryDir run;
     std::unique_ptr<QProcess> server;
     if (!pulseaudio.isEmpty() && !g_parec.isEmpty())

@@ -1,6 +1,7 @@
 // A drag across the board through the view's own mouse handling, cell by cell, beside the one-cell paint
 // every edit ends in: the edit should cost little more than the paint, whatever the picture's size. And a
 // full repaint of the zoomed board beside a copy of its bytes.
+#include "BenchScratchHome.h"
 #include "Board.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
@@ -16,10 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -402,12 +401,7 @@ BENCHMARK(BM_RedrawZoom3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Start-up writes settings and the desktop registration: keep them out of the user's home.
-    QTemporaryDir home;
-    for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_STATE_HOME", "PATH" })
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
+    const CBenchScratchHome home;
     int appArgc = 1;
     QApplication app(appArgc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // A frame of the ellipse tool's preview while its drag spans the whole board, beside painting the same
 // ellipse's pegs the way a placed shape reaches the canvas, one PaintCell per cell. Each side includes the
 // repaint of what it invalidated, so the preview's overlay is weighed with the copying around it.
+#include "BenchScratchHome.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -13,9 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <ctime>
 
@@ -152,13 +151,7 @@ BENCHMARK(BM_PreviewFrameOverPaintCells)->UseManualTime();
 
 int main(int argc, char** argv)
 {
-    // Offscreen unless the caller chose a platform: the frames are drawn into memory either way.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Start-up writes settings and the desktop registration: keep them out of the user's home.
-    QTemporaryDir home;
-    for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_STATE_HOME", "PATH" })
-        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
+    const CBenchScratchHome home;
     int appArgc = 1;
     QApplication qtApp(appArgc, argv);
     benchmark::Initialize(&argc, argv);
