@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -331,7 +332,7 @@ std::optional<int> RunExportCommand(int argc, char* argv[])
     // A script that names a pipe or /dev/stdout means it, and waits for its reader as any command does.
     const bool png = thumbnail || request->option == kExportPng;
     const std::optional<CExportFailure> failure = png
-        ? SavePngFile(outPath, canvas, EStreamTarget::WaitToWriteInto)
+        ? SavePngFile(outPath, std::move(canvas), EStreamTarget::WaitToWriteInto)
         : SaveBitmapFile(outPath, canvas, EStreamTarget::WaitToWriteInto);
     if (failure) {
         ReportLine(QFile::encodeName(failure->message).toStdString());

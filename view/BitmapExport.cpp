@@ -167,17 +167,16 @@ std::optional<CExportFailure> SaveBitmapFile(const QString& path, const QImage& 
         path, [&dib](std::ostream& out) { WriteBitmapFile(out, *dib); }, streams);
 }
 
-std::optional<CExportFailure> SavePngFile(const QString& path, const QImage& canvas, EStreamTarget streams)
+std::optional<CExportFailure> SavePngFile(const QString& path, QImage canvas, EStreamTarget streams)
 {
     // A new image's resolution is the screen's in a window and Qt's fallback without one, and the PNG
     // records it: fix it, so the window and the headless export write the same bytes.
     constexpr int kDotsPerMeterAt96Dpi = 3780;
-    QImage image = canvas;
-    image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-    image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+    canvas.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+    canvas.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
     QByteArray png;
     QBuffer buffer(&png);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    if (canvas.isNull() || !buffer.open(QIODevice::WriteOnly) || !canvas.save(&buffer, "PNG"))
         return ConversionFailed();
     return WriteAtomically(
         path, [&png](std::ostream& out) { out.write(png.constData(), png.size()); }, streams);

@@ -54,5 +54,7 @@ struct CExportFailure {
 // a pipe or a character device (/dev/stdout) is written into as streams says. std::nullopt on success.
 std::optional<CExportFailure> SaveBitmapFile(
     const QString& path, const QImage& canvas, EStreamTarget streams = EStreamTarget::WriteInto);
+// Taken by value: the PNG records a fixed resolution, and setting it on an image nobody else holds copies
+// no pixels.
 std::optional<CExportFailure> SavePngFile(
-    const QString& path, const QImage& canvas, EStreamTarget streams = EStreamTarget::WriteInto);
+    const QString& path, QImage canvas, EStreamTarget streams = EStreamTarget::WriteInto);

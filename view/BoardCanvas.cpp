@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -149,6 +150,29 @@ void DrawCells(const CCanvasBits& canvas, const TCellArt& cells, const QImage& e
     }
 }
 
+// Plain cell art made factor times smaller: each pixel the rounded mean of its block, channel by channel.
+std::vector<std::uint32_t> ReduceCell(const uchar* art, int factor)
+{
+    const int side = kCell / factor, block = factor * factor;
+    std::vector<std::uint32_t> reduced(static_cast<std::size_t>(side * side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            std::array<int, 3> sums {};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    std::uint32_t pixel;
+                    std::memcpy(&pixel, art + (y * factor + dy) * kCellRowBytes + (x * factor + dx) * 4, 4);
+                    for (int c = 0; c < 3; ++c)
+                        sums[c] += static_cast<int>((pixel >> (8 * c)) & 0xffu);
+                }
+            std::uint32_t mean = kBlack;
+            for (int c = 0; c < 3; ++c)
+                mean |= static_cast<std::uint32_t>((sums[c] + block / 2) / block) << (8 * c);
+            reduced[static_cast<std::size_t>(y * side + x)] = mean;
+        }
+    return reduced;
+}
+
 } // namespace
 
 QImage CreateCanvas()
@@ -236,4 +260,40 @@ bool DrawLitPicture(QImage& canvas, const CMapStringToOb& pegs)
             everyPegDrawn = false;
     });
     return everyPegDrawn;
+}
+
+QImage DrawReducedLitBoard(const CMapStringToOb& pegs, int factor)
+{
+    assert(factor > 1 && kCell % factor == 0);
+    const CKindArt<&PegArt::LitImage> lit;
+    if (!std::all_of(lit.images.begin(), lit.images.end(), IsPlainCellArt))
+        return {};
+    const auto cells = CellArt(pegs, [&lit](const CPeg& peg) { return lit[peg.GetKind()]; });
+    if (!cells)
+        return {};
+
+    // Each colour's art reduced once; the cells name their art by its pixels.
+    std::array<std::vector<std::uint32_t>, kColourCount> reducedArt;
+    for (std::size_t k = 0; k < kColourCount; ++k)
+        if (lit.images[k])
+            reducedArt[k] = ReduceCell(lit.images[k]->constBits(), factor);
+    const int side = kCell / factor;
+    const std::vector<std::uint32_t> black(static_cast<std::size_t>(side * side), kBlack);
+    const auto reducedOf = [&](const uchar* art) -> const std::vector<std::uint32_t>& {
+        for (std::size_t k = 0; k < kColourCount; ++k)
+            if (art && lit.images[k] && lit.images[k]->constBits() == art)
+                return reducedArt[k];
+        return black;
+    };
+
+    QImage board(kBoardColumns * side, kBoardRows * side, QImage::Format_RGB32);
+    const qsizetype stride = board.bytesPerLine();
+    uchar* bits = board.bits();
+    for (int cell = 0; cell < kCells; ++cell) {
+        const std::uint32_t* from = reducedOf((*cells)[static_cast<std::size_t>(cell)]).data();
+        uchar* to = bits + (cell / kBoardColumns) * side * stride + (cell % kBoardColumns) * side * 4;
+        for (int y = 0; y < side; ++y, from += side, to += stride)
+            std::memcpy(to, from, static_cast<std::size_t>(side) * 4);
+    }
+    return board;
 }

@@ -22,6 +22,13 @@ void DrawUnlitBoard(QImage& canvas, const CMapStringToOb& pegs);
 // every other peg is drawn, so the picture is still worth showing or exporting.
 bool DrawLitPicture(QImage& canvas, const CMapStringToOb& pegs);
 
+// The lit picture's 640x480 board made factor times smaller (factor 2, 4, 8 or 16), each pixel the mean of
+// the factor x factor pixels it stands for; the spare column and row are left out. Scaling from it reads a
+// fraction of the pixels, and the full-size canvas is never made. A null image when a picture must be drawn
+// peg by peg (a peg off the board's holes) or the art is not plain cell art: draw the canvas then. Pegs of a
+// kind that is no colour are left out, as DrawLitPicture leaves them.
+QImage DrawReducedLitBoard(const CMapStringToOb& pegs, int factor);
+
 // Copies one 16x16 image opaquely with its top-left pixel at (x, y); whatever falls outside the canvas is
 // clipped, any x and y are accepted.
 void DrawCellImage(QImage& canvas, int x, int y, const QImage& image);

@@ -27,23 +27,33 @@ QString Latin1(std::string_view name)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-struct Cells {
-    std::array<QImage, kColourCount> unlit; // by kind
-    std::array<QImage, kColourCount> lit;
+// Two sets, each decoded on its first use: the board needs only the unlit one, a thumbnail or an export
+// only the lit one. Function-local statics: decoded after the resources are registered, and thread-safe.
+struct UnlitCells {
+    std::array<QImage, kColourCount> pegs; // by kind
     QImage hole;
 };
 
-const Cells& LoadedCells()
+const UnlitCells& LoadedUnlitCells()
 {
-    // Function-local: decoded on first use, after the resources are registered, and thread-safe.
-    static const Cells cells = [] {
-        Cells c;
-        for (std::size_t k = 0; k < kColourCount; ++k) {
-            const QString art = Latin1(FindColour(static_cast<EPegKind>(k))->art);
-            c.unlit[k] = LoadCell(QStringLiteral(":/images/peg_%1.png").arg(art));
-            c.lit[k] = LoadCell(QStringLiteral(":/images/lit_%1.png").arg(art));
-        }
+    static const UnlitCells cells = [] {
+        UnlitCells c;
+        for (std::size_t k = 0; k < kColourCount; ++k)
+            c.pegs[k] = LoadCell(
+                QStringLiteral(":/images/peg_%1.png").arg(Latin1(FindColour(static_cast<EPegKind>(k))->art)));
         c.hole = LoadCell(QStringLiteral(":/images/hole.png"));
+        return c;
+    }();
+    return cells;
+}
+
+const std::array<QImage, kColourCount>& LoadedLitCells()
+{
+    static const std::array<QImage, kColourCount> cells = [] {
+        std::array<QImage, kColourCount> c;
+        for (std::size_t k = 0; k < kColourCount; ++k)
+            c[k] = LoadCell(
+                QStringLiteral(":/images/lit_%1.png").arg(Latin1(FindColour(static_cast<EPegKind>(k))->art)));
         return c;
     }();
     return cells;
@@ -71,18 +81,18 @@ QIcon SizedIcon(const char* name)
 const QImage* UnlitImage(EPegKind kind)
 {
     if (kind == EPegKind::Hole)
-        return &LoadedCells().hole;
-    return IsColour(kind) ? &LoadedCells().unlit[static_cast<std::size_t>(kind)] : nullptr;
+        return &LoadedUnlitCells().hole;
+    return IsColour(kind) ? &LoadedUnlitCells().pegs[static_cast<std::size_t>(kind)] : nullptr;
 }
 
 const QImage* LitImage(EPegKind kind)
 {
-    return IsColour(kind) ? &LoadedCells().lit[static_cast<std::size_t>(kind)] : nullptr;
+    return IsColour(kind) ? &LoadedLitCells()[static_cast<std::size_t>(kind)] : nullptr;
 }
 
 const QImage& HoleImage()
 {
-    return LoadedCells().hole;
+    return LoadedUnlitCells().hole;
 }
 
 std::optional<QCursor> ToolCursor(ETool tool, qreal dpr)

@@ -1,6 +1,6 @@
 // A file manager's thumbnail process beside the --export-png process on the same 1,200-peg picture: the
-// thumbnail draws the same canvas and then scales it, so it should cost no more than the export, whose
-// larger PNG it saves instead. Both run as whole processes in turn; ratio is thumbnail over export. The
+// thumbnail scales the same lit picture down, so it should cost no more than the export, whose larger PNG
+// it saves instead. Both run as whole processes in turn; ratio is thumbnail over export. The
 // second benchmark puts it beside a bare program that does no drawing at all.
 #include "MapStringToOb.h"
 #include "Peg.h"
