@@ -20,8 +20,27 @@
 
 namespace {
 
-// GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 says "painted" on stdout when the first frame is being painted and
-// then closes the window the ordinary way: the start-up benchmark and the smoke test run on it.
+// The peak resident size so far, as "frame_peak_kib N" on stdout: said once the first frame is out, it is
+// the memory the start took, before whatever follows the first frame.
+void PrintPeakResidentKiB()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return;
+    char line[128];
+    long kib = -1;
+    while (kib < 0 && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) != 1)
+            kib = -1;
+    std::fclose(status);
+    if (kib >= 0)
+        std::printf("frame_peak_kib %ld\n", kib);
+    std::fflush(stdout);
+}
+
+// GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 says "painted" on stdout when the first frame is being painted, its
+// peak memory once the frame is out, and then closes the window the ordinary way: the start-up benchmark and
+// the smoke test run on it.
 class CFirstPaintExit : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -31,7 +50,10 @@ public:
             std::fputs("painted\n", stdout); // the benchmark stops its clock here
             std::fflush(stdout);
             // Queued: every widget of this frame paints and the frame is flushed before it closes.
-            QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
+            QTimer::singleShot(0, qApp, [] {
+                PrintPeakResidentKiB();
+                QApplication::closeAllWindows();
+            });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -12,6 +12,24 @@
 
 namespace {
 
+// The peak resident size so far, as "frame_peak_kib N" on stdout: said once the first frame is out, it is
+// the memory the start took, before whatever follows the first frame.
+void PrintPeakResidentKiB()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return;
+    char line[128];
+    long kib = -1;
+    while (kib < 0 && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) != 1)
+            kib = -1;
+    std::fclose(status);
+    if (kib >= 0)
+        std::printf("frame_peak_kib %ld\n", kib);
+    std::fflush(stdout);
+}
+
 class CFirstPaintExit : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -20,7 +38,10 @@ public:
             m_bSeen = true;
             std::fputs("painted\n", stdout); // the benchmark stops its clock here
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); });
+            QTimer::singleShot(0, qApp, [] {
+                PrintPeakResidentKiB();
+                QApplication::closeAllWindows();
+            });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,7 +1,9 @@
 // Start to first painted frame, and peak resident memory, of build/glimmerix beside a bare QMainWindow
 // program. Both run as real processes on the same Qt platform (offscreen unless GLIM_BENCH_PLATFORM says
-// otherwise); each says when its first frame is out, and closes itself then. The memory figure is the
-// peak resident size over the whole run. The program's start includes its settings and the desktop
+// otherwise); each says when its first frame is out and its peak resident size once that frame is out,
+// and closes itself then. The memory figure is that peak at the first frame; the peak over the whole run,
+// which takes in what the program does after its first frame (the sound module, the registration check),
+// is reported beside it. The program's start includes its settings and the desktop
 // registration check, against a scratch home registered once beforehand, so every timed start finds
 // nothing to change, as every start after the first does.
 #include "ChildPicture.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -30,7 +33,8 @@ namespace {
 
 struct SRun {
     double seconds;
-    double maxRssMiB;
+    double frameRssMiB; // the peak up to the first frame
+    double maxRssMiB; // the peak over the whole run
 };
 
 // GLIM_BENCH_GLIMMERIX names another build's program, to measure two builds the same way side by side.
@@ -142,20 +146,27 @@ SRun RunToFirstPaint(const char* program, const std::string& argument = {})
     std::chrono::steady_clock::time_point start, painted;
     int status = 0;
     rusage usage {};
-    Spawn(program, "painted", &start, &painted, &status, &usage, argument);
+    const std::string said = Spawn(program, "painted", &start, &painted, &status, &usage, argument);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || painted == start)
         throw std::runtime_error(std::string(program) + " did not paint and exit cleanly");
-    return { std::chrono::duration<double>(painted - start).count(), usage.ru_maxrss / 1024.0 };
+    const std::string::size_type at = said.find("frame_peak_kib ");
+    if (at == std::string::npos)
+        throw std::runtime_error(std::string(program) + " did not say its peak memory at the first frame");
+    const double frameKiB = std::strtod(said.c_str() + at + std::strlen("frame_peak_kib "), nullptr);
+    return { std::chrono::duration<double>(painted - start).count(), frameKiB / 1024.0,
+        usage.ru_maxrss / 1024.0 };
 }
 
 void Report(benchmark::State& state, const char* program)
 {
-    double rss = 0;
+    double frameRss = 0, rss = 0;
     for (auto _ : state) {
         const SRun run = RunToFirstPaint(program);
         state.SetIterationTime(run.seconds);
+        frameRss += run.frameRssMiB;
         rss += run.maxRssMiB;
     }
+    state.counters["frameRSS_MiB"] = frameRss / static_cast<double>(state.iterations());
     state.counters["maxRSS_MiB"] = rss / static_cast<double>(state.iterations());
 }
 
@@ -189,7 +200,7 @@ double Median(std::vector<double> values)
 void RatioOverBare(benchmark::State& state, const std::string& bareArgument)
 {
     RegisterOnce();
-    std::vector<double> timeRatios, rssRatios, bareMs, glimMs;
+    std::vector<double> timeRatios, rssRatios, wholeRunRssRatios, bareMs, glimMs;
     bool bareFirst = true;
     for (auto _ : state) {
         SRun bare {}, glim {};
@@ -203,12 +214,14 @@ void RatioOverBare(benchmark::State& state, const std::string& bareArgument)
         bareFirst = !bareFirst;
         state.SetIterationTime(bare.seconds + glim.seconds);
         timeRatios.push_back(glim.seconds / bare.seconds);
-        rssRatios.push_back(glim.maxRssMiB / bare.maxRssMiB);
+        rssRatios.push_back(glim.frameRssMiB / bare.frameRssMiB);
+        wholeRunRssRatios.push_back(glim.maxRssMiB / bare.maxRssMiB);
         bareMs.push_back(1000 * bare.seconds);
         glimMs.push_back(1000 * glim.seconds);
     }
     state.counters["time_ratio"] = Median(timeRatios);
     state.counters["rss_ratio"] = Median(rssRatios);
+    state.counters["rss_whole_run_ratio"] = Median(wholeRunRssRatios);
     state.counters["bare_ms"] = Median(bareMs);
     state.counters["glimmerix_ms"] = Median(glimMs);
 }
@@ -219,7 +232,8 @@ void BM_FirstPaint_Ratio(benchmark::State& state)
 }
 
 // Against the least window that shows text, a menu and a status bar message as the program's first frame
-// does: the start-up's goal, at most 1.1 times its time and 1.15 times its peak resident memory.
+// does: the start-up's goal, at most 1.1 times its time and 1.15 times its peak resident memory at the
+// first frame.
 void BM_FirstPaint_RatioOverTextWindow(benchmark::State& state)
 {
     RatioOverBare(state, "--with-text");

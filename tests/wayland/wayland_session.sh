@@ -40,7 +40,8 @@ export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_STATE_HOME=$hom
 out=$(timeout 30 env PATH="$home/no-tools" GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 "$bin" "$picture" 2>"$home/err") || {
     echo "glimmerix $picture on Wayland exited with $?:"; cat "$home/err"; exit 1
 }
-[ "$out" = painted ] || { echo "glimmerix did not paint on Wayland: '$out'"; cat "$home/err"; exit 1; }
+# The first line says the frame is out; the peak memory line follows it.
+[ "$(printf '%s\n' "$out" | head -n 1)" = painted ] || { echo "glimmerix did not paint on Wayland: '$out'"; cat "$home/err"; exit 1; }
 
 # A run that hangs is stopped after a minute; where it hung is printed first, so the failure says why.
 "$show_test" &
