@@ -4,12 +4,18 @@
 #include "Resource.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace PegArt {
 namespace {
@@ -59,21 +65,84 @@ const std::array<QImage, kColourCount>& LoadedLitCells()
     return cells;
 }
 
-// QIcon picks the 32-pixel drawing for high-density screens and large toolbars alike.
+// QIcon::addFile decodes each file as it is added, every size of every button before the first frame,
+// though a screen shows one size of each and a menu's icons only once it opens. This engine keeps the
+// files' names and decodes a size when it is first drawn; the decoded icon of that one file does the
+// rest (scaling, and the greyed look of a disabled button).
+class CFileIconEngine final : public QIconEngine {
+public:
+    // files: each drawing's side in pixels and its file, smallest first.
+    explicit CFileIconEngine(std::vector<std::pair<int, QString>> files)
+        : m_files(std::move(files))
+    {
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = Best(std::min(size.width(), size.height())).first;
+        return QSize(side, side).boundedTo(size);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Decoded(Best(std::min(size.width(), size.height())).second).pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr
+            = painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        QPixmap drawn = pixmap(rect.size() * dpr, mode, state);
+        drawn.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, drawn);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto& [side, file] : m_files)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new CFileIconEngine(*this); } // QIcon owns its engine
+    QString key() const override { return QStringLiteral("CFileIconEngine"); }
+
+private:
+    // The smallest drawing at least pixels across, else the largest: scaled down, never up.
+    const std::pair<int, QString>& Best(int pixels) const
+    {
+        const auto found = std::find_if(
+            m_files.begin(), m_files.end(), [pixels](const auto& file) { return file.first >= pixels; });
+        return found == m_files.end() ? m_files.back() : *found;
+    }
+    QIcon& Decoded(const QString& file)
+    {
+        QIcon& icon = m_decoded[file];
+        if (icon.isNull())
+            icon = QIcon(file);
+        return icon;
+    }
+
+    std::vector<std::pair<int, QString>> m_files;
+    QHash<QString, QIcon> m_decoded;
+};
+
+QIcon IconOfSizes(std::initializer_list<int> sides, const std::function<QString(int)>& fileOfSide)
+{
+    std::vector<std::pair<int, QString>> files;
+    for (const int side : sides)
+        files.emplace_back(side, fileOfSide(side));
+    return QIcon(new CFileIconEngine(std::move(files))); // QIcon owns its engine
+}
+
+// The 32-pixel drawing serves high-density screens and large toolbars alike.
 QIcon ButtonIcon(const QString& name)
 {
-    QIcon icon;
-    for (int size : { 16, 32 })
-        icon.addFile(QStringLiteral(":/toolbar/%1/%2.png").arg(size).arg(name), QSize(size, size));
-    return icon;
+    return IconOfSizes(
+        { 16, 32 }, [&name](int side) { return QStringLiteral(":/toolbar/%1/%2.png").arg(side).arg(name); });
 }
 
 QIcon SizedIcon(const char* name)
 {
-    QIcon icon;
-    for (int size : { 16, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(name), QSize(size, size));
-    return icon;
+    return IconOfSizes({ 16, 32, 48, 64, 128, 256 },
+        [name](int side) { return QStringLiteral(":/icons/%1/%2.png").arg(side).arg(QLatin1String(name)); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Resource.h"
 
 #include <QBitmap>
+#include <QPainter>
 #include <QPixmap>
 #include <QtTest>
 
@@ -89,6 +90,7 @@ private slots:
     void cursorsAreWholeBlocksOfTheArtAtEveryRatio_data();
     void cursorsAreWholeBlocksOfTheArtAtEveryRatio();
     void everyToolbarCommandHasATransparentIcon();
+    void iconsAreDrawnAtTheScreensDensityAndGreyedWhenDisabled();
     void stripsAreOnButtonFaceGrey();
     void iconsExistAtEveryThemeSize();
 };
@@ -286,6 +288,33 @@ void PegArtTest::everyToolbarCommandHasATransparentIcon()
                 qPrintable(QStringLiteral("buttons %1 and %2 look alike").arg(i).arg(j)));
     QVERIFY(PegArt::ToolbarIcon(ID_FILE_SAVE_AS).isNull());
     QVERIFY(PegArt::ToolbarIcon(0).isNull());
+}
+
+// The icons decode a drawing only when one is asked for: each size and look must still come from its own
+// drawing, the 32-pixel one on a screen of twice the density, and a disabled Undo must look greyed.
+void PegArtTest::iconsAreDrawnAtTheScreensDensityAndGreyedWhenDisabled()
+{
+    const QIcon icon = PegArt::ToolbarIcon(ID_EDIT_UNDO);
+    const QImage drawing16(QStringLiteral(":/toolbar/16/undo.png"));
+    const QImage drawing32(QStringLiteral(":/toolbar/32/undo.png"));
+    QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(drawing16.format()), drawing16);
+    const QPixmap dense = icon.pixmap(QSize(16, 16), 2.0);
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QImage denseImage = dense.toImage().convertToFormat(drawing32.format());
+    denseImage.setDevicePixelRatio(1.0);
+    QCOMPARE(denseImage, drawing32);
+    const QImage disabled = icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage();
+    QCOMPARE(disabled.size(), QSize(16, 16));
+    QVERIFY(disabled.convertToFormat(drawing16.format()) != drawing16);
+    QVERIFY(!disabled.isNull());
+    QImage painted(32, 32, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    painted.setDevicePixelRatio(2.0);
+    QPainter painter(&painted);
+    icon.paint(&painter, QRect(0, 0, 16, 16));
+    painter.end();
+    painted.setDevicePixelRatio(1.0);
+    QCOMPARE(painted.convertToFormat(drawing32.format()), drawing32);
 }
 
 void PegArtTest::stripsAreOnButtonFaceGrey()
