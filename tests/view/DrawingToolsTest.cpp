@@ -3,6 +3,7 @@
 // a word whose letters the tool keys steal, a mirror half left behind by undo, a tool the keys cannot
 // reach or that screen readers never hear of.
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "BoardAccessible.h"
 #include "BoardCanvas.h"
 #include "GlimmerixApp.h"
@@ -66,17 +67,12 @@ std::set<CCell> GlyphCells(char32_t ch, CCell at)
 
 } // namespace
 
-class DrawingToolsTest : public QObject {
+class DrawingToolsTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<CScriptedDialogs> m_dialogs;
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
 
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-    QWidget* Viewport() const { return View()->viewport(); }
     QAction* Command(unsigned nID) const { return m_frame->GetCommandAction(nID); }
 
     QPoint At(CCell cell) const { return View()->CellRect(cell.col, cell.row).center(); }
@@ -166,19 +162,14 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<CScriptedDialogs>();
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        m_frame->resize(1000, 760);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp({}, QSize(1000, 760)));
         CGlimmerixView::s_rectLastCell = QRect();
         Choose(ID_VIEW_MIRROR_OFF);
         FocusTheBoard();
     }
     void cleanup()
     {
-        m_app.reset();
+        StopApp();
         m_dialogs.reset();
         CBoardAccessible::SetEventSink(&QAccessible::updateAccessibility);
         g_events.clear();
@@ -548,10 +539,7 @@ private slots:
         QVERIFY(!ScreenDiffersFromCanvas({ 5, 5 }));
         VerifyCanvasMatchesDocument();
         // A new start draws with the mirror last chosen, in a new picture too.
-        m_app.reset();
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        QVERIFY(StartApp());
         QCOMPARE(unsigned(Doc()->m_nMirror), mirror - ID_VIEW_MIRROR_OFF);
         Choose(ID_FILE_NEW);
         QCOMPARE(unsigned(Doc()->m_nMirror), mirror - ID_VIEW_MIRROR_OFF);

@@ -6,6 +6,7 @@
 // blind child without the guide.
 #include "GuideRings.h"
 #include "AppTestMain.h"
+#include "AppWindowFixture.h"
 #include "Board.h"
 #include "GlimmerixApp.h"
 #include "GlimmerixDoc.h"
@@ -63,17 +64,12 @@ public:
 
 } // namespace
 
-class GuideRingsTest : public QObject {
+class GuideRingsTest : public CAppWindowFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<CScriptedDialogs> m_dialogs;
-    std::unique_ptr<CGlimmerixApp> m_app;
-    CMainFrame* m_frame = nullptr;
 
-    CGlimmerixView* View() const { return static_cast<CGlimmerixView*>(m_frame->GetActiveView()); }
-    CGlimmerixDoc* Doc() const { return View()->GetDocument(); }
-    QWidget* Viewport() const { return View()->viewport(); }
     void Command(unsigned nID) { m_frame->RouteCmdMsg(nID, nullptr); }
 
     void Tool(unsigned nID) { Command(nID); }
@@ -120,18 +116,13 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<CScriptedDialogs>();
-        m_app = std::make_unique<CGlimmerixApp>();
-        QVERIFY(m_app->InitInstance());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        QVERIFY(m_frame);
-        m_frame->resize(900, 700);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(StartApp({}, QSize(900, 700)));
         View()->SetZoomFactor(1);
         CGlimmerixView::s_rectLastCell = QRect();
     }
     void cleanup()
     {
-        m_app.reset();
+        StopApp();
         m_dialogs.reset();
     }
 
