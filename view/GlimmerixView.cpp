@@ -123,7 +123,7 @@ void CGlimmerixView::OnInitialUpdate()
 void CGlimmerixView::OnUpdate(CView*, long lHint, CObject* pHint)
 {
     if (lHint == kHintCells && pHint) {
-        RepaintCells(static_cast<const CCellsHint*>(pHint)->m_cells);
+        RepaintCells(*static_cast<const CCellsHint*>(pHint));
         return;
     }
     if (m_bmpCanvas.isNull())
@@ -162,15 +162,24 @@ void CGlimmerixViewSeam::PaintCell(CGlimmerixView& view, int x, int y, const QIm
     view.PaintCell(x, y, image);
 }
 
-void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
+void CGlimmerixView::RepaintCells(const CCellsHint& hint)
 {
     if (m_bmpCanvas.isNull())
         return;
-    for (const auto& [x, y] : cells) {
+    const bool kindsTold = hint.m_kinds.size() == hint.m_cells.size();
+    for (std::size_t i = 0; i < hint.m_cells.size(); ++i) {
+        const auto [x, y] = hint.m_cells[i];
+        const EPegKind shown = kindsTold ? hint.m_kinds[i] : GetDocument()->ShownKindAt(x, y);
         // A file's kind without images leaves the empty hole, as a redraw of the board shows it.
-        const QImage* image = PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
+        const QImage* image = PegArt::UnlitImage(shown);
         PaintCell(x, y, image ? *image : PegArt::HoleImage());
     }
+}
+
+void CGlimmerixView::NoteEdited(int col, int row, EPegKind shown)
+{
+    m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+    m_hintEdited.m_kinds.push_back(shown);
 }
 
 void CGlimmerixView::TellEdited()
@@ -179,6 +188,7 @@ void CGlimmerixView::TellEdited()
         return;
     GetDocument()->UpdateAllViews(nullptr, kHintCells, &m_hintEdited);
     m_hintEdited.m_cells.clear();
+    m_hintEdited.m_kinds.clear();
 }
 
 QRect CGlimmerixView::CellRect(int col, int row) const
@@ -218,7 +228,7 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
     if (!GetDocument()->EditCell(col, row, EKeyForm::Click, *kind).changed)
         return false;
     m_ptLastUsedCell = QPoint(col, row);
-    m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+    NoteEdited(col, row, *kind);
     TellEdited();
     PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
     return true;
@@ -264,16 +274,16 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
         if (!doc->EditCell(col, row, EKeyForm::Drag, *kind).changed)
             return false;
         m_ptLastUsedCell = QPoint(col, row);
-        m_hintEdited.m_cells.emplace_back(cell.left(), cell.top());
+        NoteEdited(col, row, *kind);
         TellEdited();
         PlaySound(ESound::Tick);
         return true;
     }
     // The pointer is reported only now and then: a fast stroke jumps cells, and the line fills them.
     const bool changed
-        = doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
+        = doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit& edit) {
               m_ptLastUsedCell = QPoint(c, r);
-              m_hintEdited.m_cells.emplace_back(c * kCellSize, r * kCellSize);
+              NoteEdited(c, r, *edit.shownKind);
               PlaySound(ESound::Tick);
           });
     TellEdited();
