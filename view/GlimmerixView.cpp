@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "BoardAccessible.h"
 #include "BoardCanvas.h"
+#include "BoardCell.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixViewSeam.h"
@@ -28,6 +29,7 @@
 #include <QTouchEvent>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -57,12 +59,23 @@ QString CellName(int col, int row)
 void CGlimmerixView::ShowCellInPane(int col, int row)
 {
     // Made once: a drag names a new cell at every step, and building the text there cost a third of an edit.
+    // The names point into one block of text that lasts as long as the program, so handing one to the pane
+    // and replacing the last touches no shared reference count, where strings of their own each cost an
+    // atomic update and a cache miss at every step.
     static const std::vector<QString> kNames = [] {
+        constexpr std::size_t kLongestName = 6; // "40, 30"
+        static std::array<QChar, kBoardCells * kLongestName> s_text;
         std::vector<QString> names;
-        names.reserve(static_cast<std::size_t>(kBoardColumns) * kBoardRows);
-        for (int r = 0; r < kBoardRows; ++r)
-            for (int c = 0; c < kBoardColumns; ++c)
-                names.push_back(CellName(c, r));
+        names.reserve(kBoardCells);
+        std::size_t at = 0;
+        for (int r = 0; r < kBoardRows; ++r) {
+            for (int c = 0; c < kBoardColumns; ++c) {
+                const QString name = CellName(c, r);
+                std::copy(name.cbegin(), name.cend(), s_text.begin() + static_cast<std::ptrdiff_t>(at));
+                names.push_back(QString::fromRawData(s_text.data() + at, name.size()));
+                at += static_cast<std::size_t>(name.size());
+            }
+        }
         return names;
     }();
     // Looked up once per main window: a cast at every step of a drag cost as much as showing the text.
