@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <time.h>
+
 namespace {
 
 constexpr char kPrefix[] = "recovery-";
@@ -52,6 +54,22 @@ bool Readable(const QString& path)
     return scratch.OnOpenDocument(ToPath(path));
 }
 
+// The keeper reads its clock at every change, and a drag changes the picture at every cell: the coarse
+// clock costs a few nanoseconds where the precise one costs tens on a virtual machine, and its grain of a
+// few milliseconds is nothing beside intervals of seconds. The keeper compares only its own readings.
+std::chrono::steady_clock::time_point CoarseNow()
+{
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec now {};
+    if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+    }
+#endif
+    return std::chrono::steady_clock::now();
+}
+
 } // namespace
 
 QString CRecoveryKeeper::DefaultStateDir()
@@ -69,7 +87,7 @@ CRecoveryKeeper::CRecoveryKeeper(const QString& stateDir, TClock clock)
                         .arg(QLatin1String(kPrefix))
                         .arg(QCoreApplication::applicationPid())
                         .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0')))
-    , m_clock(clock ? std::move(clock) : TClock(&std::chrono::steady_clock::now))
+    , m_clock(clock ? std::move(clock) : TClock(&CoarseNow))
 {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { WriteIfDue(); });

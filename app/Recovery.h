@@ -47,7 +47,7 @@ public:
     // $XDG_STATE_HOME/Glimmerix when that is an absolute path, else ~/.local/state/Glimmerix.
     static QString DefaultStateDir();
 
-    // Touches nothing on disk until the first write. clock: steady_clock::now when empty.
+    // Touches nothing on disk until the first write. clock: the system's coarse steady clock when empty.
     explicit CRecoveryKeeper(const QString& stateDir = DefaultStateDir(), TClock clock = {});
     // Discards: only a run that ends without destroying its keeper, or that kept the file, leaves one to
     // offer.

@@ -4,6 +4,8 @@
 #include "Board.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 struct CCell {
     int col = 0;
@@ -24,4 +26,16 @@ inline constexpr std::size_t kBoardCells = static_cast<std::size_t>(kBoardColumn
 constexpr std::size_t CellIndexOf(CCell cell)
 {
     return static_cast<std::size_t>(cell.row) * kBoardColumns + static_cast<std::size_t>(cell.col);
+}
+
+// The per-cell table index of the cell whose top-left pixel is (x, y); none for any other pixel, which
+// only a file's peg can stand at.
+constexpr std::optional<std::size_t> CellIndexAtPixel(std::int32_t x, std::int32_t y)
+{
+    if (x < 0 || y < 0 || x % kCellSize != 0 || y % kCellSize != 0)
+        return std::nullopt;
+    const CCell cell { x / kCellSize, y / kCellSize };
+    if (!IsOnBoard(cell))
+        return std::nullopt;
+    return CellIndexOf(cell);
 }

@@ -245,8 +245,8 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
         if (kind == EPegKind::Hole)
             doomed.emplace_back(key);
         else {
-            m_history.Record({ std::string(key), CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
-                CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY }, std::nullopt });
+            m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
+                CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY });
             peg.SetKind(kind);
         }
     });
@@ -254,8 +254,7 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
         const CPeg& peg = *static_cast<const CPeg*>(m_mapPegs.Lookup(key));
         // Recorded before each removal, so undoing them backwards finds each one's neighbour in place.
         const std::optional<std::string_view> prev = m_mapPegs.ChainPredecessor(key);
-        m_history.Record({ key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY }, std::nullopt,
-            prev ? std::optional<std::string>(*prev) : std::nullopt });
+        m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY }, std::nullopt, prev);
         m_mapPegs.RemoveKey(key);
     }
     if (found) {
@@ -281,7 +280,7 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
     }
     auto peg = std::make_unique<CPeg>(0, left, top);
     peg->SetKind(kind);
-    m_history.Record({ *key, std::nullopt, CPegState { peg->m_nType, left, top }, std::nullopt });
+    m_history.Record(*key, std::nullopt, CPegState { peg->m_nType, left, top });
     m_mapPegs.SetAt(*key, std::move(peg));
     m_placementOrder.Placed(left, top);
     return true;

@@ -42,6 +42,9 @@ enum EPictureHint : long {
 class CCellsHint : public CObject {
 public:
     std::vector<std::pair<int, int>> m_cells;
+    // Empty, or beside each of m_cells what it shows now (a colour or the hole): the edit that tells of
+    // the cells knows it, and a view then paints them without looking each up again.
+    std::vector<EPegKind> m_kinds;
 };
 
 class CGlimmerixDoc : public CDocument {

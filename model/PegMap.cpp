@@ -43,18 +43,25 @@ bool CPegMap::RemoveKey(std::string_view key)
 void CPegMap::RemoveAll()
 {
     m_map.RemoveAll();
-    m_cells.clear();
+    ClearIndex();
     m_bIndexBuilt = true;
 }
 
 void CPegMap::Load(CArchive& ar)
 {
-    m_cells.clear();
+    ClearIndex();
     m_bIndexBuilt = false;
     m_map.Load(ar, RUNTIME_CLASS(CPeg));
 }
 
-const std::vector<CPegMap::CRecord>* CPegMap::RecordsAt(std::int32_t x, std::int32_t y)
+void CPegMap::ClearIndex()
+{
+    for (CRecords& records : m_boardCells)
+        records.clear();
+    m_cells.clear();
+}
+
+const CPegMap::CRecords* CPegMap::RecordsAt(std::int32_t x, std::int32_t y)
 {
     if (!m_bIndexBuilt) {
         m_cells.reserve(GetCount());
@@ -62,6 +69,8 @@ const std::vector<CPegMap::CRecord>* CPegMap::RecordsAt(std::int32_t x, std::int
             [this](std::string_view key, CObject& value) { Index(key, &static_cast<CPeg&>(value)); });
         m_bIndexBuilt = true;
     }
+    if (const std::optional<std::size_t> index = CellIndexAtPixel(x, y))
+        return &m_boardCells[*index];
     const auto found = m_cells.find(CellOf(x, y));
     return found != m_cells.end() ? &found->second : nullptr;
 }
@@ -71,10 +80,12 @@ void CPegMap::Index(std::string_view key, CPeg* peg)
     if (!peg)
         return;
     try {
-        m_cells[CellOf(peg->m_nX, peg->m_nY)].push_back({ std::string(key), peg });
+        const std::optional<std::size_t> index = CellIndexAtPixel(peg->m_nX, peg->m_nY);
+        CRecords& records = index ? m_boardCells[*index] : m_cells[CellOf(peg->m_nX, peg->m_nY)];
+        records.push_back({ std::string(key), peg });
     } catch (...) {
         // The map has changed already: an index without this record would hide it from edits.
-        m_cells.clear();
+        ClearIndex();
         m_bIndexBuilt = false;
         throw;
     }
@@ -84,16 +95,22 @@ void CPegMap::Unindex(std::string_view key, const CPeg* peg)
 {
     if (!peg)
         return;
+    const auto remove = [key](CRecords& records) {
+        const auto at
+            = std::find_if(records.begin(), records.end(), [&](const CRecord& r) { return r.key == key; });
+        if (at != records.end()) {
+            *at = std::move(records.back());
+            records.pop_back();
+        }
+    };
+    if (const std::optional<std::size_t> index = CellIndexAtPixel(peg->m_nX, peg->m_nY)) {
+        remove(m_boardCells[*index]);
+        return;
+    }
     const auto found = m_cells.find(CellOf(peg->m_nX, peg->m_nY));
     if (found == m_cells.end())
         return;
-    std::vector<CRecord>& records = found->second;
-    const auto at
-        = std::find_if(records.begin(), records.end(), [&](const CRecord& r) { return r.key == key; });
-    if (at != records.end()) {
-        *at = std::move(records.back());
-        records.pop_back();
-    }
-    if (records.empty())
+    remove(found->second);
+    if (found->second.empty())
         m_cells.erase(found);
 }

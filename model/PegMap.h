@@ -2,9 +2,11 @@
 // finds every record of a cell whatever form its key has.
 #pragma once
 
+#include "BoardCell.h"
 #include "MapStringToOb.h"
 #include "Peg.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,7 +52,7 @@ public:
     template <class F> void ForEachAt(std::int32_t x, std::int32_t y, F&& visit)
     {
         // A template, not a std::function: an edit's visitor holds more than fits without an allocation.
-        if (const std::vector<CRecord>* records = RecordsAt(x, y)) {
+        if (const CRecords* records = RecordsAt(x, y)) {
             for (const CRecord& r : *records)
                 visit(std::string_view(r.key), *r.peg);
         }
@@ -61,13 +63,19 @@ private:
         std::string key;
         CPeg* peg;
     };
-    const std::vector<CRecord>* RecordsAt(std::int32_t x, std::int32_t y); // nullptr: none there
+    using CRecords = std::vector<CRecord>;
+    const CRecords* RecordsAt(std::int32_t x, std::int32_t y); // nullptr: none there
     void Index(std::string_view key, CPeg* peg);
     void Unindex(std::string_view key, const CPeg* peg);
+    void ClearIndex();
 
     CMapStringToOb m_map;
+    // The cell index, in two parts. The board's holes, by CellIndexOf: every edit and every repaint of a
+    // cell looks there, and a table finds the records without hashing.
+    std::array<CRecords, kBoardCells> m_boardCells;
+    // Any other position, which only a file's peg stands at (beyond the board, between the holes).
+    std::unordered_map<std::uint64_t, CRecords> m_cells;
     // Left unbuilt by a load, so opening a picture of a million pegs does not pay for it; the first
     // visit of a cell builds it.
-    std::unordered_map<std::uint64_t, std::vector<CRecord>> m_cells;
     bool m_bIndexBuilt = true;
 };

@@ -4,23 +4,15 @@
 #include <algorithm>
 #include <tuple>
 
-std::optional<std::size_t> CPlacementOrder::IndexOf(std::int32_t x, std::int32_t y)
-{
-    const CCell cell { x / kCellSize, y / kCellSize };
-    if (x < 0 || y < 0 || x % kCellSize != 0 || y % kCellSize != 0 || !IsOnBoard(cell))
-        return std::nullopt;
-    return CellIndexOf(cell);
-}
-
 void CPlacementOrder::Placed(std::int32_t x, std::int32_t y)
 {
-    if (const std::optional<std::size_t> index = IndexOf(x, y))
+    if (const std::optional<std::size_t> index = CellIndexAtPixel(x, y))
         m_tickOf[*index] = m_nNextTick++;
 }
 
 void CPlacementOrder::Removed(std::int32_t x, std::int32_t y)
 {
-    if (const std::optional<std::size_t> index = IndexOf(x, y))
+    if (const std::optional<std::size_t> index = CellIndexAtPixel(x, y))
         m_tickOf[*index] = 0;
 }
 
@@ -40,7 +32,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> CPlacementOrder::Sort(
     std::vector<SRanked> ranked;
     ranked.reserve(cells.size());
     for (const auto& [x, y] : cells) {
-        const std::optional<std::size_t> index = IndexOf(x, y);
+        const std::optional<std::size_t> index = CellIndexAtPixel(x, y);
         ranked.push_back({ index ? m_tickOf[*index] : 0, x, y });
     }
     std::sort(ranked.begin(), ranked.end(), [](const SRanked& a, const SRanked& b) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,7 +27,6 @@ public:
 private:
     // A table of the board's cells rather than a hash map: a drag places a peg at every step, and a map
     // paid a node for each.
-    static std::optional<std::size_t> IndexOf(std::int32_t x, std::int32_t y); // none: not a board cell
     std::array<std::uint64_t, kBoardCells> m_tickOf {}; // by CellIndexOf; 0: not placed this session
     std::uint64_t m_nNextTick = 1;
 };

@@ -50,9 +50,16 @@ CUndoHistory::CStroke& CUndoHistory::OpenStroke()
     return m_strokes.back();
 }
 
-void CUndoHistory::Record(CRecordChange change)
+void CUndoHistory::Record(std::string_view key, std::optional<CPegState> before,
+    std::optional<CPegState> after, std::optional<std::string_view> prevInChain)
 {
-    OpenStroke().changes.push_back(std::move(change));
+    // Made in place, with no change built first and moved in: a drag records one at every cell.
+    CRecordChange& change = OpenStroke().changes.emplace_back();
+    change.key = key;
+    change.before = before;
+    change.after = after;
+    if (prevInChain)
+        change.prevInChain.emplace(*prevInChain);
 }
 
 void CUndoHistory::RecordGuide(std::optional<CGuide> before, std::optional<CGuide> after)

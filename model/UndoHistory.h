@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPegMap;
@@ -45,8 +46,10 @@ public:
         bool operator==(const CMark&) const = default;
     };
 
-    // Adds to the open stroke, opening one (and dropping what could be redone) when none is open.
-    void Record(CRecordChange change);
+    // Adds a change of key to the open stroke, opening one (and dropping what could be redone) when none
+    // is open. prevInChain: for a removal, as CRecordChange says.
+    void Record(std::string_view key, std::optional<CPegState> before, std::optional<CPegState> after,
+        std::optional<std::string_view> prevInChain = std::nullopt);
     // A change of the guide, into the open stroke likewise. One per stroke: a second replaces the after.
     void RecordGuide(std::optional<CGuide> before, std::optional<CGuide> after);
     void EndStroke(); // an empty stroke leaves no step

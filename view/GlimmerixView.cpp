@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "BoardAccessible.h"
 #include "BoardCanvas.h"
+#include "BoardCell.h"
 #include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixViewSeam.h"
@@ -28,6 +29,7 @@
 #include <QTouchEvent>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -57,12 +59,23 @@ QString CellName(int col, int row)
 void CGlimmerixView::ShowCellInPane(int col, int row)
 {
     // Made once: a drag names a new cell at every step, and building the text there cost a third of an edit.
+    // The names point into one block of text that lasts as long as the program, so handing one to the pane
+    // and replacing the last touches no shared reference count, where strings of their own each cost an
+    // atomic update and a cache miss at every step.
     static const std::vector<QString> kNames = [] {
+        constexpr std::size_t kLongestName = 6; // "40, 30"
+        static std::array<QChar, kBoardCells * kLongestName> s_text;
         std::vector<QString> names;
-        names.reserve(static_cast<std::size_t>(kBoardColumns) * kBoardRows);
-        for (int r = 0; r < kBoardRows; ++r)
-            for (int c = 0; c < kBoardColumns; ++c)
-                names.push_back(CellName(c, r));
+        names.reserve(kBoardCells);
+        std::size_t at = 0;
+        for (int r = 0; r < kBoardRows; ++r) {
+            for (int c = 0; c < kBoardColumns; ++c) {
+                const QString name = CellName(c, r);
+                std::copy(name.cbegin(), name.cend(), s_text.begin() + static_cast<std::ptrdiff_t>(at));
+                names.push_back(QString::fromRawData(s_text.data() + at, name.size()));
+                at += static_cast<std::size_t>(name.size());
+            }
+        }
         return names;
     }();
     // Looked up once per main window: a cast at every step of a drag cost as much as showing the text.
@@ -123,7 +136,7 @@ void CGlimmerixView::OnInitialUpdate()
 void CGlimmerixView::OnUpdate(CView*, long lHint, CObject* pHint)
 {
     if (lHint == kHintCells && pHint) {
-        RepaintCells(static_cast<const CCellsHint*>(pHint)->m_cells);
+        RepaintCells(*static_cast<const CCellsHint*>(pHint));
         return;
     }
     if (m_bmpCanvas.isNull())
@@ -162,15 +175,24 @@ void CGlimmerixViewSeam::PaintCell(CGlimmerixView& view, int x, int y, const QIm
     view.PaintCell(x, y, image);
 }
 
-void CGlimmerixView::RepaintCells(const std::vector<std::pair<int, int>>& cells)
+void CGlimmerixView::RepaintCells(const CCellsHint& hint)
 {
     if (m_bmpCanvas.isNull())
         return;
-    for (const auto& [x, y] : cells) {
+    const bool kindsTold = hint.m_kinds.size() == hint.m_cells.size();
+    for (std::size_t i = 0; i < hint.m_cells.size(); ++i) {
+        const auto [x, y] = hint.m_cells[i];
+        const EPegKind shown = kindsTold ? hint.m_kinds[i] : GetDocument()->ShownKindAt(x, y);
         // A file's kind without images leaves the empty hole, as a redraw of the board shows it.
-        const QImage* image = PegArt::UnlitImage(GetDocument()->ShownKindAt(x, y));
+        const QImage* image = PegArt::UnlitImage(shown);
         PaintCell(x, y, image ? *image : PegArt::HoleImage());
     }
+}
+
+void CGlimmerixView::NoteEdited(int col, int row, EPegKind shown)
+{
+    m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+    m_hintEdited.m_kinds.push_back(shown);
 }
 
 void CGlimmerixView::TellEdited()
@@ -179,6 +201,7 @@ void CGlimmerixView::TellEdited()
         return;
     GetDocument()->UpdateAllViews(nullptr, kHintCells, &m_hintEdited);
     m_hintEdited.m_cells.clear();
+    m_hintEdited.m_kinds.clear();
 }
 
 QRect CGlimmerixView::CellRect(int col, int row) const
@@ -218,7 +241,7 @@ bool CGlimmerixView::OnLButtonDown(const QPointF& point)
     if (!GetDocument()->EditCell(col, row, EKeyForm::Click, *kind).changed)
         return false;
     m_ptLastUsedCell = QPoint(col, row);
-    m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+    NoteEdited(col, row, *kind);
     TellEdited();
     PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
     return true;
@@ -264,16 +287,16 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
         if (!doc->EditCell(col, row, EKeyForm::Drag, *kind).changed)
             return false;
         m_ptLastUsedCell = QPoint(col, row);
-        m_hintEdited.m_cells.emplace_back(cell.left(), cell.top());
+        NoteEdited(col, row, *kind);
         TellEdited();
         PlaySound(ESound::Tick);
         return true;
     }
     // The pointer is reported only now and then: a fast stroke jumps cells, and the line fills them.
     const bool changed
-        = doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit&) {
+        = doc->EditLine(from->x(), from->y(), col, row, *kind, [this](int c, int r, const CPegEdit& edit) {
               m_ptLastUsedCell = QPoint(c, r);
-              m_hintEdited.m_cells.emplace_back(c * kCellSize, r * kCellSize);
+              NoteEdited(c, r, *edit.shownKind);
               PlaySound(ESound::Tick);
           });
     TellEdited();

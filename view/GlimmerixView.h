@@ -131,7 +131,9 @@ private:
     void PaintCell(int x, int y, const QImage& image);
     // Each cell (top-left board pixels) drawn as the document shows it now. Whatever else is drawn into
     // a cell (rings, previews) goes beside the peg here, so every repaint of the cell keeps it.
-    void RepaintCells(const std::vector<std::pair<int, int>>& cells);
+    void RepaintCells(const CCellsHint& hint);
+    // A cell (column, row) this view's edit changed, and what it shows now, for the next TellEdited.
+    void NoteEdited(int col, int row, EPegKind shown);
     // Every view is told of the cells this view's own edit changed, in m_hintEdited; then it is emptied.
     void TellEdited();
     void ChooseZoom(int factor); // SetZoomFactor, kept in the settings

@@ -82,7 +82,7 @@ bool CGlimmerixView::OnKeyDown(int key, Qt::KeyboardModifiers keys)
         doc->EndStroke();
         const std::optional<EPegKind> kind = ToolKind();
         if (kind && doc->EditCell(col, row, EKeyForm::Click, *kind).changed) {
-            m_hintEdited.m_cells.emplace_back(col * kCellSize, row * kCellSize);
+            NoteEdited(col, row, *kind);
             TellEdited();
             PlaySound(*kind == EPegKind::Hole ? ESound::PegOut : ESound::PegIn);
         }

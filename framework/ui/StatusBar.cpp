@@ -57,10 +57,8 @@ QString CStatusBar::GetPaneText(int index) const
 void CStatusBar::SetPaneText(int index, const QString& text)
 {
     SPane& pane = m_panes.at(index);
-    // Compared as views: QString's own comparison takes the general path that also serves ordering and
-    // case folding, which a drag pays for at every cell.
-    if (QStringView(pane.text) == QStringView(text))
-        return;
+    // Not compared here: a drag names a new cell at every step, where a comparison only costs. The idle
+    // pass compares once with what the label shows.
     pane.text = text;
     pane.bStale = true;
 }
@@ -87,6 +85,8 @@ void CStatusBar::UpdatePanes()
         if (pane.bStale) {
             pane.bStale = false;
             const QString shown = pane.bEnabled ? pane.text : QString();
+            if (QStringView(pane.pLabel->text()) == QStringView(shown))
+                continue;
             pane.pLabel->setText(shown);
             // A label's name is its text; an empty one would be a nameless pane.
             pane.pLabel->setAccessibleName(

@@ -159,6 +159,84 @@ TEST(PegEditIndex, FollowsEveryChangeOfThePicture)
     }
 }
 
+// The board's cells are indexed in a table of their own: undo and redo put records back and take them
+// out through other doors than an edit, and New, Open and a picture taken from another document replace
+// the whole table. A stale table hides a peg from the next edit or hands it one that is gone.
+TEST(PegEditIndex, FollowsUndoRedoAndWholePictureChanges)
+{
+    struct Step {
+        const char* name;
+        std::function<void(CGlimmerixDoc&)> change;
+    };
+    const auto undo = [](CGlimmerixDoc& d) {
+        std::vector<std::pair<int, int>> touched;
+        ASSERT_TRUE(d.Undo(touched));
+    };
+    const auto redo = [](CGlimmerixDoc& d) {
+        std::vector<std::pair<int, int>> touched;
+        ASSERT_TRUE(d.Redo(touched));
+    };
+    const Step steps[] = {
+        { "a delete undone",
+            [&](CGlimmerixDoc& d) {
+                d.EditCell(3, 2, EKeyForm::Click, Kind(kHole));
+                undo(d);
+            } },
+        { "a delete undone and redone",
+            [&](CGlimmerixDoc& d) {
+                d.EditCell(3, 2, EKeyForm::Click, Kind(kHole));
+                undo(d);
+                redo(d);
+            } },
+        { "a recolour undone and redone",
+            [&](CGlimmerixDoc& d) {
+                d.EditCell(3, 2, EKeyForm::Drag, Kind(4));
+                undo(d);
+                redo(d);
+            } },
+        { "a peg in an emptied cell undone",
+            [&](CGlimmerixDoc& d) {
+                d.EditCell(3, 2, EKeyForm::Click, Kind(kHole));
+                d.EndStroke();
+                d.EditCell(3, 2, EKeyForm::Drag, Kind(4));
+                undo(d);
+            } },
+        { "a peg in an emptied cell undone and redone",
+            [&](CGlimmerixDoc& d) {
+                d.EditCell(3, 2, EKeyForm::Click, Kind(kHole));
+                d.EndStroke();
+                d.EditCell(3, 2, EKeyForm::Drag, Kind(4));
+                undo(d);
+                redo(d);
+            } },
+        { "a new picture", [](CGlimmerixDoc& d) { d.OnNewDocument(); } },
+        { "another document's picture",
+            [](CGlimmerixDoc& d) {
+                CGlimmerixDoc other;
+                other.EditCell(9, 9, EKeyForm::Click, Kind(2)); // its own table built and in use
+                other.m_mapPegs.SetAt("7,7", std::make_unique<CPeg>(3, 48, 32));
+                d.ReplaceContents(other);
+            } },
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        CGlimmerixDoc doc;
+        doc.EditCell(3, 2, EKeyForm::Click, Kind(0));
+        doc.EditCell(10, 10, EKeyForm::Drag, Kind(1));
+        doc.m_mapPegs.SetAt("2,3", std::make_unique<CPeg>(0, 48, 32)); // a second record in the cell
+        doc.EndStroke();
+        s.change(doc);
+        doc.EndStroke();
+
+        std::vector<PegAt> elsewhere = Contents(doc.m_mapPegs);
+        const bool hadAny
+            = std::erase_if(elsewhere, [](const PegAt& p) { return p.x == 48 && p.y == 32; }) > 0;
+        EXPECT_EQ(doc.EditCell(3, 2, EKeyForm::Click, Kind(kHole)).changed, hadAny);
+        EXPECT_EQ(Sorted(Contents(doc.m_mapPegs)), Sorted(elsewhere))
+            << "the cell's records go, every other stays";
+    }
+}
+
 // A stroke's stretch between two reported cells: the cells in between get pegs as a drag gives them,
 // follow the same rules as one cell and are repainted, and leave with one undo, or a fast line stays half
 // drawn.
