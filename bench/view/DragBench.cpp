@@ -343,12 +343,12 @@ void BM_FastDragPerCell(benchmark::State& state)
             if (row == 0)
                 board.SetPictureSize(CBoard::kBoardPegs, true); // drops the strokes kept for undo
             view.OnMouseMove(Qt::NoButton, Qt::NoModifier, { -100, -100 });
-            view.OnLButtonDown({ 8, row * 16 + 8 });
+            view.OnLButtonDown({ 8.0, qreal(row * 16 + 8) });
             QCoreApplication::processEvents();
             state.ResumeTiming();
         }
         const int next = std::min(col + jump, 39);
-        view.OnMouseMove(Qt::LeftButton, Qt::NoModifier, { next * 16 + 8, row * 16 + 8 });
+        view.OnMouseMove(Qt::LeftButton, Qt::NoModifier, { qreal(next * 16 + 8), qreal(row * 16 + 8) });
         cells += next - col;
         col = next;
         if (col == 39) {

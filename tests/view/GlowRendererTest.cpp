@@ -148,8 +148,9 @@ TEST(GlowingPicture, AFullBoardKeepsItsColour)
                 brightest = std::max(brightest, Brightest(glow.pixel(x, y)));
                 blue = std::max(blue, qBlue(glow.pixel(x, y)));
             }
-        if (qBlue(rim) == 0)
+        if (qBlue(rim) == 0) {
             EXPECT_LE(blue, litBlue);
+        }
         EXPECT_LE(brightest, 255);
         // The gaps between the discs glow, brighter than a dim corner of a lone lit peg.
         EXPECT_GE(Brightest(glow.pixel(kCell * 5 - 1, kCell * 5 - 1)), 200);
@@ -213,8 +214,9 @@ TEST(GlowingPicture, OddRecordsAsTheLitPictureHasThem)
     const QImage& lit = *PegArt::LitImage(EPegKind::Blue);
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x)
-            if (OnSolidDisc(x, y))
+            if (OnSolidDisc(x, y)) {
                 ASSERT_EQ(offGrid.pixel(203 + x, 117 + y), lit.pixel(x, y));
+            }
 
     EXPECT_EQ(
         DrawGlowingPicture(Picture({ { 0, INT_MAX - 3, INT_MIN + 5 }, { 2, -40, 500 } })), CreateCanvas());

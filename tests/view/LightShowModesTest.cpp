@@ -150,8 +150,9 @@ TEST(LightShowModes, OneByOneLightsThePegsInTheSessionsOrder)
     std::vector<std::pair<int, int>> order;
     for (std::size_t i = 0; i < onAt.size(); ++i) {
         order.push_back(onAt[i].second);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(onAt[i].first, onAt[i - 1].first) << "two pegs came on together";
+        }
     }
     EXPECT_EQ(order, expected);
     EXPECT_LE(settles, 4.0);

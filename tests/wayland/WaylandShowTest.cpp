@@ -52,7 +52,8 @@ private slots:
             const QSize screen = dlg->screen()->geometry().size();
             fullScreen = QTest::qWaitFor([&] { return dlg->isFullScreen() && dlg->size() == screen; }, 5000);
             shownSize = dlg->size();
-            QTest::qWaitForWindowExposed(dlg);
+            // Only a pause before the click: whether the show is there is what the click finds out.
+            static_cast<void>(QTest::qWaitForWindowExposed(dlg));
             QTest::mouseClick(dlg, Qt::LeftButton, {}, { 5, 5 });
             ended = !dlg->isVisible();
             if (!ended)
