@@ -22,8 +22,10 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free display itself and writes its number: other test runs and other people's
-# servers on the same machine never take the same one, as a number chosen beforehand could.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" 2>"$home/xvfb.log" &
+# servers on the same machine never take the same one, as a number chosen beforehand could. -noreset: by
+# default the server starts over when its last client goes (the check below that it answers), and the
+# program connecting in that moment is refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
 xvfb_pid=$!
 tries=0
 until [ -s "$home/display" ]; do

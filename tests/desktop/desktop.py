@@ -83,10 +83,12 @@ class XSession:
         display_file = os.path.join(self.home, "display")
         log = open(os.path.join(self.home, "Xvfb.log"), "w")
         # The server picks a free display itself and writes its number: a number chosen beforehand could
-        # be taken by another test run or another person's server on the same machine.
+        # be taken by another test run or another person's server on the same machine. -noreset: by
+        # default the server starts over when its last client goes, and a client connecting then (openbox or
+        # the program, right after the check that the server answers) is refused.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=log, stderr=log)
         os.close(write_end)
         self.procs.append(("Xvfb", self.xvfb))

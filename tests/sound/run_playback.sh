@@ -37,7 +37,8 @@ export LANGUAGE= LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
 # The server picks a free display itself and writes its number (as the accessibility check does).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" 2>"$home/xvfb.log" &
+# -noreset: the server would start over when its last client goes, refusing whoever connects then.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
 xvfb_pid=$!
 tries=0
 until [ -s "$home/display" ]; do
