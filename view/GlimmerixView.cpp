@@ -139,17 +139,37 @@ void CGlimmerixView::OnUpdate(CView*, long lHint, CObject* pHint)
         RepaintCells(*static_cast<const CCellsHint*>(pHint));
         return;
     }
-    if (m_bmpCanvas.isNull())
-        m_bmpCanvas = CreateCanvas();
-    DrawUnlitBoard(m_bmpCanvas, GetDocument()->m_mapPegs);
+    m_bBoardShown = true;
+    const CMapStringToOb& pegs = GetDocument()->m_mapPegs;
+    if (!m_bmpCanvas.isNull() || !pegs.IsEmpty()) {
+        if (m_bmpCanvas.isNull())
+            m_bmpCanvas = CreateCanvas();
+        DrawUnlitBoard(m_bmpCanvas, pegs);
+    }
     viewport()->update();
     CBoardAccessible::NotifyBoardReset(this);
 }
 
+QImage& CGlimmerixView::Canvas()
+{
+    if (m_bmpCanvas.isNull()) {
+        m_bmpCanvas = CreateCanvas();
+        if (const CGlimmerixDoc* doc = GetDocument())
+            DrawUnlitBoard(m_bmpCanvas, doc->m_mapPegs);
+        else
+            DrawUnlitBoard(m_bmpCanvas, CMapStringToOb());
+    }
+    return m_bmpCanvas;
+}
+
 void CGlimmerixView::OnDraw(QPainter& painter)
 {
-    if (!m_bmpCanvas.isNull())
+    if (!m_bmpCanvas.isNull()) {
         painter.drawImage(kBoardRect.topLeft(), m_bmpCanvas, kBoardRect);
+    } else if (m_bBoardShown) {
+        painter.setBrushOrigin(kBoardRect.topLeft());
+        painter.fillRect(kBoardRect, QBrush(PegArt::HoleImage()));
+    }
     DrawGuideRingsOver(painter, GetDocument());
 }
 
@@ -157,7 +177,7 @@ void CGlimmerixView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
 {
     // The board covers its own part opaquely, so only what lies around it needs the grey.
     QRegion grey(rect);
-    if (!m_bmpCanvas.isNull())
+    if (m_bBoardShown)
         grey -= ViewportRectOf(kBoardRect, true);
     for (const QRect& part : grey)
         painter.fillRect(part, kBackground);
@@ -165,7 +185,7 @@ void CGlimmerixView::OnEraseBkgnd(QPainter& painter, const QRect& rect)
 
 void CGlimmerixView::PaintCell(int x, int y, const QImage& image)
 {
-    DrawCellImage(m_bmpCanvas, x, y, image);
+    DrawCellImage(Canvas(), x, y, image);
     viewport()->update(ViewportRectOf(QRect(x, y, kCellSize, kCellSize)));
     CBoardAccessible::NotifyCellChanged(this, CellIndex(x), CellIndex(y));
 }
@@ -177,7 +197,7 @@ void CGlimmerixViewSeam::PaintCell(CGlimmerixView& view, int x, int y, const QIm
 
 void CGlimmerixView::RepaintCells(const CCellsHint& hint)
 {
-    if (m_bmpCanvas.isNull())
+    if (!m_bBoardShown)
         return;
     const bool kindsTold = hint.m_kinds.size() == hint.m_cells.size();
     for (std::size_t i = 0; i < hint.m_cells.size(); ++i) {

@@ -107,7 +107,8 @@ public:
     // Kept for the run, across New and Open, so a drag edits each cell once until it leaves and comes back.
     static QRect s_rectLastCell;
 
-    QImage m_bmpCanvas; // kCanvasWidth x kCanvasHeight; null until the first OnInitialUpdate
+    // The off-screen board, kCanvasWidth x kCanvasHeight, drawn from the document when first asked for.
+    QImage& Canvas();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -124,6 +125,12 @@ protected:
 
 private:
     friend struct CGlimmerixViewSeam;
+
+    // Null while the board has shown nothing but empty holes since the program started: that board is
+    // painted from the hole tiled, and the 1.2 MB canvas is made with the first peg it shows. A child who
+    // starts the program sees its first frame without waiting for memory the empty board does not need.
+    QImage m_bmpCanvas;
+    bool m_bBoardShown = false; // since the first OnInitialUpdate
 
     // Copies image into the canvas with its top-left at board pixel (x, y), repaints that cell only and
     // tells screen readers its name may have changed. Any x and y: what falls outside the canvas is

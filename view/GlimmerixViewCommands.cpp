@@ -40,6 +40,8 @@ void CGlimmerixView::OnPrint(QPainter& painter, int dpi)
     const qreal scale = qreal(dpi) / kScreenDpi;
     const int left = std::max(0, (page->width() - qRound(kBoardWidth * scale)) / 2);
     const int top = std::max(0, (page->height() - qRound(kBoardHeight * scale)) / 2);
+    // A page takes the board as one image, as the screen's canvas holds it, even before its first peg.
+    Canvas();
     painter.save();
     painter.translate(left, top);
     CScrollView::OnPrint(painter, dpi);

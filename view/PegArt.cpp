@@ -33,21 +33,22 @@ QString Latin1(std::string_view name)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Two sets, each decoded on its first use: the board needs only the unlit one, a thumbnail or an export
-// only the lit one. Function-local statics: decoded after the resources are registered, and thread-safe.
-struct UnlitCells {
-    std::array<QImage, kColourCount> pegs; // by kind
-    QImage hole;
-};
-
-const UnlitCells& LoadedUnlitCells()
+// Each set is decoded on its first use: an empty board needs only the hole, the board the unlit pegs, a
+// thumbnail or an export only the lit ones. Function-local statics: decoded after the resources are
+// registered, and thread-safe.
+const QImage& LoadedHole()
 {
-    static const UnlitCells cells = [] {
-        UnlitCells c;
+    static const QImage hole = LoadCell(QStringLiteral(":/images/hole.png"));
+    return hole;
+}
+
+const std::array<QImage, kColourCount>& LoadedUnlitCells()
+{
+    static const std::array<QImage, kColourCount> cells = [] {
+        std::array<QImage, kColourCount> c;
         for (std::size_t k = 0; k < kColourCount; ++k)
-            c.pegs[k] = LoadCell(
+            c[k] = LoadCell(
                 QStringLiteral(":/images/peg_%1.png").arg(Latin1(FindColour(static_cast<EPegKind>(k))->art)));
-        c.hole = LoadCell(QStringLiteral(":/images/hole.png"));
         return c;
     }();
     return cells;
@@ -150,8 +151,8 @@ QIcon SizedIcon(const char* name)
 const QImage* UnlitImage(EPegKind kind)
 {
     if (kind == EPegKind::Hole)
-        return &LoadedUnlitCells().hole;
-    return IsColour(kind) ? &LoadedUnlitCells().pegs[static_cast<std::size_t>(kind)] : nullptr;
+        return &LoadedHole();
+    return IsColour(kind) ? &LoadedUnlitCells()[static_cast<std::size_t>(kind)] : nullptr;
 }
 
 const QImage* LitImage(EPegKind kind)
@@ -161,7 +162,7 @@ const QImage* LitImage(EPegKind kind)
 
 const QImage& HoleImage()
 {
-    return LoadedUnlitCells().hole;
+    return LoadedHole();
 }
 
 std::optional<QCursor> ToolCursor(ETool tool, qreal dpr)

@@ -493,7 +493,7 @@ private slots:
             { QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert) }) {
             QGuiApplication::clipboard()->clear();
             QTest::keySequence(View(), copy);
-            QCOMPARE(QGuiApplication::clipboard()->image().size(), View()->m_bmpCanvas.size());
+            QCOMPARE(QGuiApplication::clipboard()->image().size(), View()->Canvas().size());
         }
     }
 
@@ -674,7 +674,7 @@ private slots:
         m_frame->resize(1000, 800);
         QTRY_VERIFY(View()->viewport()->width() > 700 && View()->viewport()->height() > 520);
         const QImage shown = View()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage& canvas = View()->m_bmpCanvas;
+        const QImage& canvas = View()->Canvas();
         // In the middle of the window, the grey shared out on every side.
         const QPoint origin((shown.width() - 640) / 2, (shown.height() - 480) / 2);
         for (const QPoint p : { QPoint(0, 0), QPoint(20, 40), QPoint(639, 479), QPoint(320, 240) })
@@ -714,7 +714,7 @@ private slots:
         CGlimmerixViewSeam::PaintCell(*View(), 48, 64, *PegArt::UnlitImage(EPegKind::Green));
         QTRY_VERIFY(!spy.m_painted.isEmpty());
         QCOMPARE(spy.m_painted, QRegion(48 - 30, 64 - 20, 16, 16));
-        QCOMPARE(View()->m_bmpCanvas.copy(48, 64, 16, 16), PegArt::UnlitImage(EPegKind::Green)->copy());
+        QCOMPARE(View()->Canvas().copy(48, 64, 16, 16), PegArt::UnlitImage(EPegKind::Green)->copy());
     }
 
     void printedBoardHasItsScreenSizeCentredAndStaysCrisp()
@@ -722,7 +722,7 @@ private slots:
         AddPeg("0,0", 0, 0, 0);
         AddPeg("624,464", 5, 624, 464);
         View()->OnInitialUpdate();
-        const QImage& canvas = View()->m_bmpCanvas;
+        const QImage& canvas = View()->Canvas();
 
         // A 300-dpi letter page: 640x480 screen pixels are 6.67 x 5 inches, 2000 x 1500 dots, centred.
         QImage page(2550, 3300, QImage::Format_RGB32);

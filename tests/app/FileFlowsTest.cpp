@@ -237,7 +237,7 @@ private:
     {
         QImage expected = CreateCanvas();
         DrawUnlitBoard(expected, Doc()->m_mapPegs);
-        QVERIFY(View()->m_bmpCanvas == expected);
+        QVERIFY(View()->Canvas() == expected);
     }
     // The starting point of most cases: start.glim (one peg) open, Blue chosen, a second peg drawn.
     void OpenStartAndChange()

@@ -148,7 +148,7 @@ private slots:
             QVERIFY(Doc()->IsModified());
             QCOMPARE(Doc()->GetTitle(), std::string(CDocument::kUntitled));
             QVERIFY(!Doc()->CanUndo());
-            QVERIFY(View()->m_bmpCanvas.pixel(48 + 8, 32 + 8) != View()->m_bmpCanvas.pixel(8, 8));
+            QVERIFY(View()->Canvas().pixel(48 + 8, 32 + 8) != View()->Canvas().pixel(8, 8));
             // Kept again at once by this run, so a second crash still finds it.
             QVERIFY(QFileInfo::exists(m_app->GetRecoveryKeeper()->FilePath()));
         } else {

@@ -150,7 +150,7 @@ private:
     {
         const int step = Step();
         const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage canvas = View()->m_bmpCanvas.convertToFormat(QImage::Format_RGB32);
+        const QImage canvas = View()->Canvas().convertToFormat(QImage::Format_RGB32);
         const QPoint origin = ExpectedOrigin() - View()->GetScrollPosition() * Dpr();
         int wrong = 0;
         for (int y = 0; y < 480 * step; y += 7)
@@ -290,7 +290,7 @@ private slots:
             View()->OnPrint(painter, CView::kScreenDpi);
         }
         QCOMPARE(page.copy(80, 60, 640, 480),
-            View()->m_bmpCanvas.convertToFormat(QImage::Format_RGB32).copy(0, 0, 640, 480));
+            View()->Canvas().convertToFormat(QImage::Format_RGB32).copy(0, 0, 640, 480));
     }
 
     // Zoom In and Zoom Out take the window with them as far as the screen has room, and bring it back

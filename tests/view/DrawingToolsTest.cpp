@@ -121,7 +121,7 @@ private:
     {
         QImage fresh = CreateCanvas();
         DrawUnlitBoard(fresh, Doc()->m_mapPegs);
-        QCOMPARE(View()->m_bmpCanvas.copy(0, 0, 640, 480), fresh.copy(0, 0, 640, 480));
+        QCOMPARE(View()->Canvas().copy(0, 0, 640, 480), fresh.copy(0, 0, 640, 480));
     }
     // What the screen shows at the middle of the cell, against what the canvas holds there.
     bool ScreenDiffersFromCanvas(CCell cell)
@@ -132,7 +132,7 @@ private:
         const QColor screen
             = shown.pixelColor(QPoint(int(rect.center().x() * dpr), int(rect.center().y() * dpr)));
         const QColor canvas
-            = View()->m_bmpCanvas.pixelColor(cell.col * kCellSize + 8, cell.row * kCellSize + 8);
+            = View()->Canvas().pixelColor(cell.col * kCellSize + 8, cell.row * kCellSize + 8);
         return screen != canvas;
     }
     // Undoes one step and tells whether it took the picture back to empty with nothing left to undo.
@@ -555,7 +555,7 @@ private:
         const QPoint edge
             = rightEdge ? QPoint(rect.right(), rect.center().y()) : QPoint(rect.center().x(), rect.bottom());
         const QColor screen = shown.pixelColor(QPoint(int(edge.x() * dpr), int(edge.y() * dpr)));
-        const QColor canvas = View()->m_bmpCanvas.pixelColor(
+        const QColor canvas = View()->Canvas().pixelColor(
             cell.col * kCellSize + (rightEdge ? 15 : 8), cell.row * kCellSize + (rightEdge ? 8 : 15));
         return screen != canvas;
     }

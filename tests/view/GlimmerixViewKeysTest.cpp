@@ -85,7 +85,7 @@ private:
     {
         QImage fresh = CreateCanvas();
         DrawUnlitBoard(fresh, Doc()->m_mapPegs);
-        QCOMPARE(View()->m_bmpCanvas.copy(0, 0, 640, 480), fresh.copy(0, 0, 640, 480));
+        QCOMPARE(View()->Canvas().copy(0, 0, 640, 480), fresh.copy(0, 0, 640, 480));
     }
     QString MousePane() const
     {

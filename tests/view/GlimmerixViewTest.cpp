@@ -185,7 +185,7 @@ private:
     void VerifyBoardMatchesDocument()
     {
         QCOMPARE(
-            View()->m_bmpCanvas.copy(0, 0, 640, 480), Drawn(Doc()->m_mapPegs, false).copy(0, 0, 640, 480));
+            View()->Canvas().copy(0, 0, 640, 480), Drawn(Doc()->m_mapPegs, false).copy(0, 0, 640, 480));
     }
 
 private slots:
@@ -451,7 +451,7 @@ private slots:
                     inked |= QRect(x, y, 1, 1);
         }
         QCOMPARE(inked, board);
-        const QImage& canvas = View()->m_bmpCanvas;
+        const QImage& canvas = View()->Canvas();
         QCOMPARE(page.pixel(board.topLeft()), canvas.pixel(0, 0));
         if (board.size() != printable) // the whole board is on the page
             QCOMPARE(page.pixel(board.bottomRight()), canvas.pixel(639, 479));
@@ -670,25 +670,25 @@ private slots:
     void undoRepaintsTheStepsCellsOnly()
     {
         SetPegs({ { "32,32", 12, 32, 32 }, { "5,5", 3, 80, 80 } });
-        const QImage sentinel = Cell(View()->m_bmpCanvas, 5, 5).mirrored(true, true);
+        const QImage sentinel = Cell(View()->Canvas(), 5, 5).mirrored(true, true);
         Doc()->m_nTool = ETool::Red;
         Click(Centre(2, 2)); // recolours the unknown kind
         Click(Centre(7, 3));
         Doc()->EndStroke();
         // Drawn into the canvas behind the view's back: a whole-board redraw would paint it over.
-        DrawCellImage(View()->m_bmpCanvas, 80, 80, sentinel);
+        DrawCellImage(View()->Canvas(), 80, 80, sentinel);
         for (int step = 0; step < 2; ++step) {
             m_app->OnIdle(); // the command is enabled while idle, as in use
             m_frame->GetCommandAction(ID_EDIT_UNDO)->trigger();
         }
         QCOMPARE(Contents(), (Pegs { { "32,32", 12, 32, 32 }, { "5,5", 3, 80, 80 } }));
-        QCOMPARE(Cell(View()->m_bmpCanvas, 5, 5), sentinel);
-        QCOMPARE(Cell(View()->m_bmpCanvas, 2, 2), PegArt::HoleImage());
-        QCOMPARE(Cell(View()->m_bmpCanvas, 7, 3), PegArt::HoleImage());
+        QCOMPARE(Cell(View()->Canvas(), 5, 5), sentinel);
+        QCOMPARE(Cell(View()->Canvas(), 2, 2), PegArt::HoleImage());
+        QCOMPARE(Cell(View()->Canvas(), 7, 3), PegArt::HoleImage());
         m_app->OnIdle();
         m_frame->GetCommandAction(ID_EDIT_REDO)->trigger();
-        QCOMPARE(Cell(View()->m_bmpCanvas, 2, 2), *PegArt::UnlitImage(EPegKind::Red));
-        QCOMPARE(Cell(View()->m_bmpCanvas, 5, 5), sentinel);
+        QCOMPARE(Cell(View()->Canvas(), 2, 2), *PegArt::UnlitImage(EPegKind::Red));
+        QCOMPARE(Cell(View()->Canvas(), 5, 5), sentinel);
     }
 
     // Every change of the picture reaches every view through the document: a second window on the same
@@ -746,8 +746,8 @@ private slots:
             act(*this);
             QVERIFY2(Bytes(Doc()->m_mapPegs) != before, name);
             const QImage drawn = Drawn(Doc()->m_mapPegs, false).copy(0, 0, 640, 480);
-            QVERIFY2(second.m_bmpCanvas.copy(0, 0, 640, 480) == drawn, name);
-            QVERIFY2(View()->m_bmpCanvas.copy(0, 0, 640, 480) == drawn, name);
+            QVERIFY2(second.Canvas().copy(0, 0, 640, 480) == drawn, name);
+            QVERIFY2(View()->Canvas().copy(0, 0, 640, 480) == drawn, name);
         }
     }
 
@@ -853,7 +853,7 @@ private slots:
         QVERIFY(exported.load(Path("first.bmp")));
         QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), expected);
         for (const auto& [col, row, kind] : drawn)
-            QCOMPARE(Cell(View()->m_bmpCanvas, col, row), *PegArt::UnlitImage(static_cast<EPegKind>(kind)));
+            QCOMPARE(Cell(View()->Canvas(), col, row), *PegArt::UnlitImage(static_cast<EPegKind>(kind)));
     }
 };
 

@@ -83,7 +83,7 @@ private:
     {
         const int step = CScrollView::DevicePixelsPerDocPixel(View()->GetZoom(), Dpr());
         const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage canvas = View()->m_bmpCanvas.convertToFormat(QImage::Format_RGB32);
+        const QImage canvas = View()->Canvas().convertToFormat(QImage::Format_RGB32);
         const QPoint scroll = View()->GetScrollPosition();
         const QPoint origin = BoardOrigin() - QPoint(qRound(scroll.x() * Dpr()), qRound(scroll.y() * Dpr()));
         int wrong = 0;
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(Contents(), after);
         if (!pane.isEmpty())
             QCOMPARE(MousePane(), pane);
-        QCOMPARE(View()->m_bmpCanvas, [&] {
+        QCOMPARE(View()->Canvas(), [&] {
             QImage canvas = CreateCanvas();
             DrawUnlitBoard(canvas, Doc()->m_mapPegs);
             return canvas;
@@ -252,6 +252,22 @@ private slots:
         QTest::mouseClick(Viewport(), Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(Doc()->m_mapPegs.GetCount(), 3);
         VerifyCrisp(QRect(32, 0, 16, 16));
+    }
+
+    // Until its first peg the board is painted from its hole tiled, with no canvas behind it: the screen
+    // must show exactly the canvas that the first peg then brings, at every zoom.
+    void emptyBoardShowsTheCanvasItWillHave_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom)
+            QTest::addRow("zoom %d", zoom) << zoom;
+    }
+    void emptyBoardShowsTheCanvasItWillHave()
+    {
+        QFETCH(int, zoom);
+        View()->SetZoomFactor(zoom);
+        QTest::qWait(0);
+        VerifyCrisp(QRect(0, 0, 40, 40));
     }
 
     // The tool's cursor on this screen: the art in blocks of as many device pixels as the board's pixels

@@ -89,7 +89,7 @@ private:
         // The ring passes through the cell's middle row half a pixel in from its edges: board pixel 14.
         const int step = onScreen.width() * dpr / kCellSize;
         const QPoint device = (onScreen.topLeft() * dpr) + QPoint(14 * step + step / 2, 8 * step + step / 2);
-        const QRgb canvas = View()->m_bmpCanvas.pixel(cell.x() * kCellSize + 14, cell.y() * kCellSize + 8);
+        const QRgb canvas = View()->Canvas().pixel(cell.x() * kCellSize + 14, cell.y() * kCellSize + 8);
         return shown.pixel(device) != canvas;
     }
 
@@ -182,9 +182,9 @@ private slots:
         }
         QCOMPARE(Doc()->RingCount(), rings.size());
         // The rings lie over the board, never in it: the canvas is what a redraw of the pegs draws.
-        QImage fresh = View()->m_bmpCanvas;
+        QImage fresh = View()->Canvas();
         View()->OnInitialUpdate();
-        QCOMPARE(View()->m_bmpCanvas, fresh);
+        QCOMPARE(View()->Canvas(), fresh);
     }
 
     // Drawn as vectors over the zoomed board: at every zoom the ring is as fine as the screen's pixels, and a
