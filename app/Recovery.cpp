@@ -3,6 +3,7 @@
 #include "Recovery.h"
 
 #include "Archive.h"
+#include "CoarseClock.h"
 #include "FileErrors.h"
 #include "GlimmerixDoc.h"
 #include "GuideFile.h"
@@ -21,8 +22,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-
-#include <time.h>
 
 namespace {
 
@@ -52,22 +51,6 @@ bool Readable(const QString& path)
 {
     CGlimmerixDoc scratch;
     return scratch.OnOpenDocument(ToPath(path));
-}
-
-// The keeper reads its clock at every change, and a drag changes the picture at every cell: the coarse
-// clock costs a few nanoseconds where the precise one costs tens on a virtual machine, and its grain of a
-// few milliseconds is nothing beside intervals of seconds. The keeper compares only its own readings.
-std::chrono::steady_clock::time_point CoarseNow()
-{
-#ifdef CLOCK_MONOTONIC_COARSE
-    timespec now {};
-    if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
-        return std::chrono::steady_clock::time_point(
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
-    }
-#endif
-    return std::chrono::steady_clock::now();
 }
 
 } // namespace

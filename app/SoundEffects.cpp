@@ -4,6 +4,7 @@
 // nearly whole as its stream closed.
 #include "SoundEffects.h"
 
+#include "CoarseClock.h"
 #include "VoiceMixer.h"
 
 #include <QAudioDevice>
@@ -147,7 +148,8 @@ void CSoundEffects::Load()
 
 void CSoundEffects::Play(ESound sound)
 {
-    if (!m_pacer.Admit(sound, CSoundPacer::TClock::now()))
+    // Asked at every cell of a drag: the coarse clock's few milliseconds are nothing beside the gap.
+    if (!m_pacer.Admit(sound, CoarseNow()))
         return;
     QMetaObject::invokeMethod(
         m_pWorker, [w = m_pWorker, sound] { w->Play(sound); }, Qt::QueuedConnection);
