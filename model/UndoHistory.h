@@ -19,15 +19,20 @@ struct CPegState {
     bool operator==(const CPegState&) const = default;
 };
 
-// What stood under one key before and after a change.
+// What stood under one key before and after a change. The keys are kept in their stroke's text, so a
+// change holds no string of its own: a drag records one at every cell, and a stroke of them grows by a
+// plain copy.
 struct CRecordChange {
-    std::string key;
-    std::optional<CPegState> before; // none: the key was absent
-    std::optional<CPegState> after; // none: the key was removed
-    // For a removal only: the key in front of it in its chain, none when it was the chain's front. Saved
+    std::size_t keyAt = 0; // the key: where it starts in the stroke's text, and its length
+    std::size_t keyLength = 0;
+    // For a removal only: the key in front of it in its chain, in the stroke's text likewise. Saved
     // files follow the chains, so undo must put the key back there, not at the front. A recolour keeps
     // its place, and a new key always goes to the front, so redo needs nothing more.
-    std::optional<std::string> prevInChain;
+    std::size_t prevAt = 0;
+    std::size_t prevLength = 0;
+    bool hasPrev = false; // false: none, the key was its chain's front (or this is no removal)
+    std::optional<CPegState> before; // none: the key was absent
+    std::optional<CPegState> after; // none: the key was removed
 };
 
 // The guide a step took away or put in place.
@@ -85,8 +90,11 @@ public:
 private:
     struct CStroke {
         std::vector<CRecordChange> changes;
+        std::string keys; // every change's keys, one after another
         std::optional<CGuideChange> guide;
         bool IsEmpty() const { return changes.empty() && !guide; }
+        std::string_view Key(const CRecordChange& change) const;
+        std::optional<std::string_view> PrevInChain(const CRecordChange& change) const;
     };
     CStroke& OpenStroke(); // the open stroke, opening one when none is
     std::vector<CStroke> m_strokes; // [0, m_nApplied) done, the rest undone and waiting for redo
