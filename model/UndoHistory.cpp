@@ -5,7 +5,12 @@
 #include "Peg.h"
 #include "PegMap.h"
 
+#include <cassert>
+#include <limits>
 #include <memory>
+#include <stdexcept>
+
+static_assert(sizeof(CRecordChange) <= 32, "a drag records a change at every cell");
 
 namespace {
 
@@ -51,6 +56,16 @@ CUndoHistory::CStroke& CUndoHistory::OpenStroke()
     return m_strokes.back();
 }
 
+std::optional<CPegState> CRecordChange::Before() const
+{
+    return hasBefore ? std::optional<CPegState>(CPegState { nTypeBefore, nX, nY }) : std::nullopt;
+}
+
+std::optional<CPegState> CRecordChange::After() const
+{
+    return hasAfter ? std::optional<CPegState>(CPegState { nTypeAfter, nX, nY }) : std::nullopt;
+}
+
 std::string_view CUndoHistory::CStroke::Key(const CRecordChange& change) const
 {
     return std::string_view(keys).substr(change.keyAt, change.keyLength);
@@ -60,26 +75,36 @@ std::optional<std::string_view> CUndoHistory::CStroke::PrevInChain(const CRecord
 {
     if (!change.hasPrev)
         return std::nullopt;
-    return std::string_view(keys).substr(change.prevAt, change.prevLength);
+    return std::string_view(keys).substr(std::size_t { change.keyAt } + change.keyLength, change.prevLength);
 }
 
 void CUndoHistory::Record(std::string_view key, std::optional<CPegState> before,
     std::optional<CPegState> after, std::optional<std::string_view> prevInChain)
 {
-    // Made in place, with no change built first and moved in: a drag records one at every cell.
+    assert(!before || !after || (before->nX == after->nX && before->nY == after->nY));
     CStroke& stroke = OpenStroke();
+    const std::size_t prevLength = prevInChain ? prevInChain->size() : 0;
+    // A stroke's text stays far below 4 GiB (a cell's records, at most the whole board's, each a few
+    // bytes); a made-up picture that would pass it is refused rather than undone wrongly.
+    if (stroke.keys.size() + key.size() + prevLength > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("undo stroke too large");
+    // Made in place, with no change built first and moved in: a drag records one at every cell.
     CRecordChange& change = stroke.changes.emplace_back();
-    change.keyAt = stroke.keys.size();
-    change.keyLength = key.size();
+    change.keyAt = static_cast<std::uint32_t>(stroke.keys.size());
+    change.keyLength = static_cast<std::uint32_t>(key.size());
     stroke.keys.append(key);
     if (prevInChain) {
         change.hasPrev = true;
-        change.prevAt = stroke.keys.size();
-        change.prevLength = prevInChain->size();
+        change.prevLength = static_cast<std::uint32_t>(prevLength);
         stroke.keys.append(*prevInChain);
     }
-    change.before = before;
-    change.after = after;
+    const CPegState place = before ? *before : after ? *after : CPegState {};
+    change.nX = place.nX;
+    change.nY = place.nY;
+    change.hasBefore = before.has_value();
+    change.hasAfter = after.has_value();
+    change.nTypeBefore = before ? before->nType : 0;
+    change.nTypeAfter = after ? after->nType : 0;
 }
 
 void CUndoHistory::RecordGuide(std::optional<CGuide> before, std::optional<CGuide> after)
@@ -136,7 +161,7 @@ bool CUndoHistory::Undo(
     const CStroke& stroke = m_strokes[--m_nApplied];
     // Backwards, so each removed key finds the key that stood in front of it back in place.
     for (auto it = stroke.changes.rbegin(); it != stroke.changes.rend(); ++it)
-        Put(pegs, stroke.Key(*it), stroke.PrevInChain(*it), it->before, it->after, true, touched);
+        Put(pegs, stroke.Key(*it), stroke.PrevInChain(*it), it->Before(), it->After(), true, touched);
     if (stroke.guide)
         SwapGuide(stroke.guide->before, guide, touched);
     return true;
@@ -150,7 +175,7 @@ bool CUndoHistory::Redo(
         return false;
     const CStroke& stroke = m_strokes[m_nApplied++];
     for (const CRecordChange& change : stroke.changes)
-        Put(pegs, stroke.Key(change), std::nullopt, change.after, change.before, false, touched);
+        Put(pegs, stroke.Key(change), std::nullopt, change.After(), change.Before(), false, touched);
     if (stroke.guide)
         SwapGuide(stroke.guide->after, guide, touched);
     return true;
@@ -173,7 +198,8 @@ bool CUndoHistory::RollBack(const CMark& mark, CPegMap& pegs, std::vector<std::p
         return false;
     for (std::size_t n = changes.size(); n > mark.changes; --n) {
         const CRecordChange& change = changes[n - 1];
-        Put(pegs, stroke.Key(change), stroke.PrevInChain(change), change.before, change.after, true, touched);
+        Put(pegs, stroke.Key(change), stroke.PrevInChain(change), change.Before(), change.After(), true,
+            touched);
     }
     // The keys of the changes forgotten are the text's last ones.
     if (mark.changes < changes.size())
