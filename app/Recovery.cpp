@@ -70,7 +70,7 @@ CRecoveryKeeper::CRecoveryKeeper(const QString& stateDir, TClock clock)
                         .arg(QLatin1String(kPrefix))
                         .arg(QCoreApplication::applicationPid())
                         .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0')))
-    , m_clock(clock ? std::move(clock) : TClock(&CoarseNow))
+    , m_clock(std::move(clock))
 {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { WriteIfDue(); });
@@ -107,7 +107,7 @@ void CRecoveryKeeper::SetGuide(const std::optional<CGuide>* pGuide)
 
 void CRecoveryKeeper::NoteChange()
 {
-    const auto now = m_clock();
+    const auto now = Now();
     if (!m_bUnwritten) {
         m_bUnwritten = true;
         m_tFirstUnwritten = now;
@@ -120,6 +120,12 @@ void CRecoveryKeeper::NoteChange()
         Arm();
 }
 
+std::chrono::steady_clock::time_point CRecoveryKeeper::Now() const
+{
+    // The system's clock straight away: a drag notes a change at every cell.
+    return m_clock ? m_clock() : CoarseNow();
+}
+
 std::chrono::steady_clock::time_point CRecoveryKeeper::DueAt() const
 {
     if (m_tLastChange - m_tFirstUnwritten >= m_work)
@@ -130,7 +136,7 @@ std::chrono::steady_clock::time_point CRecoveryKeeper::DueAt() const
 void CRecoveryKeeper::Arm()
 {
     m_tArmedFor = DueAt();
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_tArmedFor - m_clock());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_tArmedFor - Now());
     m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
@@ -138,7 +144,7 @@ bool CRecoveryKeeper::WriteIfDue()
 {
     if (!m_bUnwritten || !m_pPegs)
         return false;
-    const auto now = m_clock();
+    const auto now = Now();
     if (now < DueAt()) {
         Arm(); // woken early, or the clock is not the timer's
         return false;
