@@ -82,29 +82,21 @@ void CUndoHistory::Record(std::string_view key, std::optional<CPegState> before,
     std::optional<CPegState> after, std::optional<std::string_view> prevInChain)
 {
     assert(!before || !after || (before->nX == after->nX && before->nY == after->nY));
-    CStroke& stroke = OpenStroke();
+    CStroke& stroke = m_bStrokeOpen ? m_strokes.back() : OpenStroke();
+    const std::size_t keyAt = stroke.keys.size();
     const std::size_t prevLength = prevInChain ? prevInChain->size() : 0;
     // A stroke's text stays far below 4 GiB (a cell's records, at most the whole board's, each a few
     // bytes); a made-up picture that would pass it is refused rather than undone wrongly.
-    if (stroke.keys.size() + key.size() + prevLength > std::numeric_limits<std::uint32_t>::max())
+    if (keyAt + key.size() + prevLength > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("undo stroke too large");
-    // Made in place, with no change built first and moved in: a drag records one at every cell.
-    CRecordChange& change = stroke.changes.emplace_back();
-    change.keyAt = static_cast<std::uint32_t>(stroke.keys.size());
-    change.keyLength = static_cast<std::uint32_t>(key.size());
+    // The text first: should the change fail to go in, the text only holds bytes nobody points at.
     stroke.keys.append(key);
-    if (prevInChain) {
-        change.hasPrev = true;
-        change.prevLength = static_cast<std::uint32_t>(prevLength);
+    if (prevInChain)
         stroke.keys.append(*prevInChain);
-    }
     const CPegState place = before ? *before : after ? *after : CPegState {};
-    change.nX = place.nX;
-    change.nY = place.nY;
-    change.hasBefore = before.has_value();
-    change.hasAfter = after.has_value();
-    change.nTypeBefore = before ? before->nType : 0;
-    change.nTypeAfter = after ? after->nType : 0;
+    stroke.changes.push_back({ static_cast<std::uint32_t>(keyAt), static_cast<std::uint32_t>(key.size()),
+        static_cast<std::uint32_t>(prevLength), place.nX, place.nY, before ? before->nType : 0,
+        after ? after->nType : 0, before.has_value(), after.has_value(), prevInChain.has_value() });
 }
 
 void CUndoHistory::RecordGuide(std::optional<CGuide> before, std::optional<CGuide> after)
