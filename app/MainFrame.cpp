@@ -57,6 +57,7 @@ bool CMainFrame::OnCreate()
     LoadToolBar(m_wndToolsBar, Res::ToolsToolbar());
     m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
     m_wndStatusBar.SetIndicators(Res::Indicators());
+    m_nMousePane = m_wndStatusBar.CommandToIndex(ID_INDICATOR_MOUSEPOS);
 
     for (QToolBar* bar : { &m_wndToolBar, &m_wndColorBar, &m_wndToolsBar }) {
         bar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -130,13 +131,21 @@ void CMainFrame::ZoomToFit(CGlimmerixView& view, QSize available)
 
 void CMainFrame::SetMousePositionText(const QString& text)
 {
-    const int index = m_wndStatusBar.CommandToIndex(ID_INDICATOR_MOUSEPOS);
-    m_wndStatusBar.SetPaneText(index, text);
+    // A drag names a new cell at every step: only the text is handed on here, and the pane is sized where
+    // the idle pass shows it.
+    if (m_nMousePane < 0)
+        return;
+    m_wndStatusBar.SetPaneText(m_nMousePane, text);
+    m_bMousePaneNamed = true;
+}
+
+void CMainFrame::FitMousePane()
+{
     // Measured in the bar's own font: the original measured in a default one and could cut the text.
     if (m_cxMousePane < 0 || m_wndStatusBar.font() != m_fontMousePane) {
         m_fontMousePane = m_wndStatusBar.font();
         m_cxMousePane = m_wndStatusBar.fontMetrics().horizontalAdvance(QStringLiteral("OO, OO"));
-        m_wndStatusBar.SetPaneWidth(index, m_cxMousePane);
+        m_wndStatusBar.SetPaneWidth(m_nMousePane, m_cxMousePane);
     }
 }
 
@@ -159,6 +168,9 @@ void CMainFrame::OnHelpGuide()
 void CMainFrame::OnUpdateIndicator(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(true);
+    // Until the first cell is named the pane shows its own name, at the width the bar gave it.
+    if (pCmdUI->m_nID == ID_INDICATOR_MOUSEPOS && m_bMousePaneNamed)
+        FitMousePane();
 }
 
 void CMainFrame::ApplyLocks(const SClassroomSettings& settings, const CConfinedFileDialogs* pConfined)

@@ -25,7 +25,8 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // Shows text (the board cell under the pointer) and sizes the pane to "OO, OO" in the bar's font.
+    // Shows text (the board cell under the pointer) from the next idle pass on, the pane sized there to
+    // "OO, OO" in the bar's font.
     void SetMousePositionText(const QString& text) override;
 
     // Classroom mode's locks on this window: Exit and printing hidden with their keys, closing ignored
@@ -62,6 +63,11 @@ private:
     // The largest whole factor at which the window, bars included, fits in available.
     void ZoomToFit(CGlimmerixView& view, QSize available);
 
+    // Sizes the pointer pane to "OO, OO" in the bar's font, when that font is new.
+    void FitMousePane();
+
+    int m_nMousePane = -1; // the pointer pane's index among the bar's indicators
+    bool m_bMousePaneNamed = false; // a cell was named in it
     // The width of "OO, OO" in the font it was measured in: a drag names a new cell at every step, and
     // shaping the text each time cost more than the edit itself.
     QFont m_fontMousePane;

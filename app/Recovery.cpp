@@ -3,6 +3,7 @@
 #include "Recovery.h"
 
 #include "Archive.h"
+#include "CoarseClock.h"
 #include "FileErrors.h"
 #include "GlimmerixDoc.h"
 #include "GuideFile.h"
@@ -21,8 +22,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-
-#include <time.h>
 
 namespace {
 
@@ -54,22 +53,6 @@ bool Readable(const QString& path)
     return scratch.OnOpenDocument(ToPath(path));
 }
 
-// The keeper reads its clock at every change, and a drag changes the picture at every cell: the coarse
-// clock costs a few nanoseconds where the precise one costs tens on a virtual machine, and its grain of a
-// few milliseconds is nothing beside intervals of seconds. The keeper compares only its own readings.
-std::chrono::steady_clock::time_point CoarseNow()
-{
-#ifdef CLOCK_MONOTONIC_COARSE
-    timespec now {};
-    if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
-        return std::chrono::steady_clock::time_point(
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
-    }
-#endif
-    return std::chrono::steady_clock::now();
-}
-
 } // namespace
 
 QString CRecoveryKeeper::DefaultStateDir()
@@ -87,7 +70,7 @@ CRecoveryKeeper::CRecoveryKeeper(const QString& stateDir, TClock clock)
                         .arg(QLatin1String(kPrefix))
                         .arg(QCoreApplication::applicationPid())
                         .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0')))
-    , m_clock(clock ? std::move(clock) : TClock(&CoarseNow))
+    , m_clock(std::move(clock))
 {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { WriteIfDue(); });
@@ -124,7 +107,7 @@ void CRecoveryKeeper::SetGuide(const std::optional<CGuide>* pGuide)
 
 void CRecoveryKeeper::NoteChange()
 {
-    const auto now = m_clock();
+    const auto now = Now();
     if (!m_bUnwritten) {
         m_bUnwritten = true;
         m_tFirstUnwritten = now;
@@ -137,6 +120,12 @@ void CRecoveryKeeper::NoteChange()
         Arm();
 }
 
+std::chrono::steady_clock::time_point CRecoveryKeeper::Now() const
+{
+    // The system's clock straight away: a drag notes a change at every cell.
+    return m_clock ? m_clock() : CoarseNow();
+}
+
 std::chrono::steady_clock::time_point CRecoveryKeeper::DueAt() const
 {
     if (m_tLastChange - m_tFirstUnwritten >= m_work)
@@ -147,7 +136,7 @@ std::chrono::steady_clock::time_point CRecoveryKeeper::DueAt() const
 void CRecoveryKeeper::Arm()
 {
     m_tArmedFor = DueAt();
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_tArmedFor - m_clock());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_tArmedFor - Now());
     m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
@@ -155,7 +144,7 @@ bool CRecoveryKeeper::WriteIfDue()
 {
     if (!m_bUnwritten || !m_pPegs)
         return false;
-    const auto now = m_clock();
+    const auto now = Now();
     if (now < DueAt()) {
         Arm(); // woken early, or the clock is not the timer's
         return false;

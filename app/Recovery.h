@@ -101,6 +101,7 @@ public:
 private:
     bool Own(); // takes this process's lock, creating the folder; false: recovery is off this run
     void Arm(); // starts the timer for the next due write
+    std::chrono::steady_clock::time_point Now() const; // m_clock's reading, or the coarse clock's
     std::chrono::steady_clock::time_point DueAt() const;
     void Release(const QString& path);
     // Moves a claimed orphan into folder and releases it; false (and the orphan still claimed) on failure.
@@ -108,7 +109,7 @@ private:
 
     QString m_strStateDir;
     QString m_strBaseName; // recovery-<pid>-<token>
-    TClock m_clock;
+    TClock m_clock; // empty: the system's coarse steady clock
     std::chrono::milliseconds m_idle = kIdleInterval;
     std::chrono::milliseconds m_work = kWorkInterval;
     const CMapStringToOb* m_pPegs = nullptr;

@@ -4,6 +4,7 @@
 // nearly whole as its stream closed.
 #include "SoundEffects.h"
 
+#include "CoarseClock.h"
 #include "VoiceMixer.h"
 
 #include <QAudioDevice>
@@ -127,6 +128,10 @@ private:
 CSoundEffects::CSoundEffects()
     : m_pWorker(new CWorker) // deleted on its own thread as that ends, below
 {
+    m_tickGate.setSingleShot(true);
+    m_tickGate.setTimerType(Qt::PreciseTimer); // a coarse timer could open the gate early
+    m_tickGate.setInterval(CSoundPacer::kTickGap);
+    QObject::connect(&m_tickGate, &QTimer::timeout, &m_tickGate, [this] { m_bTickGateShut = false; });
     m_thread.setObjectName(QStringLiteral("sounds"));
     m_pWorker->moveToThread(&m_thread);
     QObject::connect(&m_thread, &QThread::finished, m_pWorker, &QObject::deleteLater);
@@ -147,8 +152,15 @@ void CSoundEffects::Load()
 
 void CSoundEffects::Play(ESound sound)
 {
-    if (!m_pacer.Admit(sound, CSoundPacer::TClock::now()))
+    if (sound == ESound::Tick && m_bTickGateShut)
         return;
+    // The coarse clock's few milliseconds are nothing beside the gap.
+    if (!m_pacer.Admit(sound, CoarseNow()))
+        return;
+    if (sound == ESound::Tick) {
+        m_bTickGateShut = true;
+        m_tickGate.start();
+    }
     QMetaObject::invokeMethod(
         m_pWorker, [w = m_pWorker, sound] { w->Play(sound); }, Qt::QueuedConnection);
 }

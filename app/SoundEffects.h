@@ -6,6 +6,7 @@
 #include "SoundBoard.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -39,6 +40,10 @@ private:
     // On the calling thread: handing a tick to the sound thread costs more than the drag step it sounds
     // for, and a fast drag asks for many more ticks than are heard.
     CSoundPacer m_pacer;
+    // Shut for the gap after each tick let through: the ticks of a drag's cells in between are dropped
+    // without reading the clock at every cell. Once open, the pacer decides as before.
+    QTimer m_tickGate;
+    bool m_bTickGateShut = false;
     QThread m_thread;
     CWorker* m_pWorker; // lives on m_thread; deleted there when it ends
 };

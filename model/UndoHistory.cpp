@@ -5,33 +5,39 @@
 #include "Peg.h"
 #include "PegMap.h"
 
+#include <cassert>
+#include <limits>
 #include <memory>
+#include <stdexcept>
+
+static_assert(sizeof(CRecordChange) <= 32, "a drag records a change at every cell");
 
 namespace {
 
-// Makes change.key hold state where it holds current now; undoing tells a put-back removal from a redone
-// insertion, which goes to the chain's front as the edit put it.
-void Put(CPegMap& pegs, const CRecordChange& change, const std::optional<CPegState>& state,
-    const std::optional<CPegState>& current, bool undoing, std::vector<std::pair<int, int>>& touched)
+// Makes the change's key hold state where it holds current now; undoing tells a put-back removal from a
+// redone insertion, which goes to the chain's front as the edit put it.
+void Put(CPegMap& pegs, std::string_view key, std::optional<std::string_view> prevInChain,
+    const std::optional<CPegState>& state, const std::optional<CPegState>& current, bool undoing,
+    std::vector<std::pair<int, int>>& touched)
 {
     if (current)
         touched.emplace_back(current->nX, current->nY);
     if (state)
         touched.emplace_back(state->nX, state->nY);
     if (!state) {
-        pegs.RemoveKey(change.key);
+        pegs.RemoveKey(key);
         return;
     }
     if (current) {
         // A recolour only: keys that stay keep their place and their peg.
-        static_cast<CPeg*>(pegs.Lookup(change.key))->m_nType = state->nType;
+        static_cast<CPeg*>(pegs.Lookup(key))->m_nType = state->nType;
         return;
     }
     auto peg = std::make_unique<CPeg>(state->nType, state->nX, state->nY);
     if (undoing)
-        pegs.SetAtBehind(change.key, std::move(peg), change.prevInChain);
+        pegs.SetAtBehind(key, std::move(peg), prevInChain);
     else
-        pegs.SetAt(change.key, std::move(peg));
+        pegs.SetAt(key, std::move(peg));
 }
 
 } // namespace
@@ -50,16 +56,47 @@ CUndoHistory::CStroke& CUndoHistory::OpenStroke()
     return m_strokes.back();
 }
 
+std::optional<CPegState> CRecordChange::Before() const
+{
+    return hasBefore ? std::optional<CPegState>(CPegState { nTypeBefore, nX, nY }) : std::nullopt;
+}
+
+std::optional<CPegState> CRecordChange::After() const
+{
+    return hasAfter ? std::optional<CPegState>(CPegState { nTypeAfter, nX, nY }) : std::nullopt;
+}
+
+std::string_view CUndoHistory::CStroke::Key(const CRecordChange& change) const
+{
+    return std::string_view(keys).substr(change.keyAt, change.keyLength);
+}
+
+std::optional<std::string_view> CUndoHistory::CStroke::PrevInChain(const CRecordChange& change) const
+{
+    if (!change.hasPrev)
+        return std::nullopt;
+    return std::string_view(keys).substr(std::size_t { change.keyAt } + change.keyLength, change.prevLength);
+}
+
 void CUndoHistory::Record(std::string_view key, std::optional<CPegState> before,
     std::optional<CPegState> after, std::optional<std::string_view> prevInChain)
 {
-    // Made in place, with no change built first and moved in: a drag records one at every cell.
-    CRecordChange& change = OpenStroke().changes.emplace_back();
-    change.key = key;
-    change.before = before;
-    change.after = after;
+    assert(!before || !after || (before->nX == after->nX && before->nY == after->nY));
+    CStroke& stroke = m_bStrokeOpen ? m_strokes.back() : OpenStroke();
+    const std::size_t keyAt = stroke.keys.size();
+    const std::size_t prevLength = prevInChain ? prevInChain->size() : 0;
+    // A stroke's text stays far below 4 GiB (a cell's records, at most the whole board's, each a few
+    // bytes); a made-up picture that would pass it is refused rather than undone wrongly.
+    if (keyAt + key.size() + prevLength > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("undo stroke too large");
+    // The text first: should the change fail to go in, the text only holds bytes nobody points at.
+    stroke.keys.append(key);
     if (prevInChain)
-        change.prevInChain.emplace(*prevInChain);
+        stroke.keys.append(*prevInChain);
+    const CPegState place = before ? *before : after ? *after : CPegState {};
+    stroke.changes.push_back({ static_cast<std::uint32_t>(keyAt), static_cast<std::uint32_t>(key.size()),
+        static_cast<std::uint32_t>(prevLength), place.nX, place.nY, before ? before->nType : 0,
+        after ? after->nType : 0, before.has_value(), after.has_value(), prevInChain.has_value() });
 }
 
 void CUndoHistory::RecordGuide(std::optional<CGuide> before, std::optional<CGuide> after)
@@ -81,6 +118,7 @@ void CUndoHistory::EndStroke()
         --m_nApplied;
     } else {
         m_strokes.back().changes.shrink_to_fit();
+        m_strokes.back().keys.shrink_to_fit();
     }
 }
 
@@ -115,7 +153,7 @@ bool CUndoHistory::Undo(
     const CStroke& stroke = m_strokes[--m_nApplied];
     // Backwards, so each removed key finds the key that stood in front of it back in place.
     for (auto it = stroke.changes.rbegin(); it != stroke.changes.rend(); ++it)
-        Put(pegs, *it, it->before, it->after, true, touched);
+        Put(pegs, stroke.Key(*it), stroke.PrevInChain(*it), it->Before(), it->After(), true, touched);
     if (stroke.guide)
         SwapGuide(stroke.guide->before, guide, touched);
     return true;
@@ -129,7 +167,7 @@ bool CUndoHistory::Redo(
         return false;
     const CStroke& stroke = m_strokes[m_nApplied++];
     for (const CRecordChange& change : stroke.changes)
-        Put(pegs, change, change.after, change.before, false, touched);
+        Put(pegs, stroke.Key(change), std::nullopt, change.After(), change.Before(), false, touched);
     if (stroke.guide)
         SwapGuide(stroke.guide->after, guide, touched);
     return true;
@@ -146,11 +184,18 @@ bool CUndoHistory::RollBack(const CMark& mark, CPegMap& pegs, std::vector<std::p
 {
     if (!m_bStrokeOpen)
         return mark == CMark { m_nOpened + 1, 0 }; // nothing was recorded since
-    std::vector<CRecordChange>& changes = m_strokes.back().changes;
+    CStroke& stroke = m_strokes.back();
+    std::vector<CRecordChange>& changes = stroke.changes;
     if (mark.stroke != m_nOpened || mark.changes > changes.size())
         return false;
-    for (std::size_t n = changes.size(); n > mark.changes; --n)
-        Put(pegs, changes[n - 1], changes[n - 1].before, changes[n - 1].after, true, touched);
+    for (std::size_t n = changes.size(); n > mark.changes; --n) {
+        const CRecordChange& change = changes[n - 1];
+        Put(pegs, stroke.Key(change), stroke.PrevInChain(change), change.Before(), change.After(), true,
+            touched);
+    }
+    // The keys of the changes forgotten are the text's last ones.
+    if (mark.changes < changes.size())
+        stroke.keys.resize(changes[mark.changes].keyAt);
     changes.resize(mark.changes);
     return true;
 }

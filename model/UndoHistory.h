@@ -19,15 +19,23 @@ struct CPegState {
     bool operator==(const CPegState&) const = default;
 };
 
-// What stood under one key before and after a change.
+// What stood under one key before and after a change, in 32 bytes: a drag records one at every cell. The
+// keys are kept in their stroke's text, so a change holds no string of its own and a stroke of them grows
+// by a plain copy.
 struct CRecordChange {
-    std::string key;
-    std::optional<CPegState> before; // none: the key was absent
-    std::optional<CPegState> after; // none: the key was removed
-    // For a removal only: the key in front of it in its chain, none when it was the chain's front. Saved
+    std::uint32_t keyAt = 0; // where the key starts in the stroke's text
+    std::uint32_t keyLength = 0;
+    // For a removal only: the key in front of it in its chain, right after the key in the text. Saved
     // files follow the chains, so undo must put the key back there, not at the front. A recolour keeps
     // its place, and a new key always goes to the front, so redo needs nothing more.
-    std::optional<std::string> prevInChain;
+    std::uint32_t prevLength = 0;
+    std::int32_t nX = 0, nY = 0; // the record's place, before and after alike
+    std::int32_t nTypeBefore = 0, nTypeAfter = 0;
+    bool hasBefore = false; // false: the key was absent
+    bool hasAfter = false; // false: the key was removed
+    bool hasPrev = false; // false: no key in front (the chain's front, or no removal)
+    std::optional<CPegState> Before() const;
+    std::optional<CPegState> After() const;
 };
 
 // The guide a step took away or put in place.
@@ -47,7 +55,8 @@ public:
     };
 
     // Adds a change of key to the open stroke, opening one (and dropping what could be redone) when none
-    // is open. prevInChain: for a removal, as CRecordChange says.
+    // is open. before and after, when both are given, stand at the same place: a change recolours, adds
+    // or removes a record, never moves one. prevInChain: for a removal, as CRecordChange says.
     void Record(std::string_view key, std::optional<CPegState> before, std::optional<CPegState> after,
         std::optional<std::string_view> prevInChain = std::nullopt);
     // A change of the guide, into the open stroke likewise. One per stroke: a second replaces the after.
@@ -85,8 +94,11 @@ public:
 private:
     struct CStroke {
         std::vector<CRecordChange> changes;
+        std::string keys; // every change's keys, one after another
         std::optional<CGuideChange> guide;
         bool IsEmpty() const { return changes.empty() && !guide; }
+        std::string_view Key(const CRecordChange& change) const;
+        std::optional<std::string_view> PrevInChain(const CRecordChange& change) const;
     };
     CStroke& OpenStroke(); // the open stroke, opening one when none is
     std::vector<CStroke> m_strokes; // [0, m_nApplied) done, the rest undone and waiting for redo

@@ -276,7 +276,8 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     const int col = CellIndex(onBoard.x());
     const int row = CellIndex(onBoard.y());
     const QRect cell(col * kCellSize, row * kCellSize, kCellSize, kCellSize);
-    const bool onTheBoard = kBoardRect.contains(onBoard);
+    const bool onTheBoard
+        = onBoard.x() >= 0 && onBoard.x() < kBoardWidth && onBoard.y() >= 0 && onBoard.y() < kBoardHeight;
     if (onTheBoard)
         m_ptPointerCell = QPoint(col, row);
     else
@@ -297,7 +298,8 @@ bool CGlimmerixView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
         return OnToolDrag(QPoint(col, row), keys);
 
     const std::optional<QPoint> from = std::exchange(m_ptStrokeCell, QPoint(col, row));
-    const std::optional<EPegKind> kind = ToolKind();
+    // The tool's kind as OnSetCursor last found it, which the first lines kept to the document's tool.
+    const std::optional<EPegKind> kind = m_kindCursorTool;
     if (!kind)
         return false;
     CGlimmerixDoc* doc = GetDocument();
@@ -333,6 +335,8 @@ bool CGlimmerixView::OnSetCursor()
         if (dpr != m_dprCursor)
             m_cursors.clear();
         m_nCursorTool = tool;
+        const CToolRow* toolRow = FindTool(tool);
+        m_kindCursorTool = toolRow ? toolRow->kind : std::nullopt;
         m_dprCursor = dpr;
         // Each tool's cursor is made once per density: a child switching colours back and forth would
         // otherwise have the first move after each switch decode its picture again.

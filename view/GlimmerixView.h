@@ -185,6 +185,7 @@ private:
 
     ELightShowMode m_nLightShowMode = ELightShowMode::Steady;
     std::optional<ETool> m_nCursorTool; // the tool whose cursor is set; empty: none set yet
+    std::optional<EPegKind> m_kindCursorTool; // that tool's kind, as ToolKind gives it
     qreal m_dprCursor = 0; // the device pixel ratio that cursor was made for
     std::vector<std::pair<ETool, std::optional<QCursor>>>
         m_cursors; // those made for m_dprCursor; none: no cursor

@@ -137,6 +137,10 @@ QPoint CScrollView::DocPixelAt(QPointF viewportPoint) const
     // The device pixel the point lies in, then the document pixel that device pixel belongs to.
     const int dx = int(std::floor(viewportPoint.x() * dpr)) - origin.x();
     const int dy = int(std::floor(viewportPoint.y() * dpr)) - origin.y();
+    // Unzoomed on an ordinary screen a device pixel is a document pixel: a drag converts the pointer at
+    // every move, and two divisions by a step only known at run time cost more than the rest.
+    if (step == 1)
+        return { dx, dy };
     return { FloorDiv(dx, step), FloorDiv(dy, step) };
 }
 

@@ -177,3 +177,32 @@ TEST(UndoHistory, UndoClosesAnOpenStroke)
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(touched.size(), 2u);
 }
+
+// A take-back forgets the stroke's last changes and their keys; the changes made after it are kept under
+// their own keys, so undoing the whole stroke still finds each removed record's neighbour in its chain.
+TEST(UndoHistory, ChangesAfterATakeBackUndoAndRedoUnderTheirOwnKeys)
+{
+    CGlimmerixDoc doc;
+    StartingPicture(doc);
+    const std::string saved = WriteToBytes(doc.m_mapPegs);
+    for (const Edit& e : Line(3, 0, 19, EKeyForm::Drag, kHole))
+        doc.EditCell(e.col, e.row, e.form, e.kind);
+    const CUndoHistory::CMark mark = doc.MarkEdits();
+    const std::string atMark = WriteToBytes(doc.m_mapPegs);
+    for (const Edit& e : Line(6, 0, 39, EKeyForm::Drag, kHole))
+        doc.EditCell(e.col, e.row, e.form, e.kind);
+    ASSERT_TRUE(doc.TakeBackEdits(mark));
+    EXPECT_EQ(WriteToBytes(doc.m_mapPegs), atMark);
+    for (const Edit& e : Line(3, 20, 39, EKeyForm::Drag, kHole))
+        doc.EditCell(e.col, e.row, e.form, e.kind);
+    doc.EditCell(2, 1, EKeyForm::Click, kRed);
+    doc.EndStroke();
+    const std::string edited = WriteToBytes(doc.m_mapPegs);
+
+    std::vector<std::pair<int, int>> touched;
+    ASSERT_TRUE(doc.Undo(touched));
+    EXPECT_EQ(WriteToBytes(doc.m_mapPegs), saved);
+    EXPECT_FALSE(doc.CanUndo());
+    ASSERT_TRUE(doc.Redo(touched));
+    EXPECT_EQ(WriteToBytes(doc.m_mapPegs), edited);
+}
