@@ -114,6 +114,7 @@ private:
     }
     const std::string& LongKeyOf(const CAssoc& p) const;
     void SetKey(CAssoc& p, std::string_view key);
+    static void SetShortKey(CAssoc& p, std::uint64_t word); // word: as WordOf makes it
     void SetLongKey(CAssoc& p, std::string_view key);
     std::uint32_t IndexHashOf(const CAssoc& p) const;
     std::uint32_t NewEntry(std::uint32_t bucket); // a fresh or reused entry, in no chain
@@ -126,12 +127,22 @@ private:
     std::size_t FindSlot(std::string_view key, std::uint32_t hash) const;
     std::uint32_t Find(std::string_view key) const; // kNone: absent
     bool IndexHasRoomFor(std::size_t count) const;
-    // A new index with room for room keys, holding the keys that forEachKey passes to its visitor as
-    // (hash, entry). Returns the slot after each group's last key.
-    template <class F> std::vector<std::uint32_t> LayOutIndex(std::size_t room, F&& forEachKey);
+    static std::size_t GroupsFor(std::size_t room); // the groups of an index with room for room keys
+    // A new index with room for room keys, holding the keys that countEachKey and then placeEachKey
+    // pass to their visitor as (hash, entry), the same keys in the same order. Returns the slot after
+    // each group's last key.
+    template <class C, class P>
+    std::vector<std::uint32_t> LayOutIndex(std::size_t room, C&& countEachKey, P&& placeEachKey);
     void LayOutIndexAgain(std::size_t room); // the index's own keys, in a new index
     void EraseSlot(std::size_t slot);
-    void IndexLoadedEntries(); // repeated keys keep their first place and take the last value
+    // Loading: count entries read from ar, each chained as SetAt would chain it, then the index for them.
+    void ReadEntries(CArchive& ar, std::uint32_t count, const CRuntimeClass* pRequired);
+    // A loaded entry, chained at its chain's front but without its back link; its nPrev holds the key's
+    // index hash until IndexLoadedEntries.
+    std::uint32_t NewLoadedEntry(std::string_view key);
+    // Sets the loaded entries' back links and lays out the index for them; repeated keys keep their
+    // first place and take the last value.
+    void IndexLoadedEntries();
     // true: some were, and the index must be laid out again. groupEnds: as LayOutIndex returns them.
     bool MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEnds);
 

@@ -38,7 +38,8 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
     try {
         const std::uint32_t count = ar.ReadCount();
         // Smallest entry: a one-byte key length and a two-byte tag. A count the file cannot hold is
-        // refused at once; nothing is sized from it, entries are made only as they are read.
+        // refused at once; only the index's group counts are sized from it, entries are made only as
+        // they are read.
         constexpr std::uint64_t kMinEntryBytes = 3;
         if (count > ar.BytesLeft() / kMinEntryBytes)
             throw CFileFormatError();
@@ -47,12 +48,7 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         // Two steps: first every entry in file order, chained as SetAt would chain it; then the index,
         // laid out for all of them at once. Apart, each is a plain loop whose steps do not wait on one
         // another, where putting each key in the index as it is read would wait for its slot's fetch.
-        std::string spill;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint32_t n = NewChainedEntry(ar.ReadStringView(spill), kNone);
-            At(n).value = ar.ReadObject(pRequired); // the key's view in the archive ends here
-        }
-        IndexLoadedEntries();
+        ReadEntries(ar, count, pRequired);
     } catch (...) {
         RemoveAll(); // never leave a half-read map behind
         throw;
