@@ -372,6 +372,18 @@ bool CMapStringToOb::MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEn
     for (std::size_t g = 0; g < groupEnds.size(); ++g) {
         const std::size_t start = std::max<std::size_t>(end, g * kGroupSlots);
         end = groupEnds[g];
+        // Two keys that are the same have the same hash, and so the same low six bits: a group whose keys
+        // all differ there, as most groups' do, needs one pass over its keys instead of a compare of each
+        // with every key before it, whose loops' varying ends are mispredicted.
+        std::uint64_t seen = 0;
+        bool shared = false;
+        for (std::size_t j = start; j < end; ++j) {
+            const std::uint64_t bit = std::uint64_t { 1 } << (m_index[j].nHash & 63);
+            shared |= (seen & bit) != 0;
+            seen |= bit;
+        }
+        if (!shared)
+            continue;
         for (std::size_t j = start + 1; j < end; ++j) {
             CSlot& later = m_index[j];
             for (std::size_t i = start; i < j; ++i) {
