@@ -292,39 +292,41 @@ void CMapStringToOb::ReadEntries(CArchive& ar, std::uint32_t count, const CRunti
 
 // Both hashes come from the word already built to store the key. Keeping the index hash in the entry
 // spares the index's layout hashing every key again; the back link, which would touch the chain's
-// previous front, is set by that layout's walk over the entries.
+// previous front, is set by that layout's walk over the entries. A longer key, only in a hand-made file,
+// takes a function of its own, which keeps this one small enough to be taken into the loading loop.
 inline std::uint32_t CMapStringToOb::NewLoadedEntry(std::string_view key)
 {
-    const bool isShort = key.size() <= kShortKeyMax;
-    std::uint64_t word = 0;
-    std::uint32_t fileHash = 0;
-    std::uint32_t indexHash = 0;
-    if (isShort) {
-        word = WordOf(key);
-        fileHash = ShortKeyFileHash(word);
-        indexHash = ShortKeyIndexHash(word);
-    } else {
-        fileHash = FileKeyHash(key);
-        indexHash = LongKeyIndexHash(key);
-    }
-    const std::uint32_t bucket = fileHash % kHashTableSize;
+    if (key.size() > kShortKeyMax)
+        return NewLoadedLongEntry(key);
+    const std::uint64_t word = WordOf(key);
+    const std::uint32_t bucket = ShortKeyFileHash(word) % kHashTableSize;
     const std::uint32_t n = NewEntry(bucket);
-    CAssoc& p = At(n);
-    if (isShort) {
-        SetShortKey(p, word);
-    } else {
-        try {
-            SetLongKey(p, key);
-        } catch (...) {
-            FreeEntry(n);
-            throw;
-        }
+    SetShortKey(At(n), word);
+    ChainLoadedEntry(n, bucket, ShortKeyIndexHash(word));
+    return n;
+}
+
+std::uint32_t CMapStringToOb::NewLoadedLongEntry(std::string_view key)
+{
+    const std::uint32_t bucket = FileKeyHash(key) % kHashTableSize;
+    const std::uint32_t n = NewEntry(bucket);
+    try {
+        SetLongKey(At(n), key);
+    } catch (...) {
+        FreeEntry(n);
+        throw;
     }
+    ChainLoadedEntry(n, bucket, LongKeyIndexHash(key));
+    return n;
+}
+
+inline void CMapStringToOb::ChainLoadedEntry(std::uint32_t n, std::uint32_t bucket, std::uint32_t indexHash)
+{
+    CAssoc& p = At(n);
     p.nNext = m_chains[bucket];
     p.nPrev = indexHash;
     m_chains[bucket] = n;
     ++m_nCount;
-    return n;
 }
 
 void CMapStringToOb::IndexLoadedEntries()

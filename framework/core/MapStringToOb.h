@@ -140,6 +140,8 @@ private:
     // A loaded entry, chained at its chain's front but without its back link; its nPrev holds the key's
     // index hash until IndexLoadedEntries.
     std::uint32_t NewLoadedEntry(std::string_view key);
+    std::uint32_t NewLoadedLongEntry(std::string_view key);
+    void ChainLoadedEntry(std::uint32_t n, std::uint32_t bucket, std::uint32_t indexHash);
     // Sets the loaded entries' back links and lays out the index for them; repeated keys keep their
     // first place and take the last value.
     void IndexLoadedEntries();
