@@ -2,6 +2,7 @@
 // Inline: a picture's load hashes every key, and a call costs as much as a short key's hash.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,7 +30,8 @@ inline std::uint32_t FileKeyHash(std::string_view key)
 inline std::uint32_t ShortKeyFileHash(std::uint64_t word)
 {
     const auto length = static_cast<unsigned>(word >> 56);
-    const std::uint64_t keyMask = (std::uint64_t { 1 } << (8 * length)) - 1; // length is at most 7
+    assert(length <= 7);
+    const std::uint64_t keyMask = (std::uint64_t { 1 } << (8 * length)) - 1;
     const std::uint64_t keyBytes = word & keyMask;
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x8080808080808080;

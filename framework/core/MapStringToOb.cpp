@@ -158,13 +158,6 @@ void CMapStringToOb::SetLongKey(CAssoc& p, std::string_view key)
     p.key.length = kLongKey;
 }
 
-inline std::uint32_t CMapStringToOb::IndexHashOf(const CAssoc& p) const
-{
-    if (IsLong(p))
-        return LongKeyIndexHash(LongKeyOf(p));
-    return ShortKeyIndexHash(WordOf(p.key));
-}
-
 inline std::uint32_t CMapStringToOb::NewEntry(std::uint32_t bucket)
 {
     if (m_nFree != kNone) {

@@ -116,7 +116,6 @@ private:
     void SetKey(CAssoc& p, std::string_view key);
     static void SetShortKey(CAssoc& p, std::uint64_t word); // word: as WordOf makes it
     void SetLongKey(CAssoc& p, std::string_view key);
-    std::uint32_t IndexHashOf(const CAssoc& p) const;
     std::uint32_t NewEntry(std::uint32_t bucket); // a fresh or reused entry, in no chain
     std::uint32_t NewBlock(); // the first entry of a new block
     void FreeEntry(std::uint32_t n) noexcept;
@@ -140,7 +139,7 @@ private:
     // A loaded entry, chained at its chain's front but without its back link; its nPrev holds the key's
     // index hash until IndexLoadedEntries.
     std::uint32_t NewLoadedEntry(std::string_view key);
-    std::uint32_t NewLoadedLongEntry(std::string_view key);
+    std::uint32_t NewLoadedLongEntry(std::string_view key); // a key longer than kShortKeyMax
     void ChainLoadedEntry(std::uint32_t n, std::uint32_t bucket, std::uint32_t indexHash);
     // Sets the loaded entries' back links and lays out the index for them; repeated keys keep their
     // first place and take the last value.
@@ -152,7 +151,7 @@ private:
     // or at its chain's front for kNone.
     CObject* Insert(std::string_view key, std::unique_ptr<CObject> value, std::uint32_t after);
     // A new entry for key with no value, chained behind after (kNone: at its chain's front), not yet in
-    // the index. Insertion and loading both make their entries here.
+    // the index. Insertion makes its entries here; loading chains its own as this would.
     std::uint32_t NewChainedEntry(std::string_view key, std::uint32_t after);
     void Unlink(std::uint32_t n);
 

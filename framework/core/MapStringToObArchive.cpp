@@ -5,7 +5,6 @@
 #include "FileErrors.h"
 
 #include <stdexcept>
-#include <string>
 
 void CMapStringToOb::Serialize(CArchive& ar)
 {
@@ -38,8 +37,7 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
     try {
         const std::uint32_t count = ar.ReadCount();
         // Smallest entry: a one-byte key length and a two-byte tag. A count the file cannot hold is
-        // refused at once; only the index's group counts are sized from it, entries are made only as
-        // they are read.
+        // refused at once; nothing is sized from it, entries are made only as they are read.
         constexpr std::uint64_t kMinEntryBytes = 3;
         if (count > ar.BytesLeft() / kMinEntryBytes)
             throw CFileFormatError();
