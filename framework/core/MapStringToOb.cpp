@@ -111,8 +111,6 @@ CMapStringToOb& CMapStringToOb::operator=(CMapStringToOb&& other) noexcept
 
 std::uint32_t CMapStringToOb::HashKey(std::string_view key)
 {
-    if (key.size() <= kShortKeyMax)
-        return ShortKeyFileHash(WordOf(key));
     return FileKeyHash(key);
 }
 
@@ -283,7 +281,7 @@ void CMapStringToOb::ReadEntries(CArchive& ar, std::uint32_t count, const CRunti
     IndexLoadedEntries();
 }
 
-// Both hashes come from the word already built to store the key. Keeping the index hash in the entry
+// The index hash comes from the word built to store the key. Keeping the index hash in the entry
 // spares the index's layout hashing every key again; the back link, which would touch the chain's
 // previous front, is set by that layout's walk over the entries. A longer key, only in a hand-made file,
 // takes a function of its own, which keeps this one small enough to be taken into the loading loop.
@@ -291,8 +289,8 @@ inline std::uint32_t CMapStringToOb::NewLoadedEntry(std::string_view key)
 {
     if (key.size() > kShortKeyMax)
         return NewLoadedLongEntry(key);
+    const std::uint32_t bucket = FileKeyHash(key) % kHashTableSize;
     const std::uint64_t word = WordOf(key);
-    const std::uint32_t bucket = ShortKeyFileHash(word) % kHashTableSize;
     const std::uint32_t n = NewEntry(bucket);
     SetShortKey(At(n), word);
     ChainLoadedEntry(n, bucket, ShortKeyIndexHash(word));
