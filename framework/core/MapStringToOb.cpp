@@ -1,7 +1,6 @@
 // The string-keyed map: 17 ordered chains for the file's order, one index to find a key.
 #include "MapStringToOb.h"
 
-#include "Archive.h"
 #include "KeyHash.h"
 
 #include <algorithm>
@@ -133,19 +132,15 @@ inline void CMapStringToOb::SetKey(CAssoc& p, std::string_view key)
         SetLongKey(p, key);
         return;
     }
-    SetShortKey(p, WordOf(key));
-}
-
-inline void CMapStringToOb::SetShortKey(CAssoc& p, std::uint64_t word)
-{
     // The word is built in a register and stored whole: a copy of the bytes of unknown length is a call,
     // and reading the word back from bytes stored one by one makes the processor wait for them to land.
+    const std::uint64_t word = WordOf(key);
     if constexpr (std::endian::native == std::endian::little) {
         p.key = std::bit_cast<CShortKey>(word);
     } else {
         for (std::size_t i = 0; i < kShortKeyMax; ++i)
             p.key.bytes[i] = static_cast<char>(word >> (8 * i));
-        p.key.length = static_cast<unsigned char>(word >> (8 * kShortKeyMax));
+        p.key.length = static_cast<unsigned char>(key.size());
     }
 }
 
@@ -154,6 +149,13 @@ void CMapStringToOb::SetLongKey(CAssoc& p, std::string_view key)
     m_longKeys.insert_or_assign(&p, std::string(key)); // first: it may throw
     p.key = {};
     p.key.length = kLongKey;
+}
+
+inline std::uint32_t CMapStringToOb::IndexHashOf(const CAssoc& p) const
+{
+    if (IsLong(p))
+        return LongKeyIndexHash(LongKeyOf(p));
+    return ShortKeyIndexHash(WordOf(p.key));
 }
 
 inline std::uint32_t CMapStringToOb::NewEntry(std::uint32_t bucket)
@@ -220,11 +222,6 @@ std::uint32_t CMapStringToOb::Find(std::string_view key) const
     return slot < m_index.size() ? m_index[slot].nEntry : kNone;
 }
 
-std::size_t CMapStringToOb::GroupsFor(std::size_t room)
-{
-    return std::max(kMinGroups, (room + room / 2) / kGroupSlots + 1);
-}
-
 bool CMapStringToOb::IndexHasRoomFor(std::size_t count) const
 {
     // At most two thirds full: a key that is absent, which every new key is, ends its probe run in its
@@ -237,13 +234,12 @@ bool CMapStringToOb::IndexHasRoomFor(std::size_t count) const
 // place. No step reads a slot before writing it, so a large index fills at the pace of its writes rather
 // than of fetching each slot in turn, as inserting the keys one by one would. Returns where each group's
 // keys end; they start where the group before ends, or at the group's home slot if that is further on.
-template <class C, class P>
-std::vector<std::uint32_t> CMapStringToOb::LayOutIndex(std::size_t room, C&& countEachKey, P&& placeEachKey)
+template <class F> std::vector<std::uint32_t> CMapStringToOb::LayOutIndex(std::size_t room, F&& forEachKey)
 {
-    const std::size_t groups = GroupsFor(room);
+    const std::size_t groups = std::max(kMinGroups, (room + room / 2) / kGroupSlots + 1);
     // First the number of keys in each group, then the slot that its next key takes.
     std::vector<std::uint32_t> next(groups, 0);
-    countEachKey([&](std::uint32_t hash, std::uint32_t) { ++next[GroupOf(hash, groups)]; });
+    forEachKey([&](std::uint32_t hash, std::uint32_t) { ++next[GroupOf(hash, groups)]; });
     std::size_t end = 0;
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t start = std::max(end, g * kGroupSlots);
@@ -251,7 +247,7 @@ std::vector<std::uint32_t> CMapStringToOb::LayOutIndex(std::size_t room, C&& cou
         next[g] = static_cast<std::uint32_t>(start);
     }
     std::vector<CSlot> index(std::max(end, groups * kGroupSlots) + kGroupSlots);
-    placeEachKey([&](std::uint32_t hash, std::uint32_t n) {
+    forEachKey([&](std::uint32_t hash, std::uint32_t n) {
         index[next[GroupOf(hash, groups)]++] = { hash, n };
     });
     m_index = std::move(index);
@@ -261,95 +257,26 @@ std::vector<std::uint32_t> CMapStringToOb::LayOutIndex(std::size_t room, C&& cou
 
 void CMapStringToOb::LayOutIndexAgain(std::size_t room)
 {
-    const auto forEachKey = [this](auto&& visit) {
+    LayOutIndex(room, [this](auto&& visit) {
         for (const CSlot& s : m_index) {
             if (s.nEntry != kNone && s.nEntry != kMerged)
                 visit(s.nHash, s.nEntry);
         }
-    };
-    LayOutIndex(room, forEachKey, forEachKey);
-}
-
-// Beside the map's inline entry helpers rather than with the rest of loading: they run for every key.
-void CMapStringToOb::ReadEntries(CArchive& ar, std::uint32_t count, const CRuntimeClass* pRequired)
-{
-    std::string spill;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint32_t n = NewLoadedEntry(ar.ReadStringView(spill));
-        At(n).value = ar.ReadObject(pRequired); // the key's view in the archive ends here
-    }
-    IndexLoadedEntries();
-}
-
-// The index hash comes from the word built to store the key. Keeping the index hash in the entry
-// spares the index's layout hashing every key again; the back link, which would touch the chain's
-// previous front, is set by that layout's walk over the entries. A longer key, only in a hand-made file,
-// takes a function of its own, which keeps this one small enough to be taken into the loading loop.
-inline std::uint32_t CMapStringToOb::NewLoadedEntry(std::string_view key)
-{
-    if (key.size() > kShortKeyMax)
-        return NewLoadedLongEntry(key);
-    const std::uint32_t bucket = FileKeyHash(key) % kHashTableSize;
-    const std::uint64_t word = WordOf(key);
-    const std::uint32_t n = NewEntry(bucket);
-    SetShortKey(At(n), word);
-    ChainLoadedEntry(n, bucket, ShortKeyIndexHash(word));
-    return n;
-}
-
-std::uint32_t CMapStringToOb::NewLoadedLongEntry(std::string_view key)
-{
-    const std::uint32_t bucket = FileKeyHash(key) % kHashTableSize;
-    const std::uint32_t n = NewEntry(bucket);
-    try {
-        SetLongKey(At(n), key);
-    } catch (...) {
-        FreeEntry(n);
-        throw;
-    }
-    ChainLoadedEntry(n, bucket, LongKeyIndexHash(key));
-    return n;
-}
-
-inline void CMapStringToOb::ChainLoadedEntry(std::uint32_t n, std::uint32_t bucket, std::uint32_t indexHash)
-{
-    CAssoc& p = At(n);
-    p.nNext = m_chains[bucket];
-    p.nPrev = indexHash;
-    m_chains[bucket] = n;
-    ++m_nCount;
+    });
 }
 
 void CMapStringToOb::IndexLoadedEntries()
 {
-    // Every loaded entry holds a value; the rest of each chain's newest block is not in use. In entry
-    // number order: a chain takes its entries in rising numbers, so the chain successor of each entry,
-    // visited before it, has had its index hash taken out of nPrev before the back link goes in.
-    const auto forEachLoaded = [this](auto&& visit) {
-        for (std::size_t b = 0; b < m_blocks.size(); ++b) {
-            const auto first = static_cast<std::uint32_t>(b << kBlockShift);
-            CAssoc* block = m_blocks[b].get();
-            for (std::uint32_t i = 0; i < kBlockSize; ++i) {
-                if (block[i].value)
-                    visit(block[i], first + i);
-            }
-        }
-    };
     // Room for a sixteenth more keys: a picture just opened is often added to at once, and the first new
     // peg should not lay the whole index out again.
-    const std::vector<std::uint32_t> groupEnds = LayOutIndex(
-        m_nCount + m_nCount / 16,
-        [&](auto&& place) { forEachLoaded([&](CAssoc& p, std::uint32_t n) { place(p.nPrev, n); }); },
-        [&](auto&& place) {
-            forEachLoaded([&](CAssoc& p, std::uint32_t n) {
-                const std::uint32_t hash = std::exchange(p.nPrev, kNone);
-                if (p.nNext != kNone) {
-                    assert(p.nNext < n);
-                    At(p.nNext).nPrev = n;
-                }
-                place(hash, n);
-            });
-        });
+    const std::vector<std::uint32_t> groupEnds = LayOutIndex(m_nCount + m_nCount / 16, [this](auto&& visit) {
+        // Every loaded entry holds a value; the rest of each chain's newest block is not in use.
+        const auto entries = static_cast<std::uint32_t>(m_blocks.size() << kBlockShift);
+        for (std::uint32_t n = 0; n < entries; ++n) {
+            if (At(n).value)
+                visit(IndexHashOf(At(n)), n);
+        }
+    });
     // Only a hand-made file repeats a key.
     if (MergeRepeatedKeys(groupEnds))
         LayOutIndexAgain(m_nCount);
@@ -365,18 +292,6 @@ bool CMapStringToOb::MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEn
     for (std::size_t g = 0; g < groupEnds.size(); ++g) {
         const std::size_t start = std::max<std::size_t>(end, g * kGroupSlots);
         end = groupEnds[g];
-        // Two keys that are the same have the same hash, and so the same low six bits: a group whose keys
-        // all differ there, as most groups' do, needs one pass over its keys instead of a compare of each
-        // with every key before it, whose loops' varying ends are mispredicted.
-        std::uint64_t seen = 0;
-        bool shared = false;
-        for (std::size_t j = start; j < end; ++j) {
-            const std::uint64_t bit = std::uint64_t { 1 } << (m_index[j].nHash & 63);
-            shared |= (seen & bit) != 0;
-            seen |= bit;
-        }
-        if (!shared)
-            continue;
         for (std::size_t j = start + 1; j < end; ++j) {
             CSlot& later = m_index[j];
             for (std::size_t i = start; i < j; ++i) {

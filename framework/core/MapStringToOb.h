@@ -114,8 +114,8 @@ private:
     }
     const std::string& LongKeyOf(const CAssoc& p) const;
     void SetKey(CAssoc& p, std::string_view key);
-    static void SetShortKey(CAssoc& p, std::uint64_t word); // word: as WordOf makes it
     void SetLongKey(CAssoc& p, std::string_view key);
+    std::uint32_t IndexHashOf(const CAssoc& p) const;
     std::uint32_t NewEntry(std::uint32_t bucket); // a fresh or reused entry, in no chain
     std::uint32_t NewBlock(); // the first entry of a new block
     void FreeEntry(std::uint32_t n) noexcept;
@@ -126,24 +126,12 @@ private:
     std::size_t FindSlot(std::string_view key, std::uint32_t hash) const;
     std::uint32_t Find(std::string_view key) const; // kNone: absent
     bool IndexHasRoomFor(std::size_t count) const;
-    static std::size_t GroupsFor(std::size_t room); // the groups of an index with room for room keys
-    // A new index with room for room keys, holding the keys that countEachKey and then placeEachKey
-    // pass to their visitor as (hash, entry), the same keys in the same order. Returns the slot after
-    // each group's last key.
-    template <class C, class P>
-    std::vector<std::uint32_t> LayOutIndex(std::size_t room, C&& countEachKey, P&& placeEachKey);
+    // A new index with room for room keys, holding the keys that forEachKey passes to its visitor as
+    // (hash, entry). Returns the slot after each group's last key.
+    template <class F> std::vector<std::uint32_t> LayOutIndex(std::size_t room, F&& forEachKey);
     void LayOutIndexAgain(std::size_t room); // the index's own keys, in a new index
     void EraseSlot(std::size_t slot);
-    // Loading: count entries read from ar, each chained as SetAt would chain it, then the index for them.
-    void ReadEntries(CArchive& ar, std::uint32_t count, const CRuntimeClass* pRequired);
-    // A loaded entry, chained at its chain's front but without its back link; its nPrev holds the key's
-    // index hash until IndexLoadedEntries.
-    std::uint32_t NewLoadedEntry(std::string_view key);
-    std::uint32_t NewLoadedLongEntry(std::string_view key); // a key longer than kShortKeyMax
-    void ChainLoadedEntry(std::uint32_t n, std::uint32_t bucket, std::uint32_t indexHash);
-    // Sets the loaded entries' back links and lays out the index for them; repeated keys keep their
-    // first place and take the last value.
-    void IndexLoadedEntries();
+    void IndexLoadedEntries(); // repeated keys keep their first place and take the last value
     // true: some were, and the index must be laid out again. groupEnds: as LayOutIndex returns them.
     bool MergeRepeatedKeys(const std::vector<std::uint32_t>& groupEnds);
 
@@ -151,7 +139,7 @@ private:
     // or at its chain's front for kNone.
     CObject* Insert(std::string_view key, std::unique_ptr<CObject> value, std::uint32_t after);
     // A new entry for key with no value, chained behind after (kNone: at its chain's front), not yet in
-    // the index. Insertion makes its entries here; loading chains its own as this would.
+    // the index. Insertion and loading both make their entries here.
     std::uint32_t NewChainedEntry(std::string_view key, std::uint32_t after);
     void Unlink(std::uint32_t n);
 

@@ -5,6 +5,7 @@
 #include "FileErrors.h"
 
 #include <stdexcept>
+#include <string>
 
 void CMapStringToOb::Serialize(CArchive& ar)
 {
@@ -46,7 +47,12 @@ void CMapStringToOb::Load(CArchive& ar, const CRuntimeClass* pRequired)
         // Two steps: first every entry in file order, chained as SetAt would chain it; then the index,
         // laid out for all of them at once. Apart, each is a plain loop whose steps do not wait on one
         // another, where putting each key in the index as it is read would wait for its slot's fetch.
-        ReadEntries(ar, count, pRequired);
+        std::string spill;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint32_t n = NewChainedEntry(ar.ReadStringView(spill), kNone);
+            At(n).value = ar.ReadObject(pRequired); // the key's view in the archive ends here
+        }
+        IndexLoadedEntries();
     } catch (...) {
         RemoveAll(); // never leave a half-read map behind
         throw;
