@@ -141,11 +141,10 @@ void CGlimmerixView::OnUpdate(CView*, long lHint, CObject* pHint)
     }
     m_bBoardShown = true;
     const CMapStringToOb& pegs = GetDocument()->m_mapPegs;
-    if (!m_bmpCanvas.isNull() || !pegs.IsEmpty()) {
-        if (m_bmpCanvas.isNull())
-            m_bmpCanvas = CreateCanvas();
+    if (!m_bmpCanvas.isNull())
         DrawUnlitBoard(m_bmpCanvas, pegs);
-    }
+    else if (!pegs.IsEmpty())
+        Canvas(); // made and drawn from the document
     viewport()->update();
     CBoardAccessible::NotifyBoardReset(this);
 }
