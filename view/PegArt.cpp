@@ -42,27 +42,25 @@ const QImage& LoadedHole()
     return hole;
 }
 
+// Each colour's cell from ":/images/<prefix><colour>.png".
+std::array<QImage, kColourCount> LoadColourCells(QLatin1StringView prefix)
+{
+    std::array<QImage, kColourCount> cells;
+    for (std::size_t k = 0; k < kColourCount; ++k)
+        cells[k] = LoadCell(QStringLiteral(":/images/%1%2.png")
+                                .arg(prefix, Latin1(FindColour(static_cast<EPegKind>(k))->art)));
+    return cells;
+}
+
 const std::array<QImage, kColourCount>& LoadedUnlitCells()
 {
-    static const std::array<QImage, kColourCount> cells = [] {
-        std::array<QImage, kColourCount> c;
-        for (std::size_t k = 0; k < kColourCount; ++k)
-            c[k] = LoadCell(
-                QStringLiteral(":/images/peg_%1.png").arg(Latin1(FindColour(static_cast<EPegKind>(k))->art)));
-        return c;
-    }();
+    static const std::array<QImage, kColourCount> cells = LoadColourCells(QLatin1StringView("peg_"));
     return cells;
 }
 
 const std::array<QImage, kColourCount>& LoadedLitCells()
 {
-    static const std::array<QImage, kColourCount> cells = [] {
-        std::array<QImage, kColourCount> c;
-        for (std::size_t k = 0; k < kColourCount; ++k)
-            c[k] = LoadCell(
-                QStringLiteral(":/images/lit_%1.png").arg(Latin1(FindColour(static_cast<EPegKind>(k))->art)));
-        return c;
-    }();
+    static const std::array<QImage, kColourCount> cells = LoadColourCells(QLatin1StringView("lit_"));
     return cells;
 }
 
