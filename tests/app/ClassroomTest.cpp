@@ -297,6 +297,9 @@ private slots:
     {
         QFETCH(QString, arrange);
         QFETCH(QString, expected);
+        // Each row is a first dialog: the tree header an earlier row's dialog saved, restored on the
+        // offscreen platform, left the next dialog's room unlisted (each row alone passed).
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         QTemporaryDir scratch;
         const QString room = scratch.filePath(QStringLiteral("room"));
         const bool byMode = arrange == QLatin1String("r") || arrange == QLatin1String("w");
@@ -423,6 +426,9 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QString, classmates);
         QFETCH(QString, expected);
+        // Each row is a first dialog: the tree header an earlier row's dialog saved, restored on the
+        // offscreen platform, left the next dialog's room unlisted (each row alone passed).
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         QTemporaryDir scratch;
         const QString room = scratch.filePath(QStringLiteral("room"));
         WriteText(QDir(room).filePath(classmates), "a classmate's picture");
