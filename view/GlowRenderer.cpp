@@ -327,7 +327,9 @@ inline V MaxU8(V a, V b)
 }
 inline V PackToBytes(V a, V b)
 {
-    return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), _mm512_packus_epi16(a, b));
+    // The zero-masked form: the plain one starts from an undefined register, which GCC warns about.
+    return _mm512_maskz_permutexvar_epi64(
+        0xFF, _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), _mm512_packus_epi16(a, b));
 }
 inline V Broadcast32(std::uint32_t v)
 {
