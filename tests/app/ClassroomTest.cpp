@@ -297,8 +297,8 @@ private slots:
     {
         QFETCH(QString, arrange);
         QFETCH(QString, expected);
-        // Each row is a first dialog: the tree header an earlier row's dialog saved, restored on the
-        // offscreen platform, left the next dialog's room unlisted (each row alone passed).
+        // Each row is a first dialog: restoring the tree header an earlier row's dialog saved, in the same
+        // process and driven at once, left the next dialog's room unlisted (each row alone passed).
         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         QTemporaryDir scratch;
         const QString room = scratch.filePath(QStringLiteral("room"));
@@ -426,8 +426,8 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QString, classmates);
         QFETCH(QString, expected);
-        // Each row is a first dialog: the tree header an earlier row's dialog saved, restored on the
-        // offscreen platform, left the next dialog's room unlisted (each row alone passed).
+        // Each row is a first dialog: restoring the tree header an earlier row's dialog saved, in the same
+        // process and driven at once, left the next dialog's room unlisted (each row alone passed).
         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         QTemporaryDir scratch;
         const QString room = scratch.filePath(QStringLiteral("room"));
