@@ -48,13 +48,10 @@ bool CMainFrame::OnCreate()
     // Object names let a saved window state or a test find each bar.
     m_wndToolBar.setObjectName(QStringLiteral("MainToolBar"));
     m_wndToolBar.setWindowTitle(QCoreApplication::translate("Texts", "Toolbar"));
-    LoadToolBar(m_wndToolBar, Res::MainToolbar());
     m_wndColorBar.setObjectName(QStringLiteral("ColorBar"));
     m_wndColorBar.setWindowTitle(QCoreApplication::translate("Texts", "Color Bar"));
-    LoadToolBar(m_wndColorBar, kColorToolbar);
     m_wndToolsBar.setObjectName(QStringLiteral("ToolsBar"));
     m_wndToolsBar.setWindowTitle(QCoreApplication::translate("Texts", "Tools"));
-    LoadToolBar(m_wndToolsBar, Res::ToolsToolbar());
     m_wndStatusBar.setObjectName(QStringLiteral("StatusBar"));
     m_wndStatusBar.SetIndicators(Res::Indicators());
     m_nMousePane = m_wndStatusBar.CommandToIndex(ID_INDICATOR_MOUSEPOS);
@@ -69,6 +66,10 @@ bool CMainFrame::OnCreate()
     // A column of its own beside the colours, so neither is cut short on a low screen.
     addToolBarBreak(Qt::LeftToolBarArea);
     addToolBar(Qt::LeftToolBarArea, &m_wndToolsBar);
+    // Filled once docked: a side bar turned upright afterwards would lay out each of its buttons again.
+    LoadToolBar(m_wndToolBar, Res::MainToolbar());
+    LoadToolBar(m_wndColorBar, kColorToolbar);
+    LoadToolBar(m_wndToolsBar, Res::ToolsToolbar());
     setStatusBar(&m_wndStatusBar);
 
     // Each bar under its own identifier, so View > Toolbar and View > Color Bar each reach theirs.

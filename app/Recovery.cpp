@@ -46,6 +46,21 @@ void RemoveTemporaries(const QString& picturePath)
         QFile::remove(dir.filePath(name));
 }
 
+// The folder's files named "recovery-*<suffix>", told apart as QDir's name filter "recovery-*<suffix>" would,
+// case aside. The filter would compile a regular expression, and with it page in the expression compiler, a
+// half megabyte of code, before the window's first frame: the scan runs at every start.
+QFileInfoList RecoveryFiles(const QDir& dir, QLatin1StringView suffix)
+{
+    QFileInfoList found;
+    for (QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::NoSort)) {
+        const QString name = file.fileName();
+        if (name.startsWith(QLatin1String(kPrefix), Qt::CaseInsensitive)
+            && name.endsWith(suffix, Qt::CaseInsensitive))
+            found.append(std::move(file));
+    }
+    return found;
+}
+
 // Read the way the restore would read it, into a picture nobody sees; nothing is reported.
 bool Readable(const QString& path)
 {
@@ -214,8 +229,7 @@ void CRecoveryKeeper::KeepForNextStart()
 std::vector<QString> CRecoveryKeeper::ClaimOrphans()
 {
     const QDir dir(m_strStateDir);
-    QFileInfoList files = dir.entryInfoList(
-        { QLatin1String(kPrefix) + QLatin1Char('*') + QLatin1String(kPictureSuffix) }, QDir::Files);
+    QFileInfoList files = RecoveryFiles(dir, QLatin1StringView(kPictureSuffix));
     std::sort(files.begin(), files.end(),
         [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
     std::vector<QString> orphans;
@@ -232,12 +246,11 @@ std::vector<QString> CRecoveryKeeper::ClaimOrphans()
         orphans.push_back(path);
     }
     // A run that crashed with nothing unsaved leaves only its lock; taking and dropping it removes it.
-    for (const QString& name : dir.entryList(
-             { QLatin1String(kPrefix) + QLatin1Char('*') + QLatin1String(kLockSuffix) }, QDir::Files)) {
-        const QString path = dir.absoluteFilePath(name);
+    for (const QFileInfo& lockFile : RecoveryFiles(dir, QLatin1StringView(kLockSuffix))) {
+        const QString path = lockFile.absoluteFilePath();
         const QString picture = path.chopped(int(sizeof kLockSuffix) - 1) + QLatin1String(kPictureSuffix);
         if (!QFileInfo::exists(picture) && !m_claims.count(picture)
-            && QFileInfo(path).completeBaseName() != m_strBaseName)
+            && lockFile.completeBaseName() != m_strBaseName)
             QLockFile(path).tryLock(0);
     }
     return orphans;

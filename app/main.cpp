@@ -8,6 +8,7 @@
 #include "CommandLineInfo.h"
 #include "GlimmerixApp.h"
 #include "MessageBox.h"
+#include "OverflowArrowStyle.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -129,8 +130,11 @@ int main(int argc, char* argv[])
     // still run it; its message then goes to stdout.
     if (unregister && !AfxHasDisplay())
         app = std::make_unique<QCoreApplication>(argc, argv);
-    else
+    else {
         app = std::make_unique<QApplication>(argc, argv);
+        // Before the first widget: a widget is polished by the style it is made under.
+        QApplication::setStyle(new COverflowArrowStyle(QApplication::style())); // the application owns it
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Glimmerix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMERIX_VERSION));
 

@@ -3,16 +3,13 @@
 
 #include "FrameworkTexts.h"
 #include "MessageBox.h"
+#include "Printing.h"
 #include "Resource.h"
 #include "WinApp.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 
 GLIM_IMPLEMENT_RUNTIME_CLASS(CView, CCmdTarget, CRuntimeClass::kNoSchema, nullptr)
@@ -70,12 +67,12 @@ void CView::paintEvent(QPaintEvent* event)
     OnDraw(painter);
 }
 
-bool CView::PrintTo(QPrinter& printer)
+bool CView::PrintTo(QPaintDevice& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    OnPrint(painter, printer.resolution());
+    OnPrint(painter, printer.logicalDpiX()); // a printer's is its resolution
     return painter.end();
 }
 
@@ -103,11 +100,10 @@ bool CView::OnCmdMsg(unsigned nID, CCmdUI* pCmdUI)
 
 void CView::OnFilePrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, window());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!PrintTo(printer))
+    IPrinting* printing = Printing();
+    const auto result
+        = printing ? printing->PrintWithDialog(window(), PagePrinter()) : IPrinting::EResult::Failed;
+    if (result == IPrinting::EResult::Failed)
         ReportPrintFailure();
 }
 
@@ -119,10 +115,10 @@ void CView::OnFilePrintDirect()
 
 bool CView::PrintDirect(const QString& printerName)
 {
-    // Without this check Qt would quietly fall back to writing a PDF nobody asked for, and fail there.
-    const QPrinterInfo info
-        = printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
-    if (info.isNull()) {
+    IPrinting* printing = Printing();
+    const auto result
+        = printing ? printing->PrintDirect(printerName, PagePrinter()) : IPrinting::EResult::Failed;
+    if (result == IPrinting::EResult::NoPrinter) {
         AfxMessageBox(printerName.isEmpty()
                 ? QCoreApplication::translate(
                     "Texts", "No printer is installed, so the picture cannot be printed.")
@@ -131,8 +127,7 @@ bool CView::PrintDirect(const QString& printerName)
                       .arg(printerName));
         return false;
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid() || !PrintTo(printer)) {
+    if (result != IPrinting::EResult::Printed) {
         ReportPrintFailure();
         return false;
     }
@@ -141,13 +136,15 @@ bool CView::PrintDirect(const QString& printerName)
 
 void CView::OnFilePrintPreview()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, window());
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        QPainter painter(target);
-        OnPrint(painter, target->resolution());
-    });
-    dialog.exec();
+    if (IPrinting* printing = Printing())
+        printing->Preview(window(), PagePrinter());
+    else
+        ReportPrintFailure();
+}
+
+std::function<bool(QPaintDevice&)> CView::PagePrinter()
+{
+    return [this](QPaintDevice& printer) { return PrintTo(printer); };
 }
 
 void CView::ReportPrintFailure()

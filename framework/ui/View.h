@@ -7,8 +7,10 @@
 
 #include <QAbstractScrollArea>
 
+#include <functional>
+
+class QPaintDevice;
 class QPainter;
-class QPrinter;
 
 class CView : public QAbstractScrollArea, public CCmdTarget, public IDocumentView {
     GLIM_DECLARE_RUNTIME_CLASS(CView)
@@ -38,9 +40,10 @@ public:
 
     QPoint GetScrollPosition() const;
 
-    // One page: what OnDraw paints, at its screen size, top-left on the printable area, without
-    // smoothing. False when the printer could not be started.
-    bool PrintTo(QPrinter& printer);
+    // One page on a printer (or any device whose dots per inch are its resolution): what OnDraw paints, at
+    // its screen size, top-left on the printable area, without smoothing. False when the printer could not
+    // be started.
+    bool PrintTo(QPaintDevice& printer);
     // Paints the page onto a painter whose device has dpi dots per inch.
     virtual void OnPrint(QPainter& painter, int dpi);
 
@@ -57,6 +60,8 @@ protected:
 
 private:
     void ReportPrintFailure();
+    // PrintTo for this view, as the print module takes it.
+    std::function<bool(QPaintDevice&)> PagePrinter();
 
     CDocument* m_pDocument = nullptr; // owned by the template, which outlives the view
 };

@@ -6,6 +6,7 @@
 #include "DocumentFlows.h"
 #include "FrameWnd.h"
 #include "FrameworkTexts.h"
+#include "Printing.h"
 #include "RecentFileList.h"
 #include "Resource.h"
 #include "View.h"
@@ -16,8 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -378,12 +377,13 @@ void CWinApp::OnFileSaveAs()
 
 void CWinApp::OnFilePrintSetup()
 {
-    QPrinter printer;
-    if (!m_strPrinterName.isEmpty())
-        printer.setPrinterName(m_strPrinterName);
-    QPrintDialog dialog(&printer, m_pMainWnd);
-    if (dialog.exec() == QDialog::Accepted)
-        m_strPrinterName = printer.printerName();
+    IPrinting* printing = Printing();
+    if (!printing) {
+        AfxMessageBox(TrFw(FwText::kFailedToPrint));
+        return;
+    }
+    if (const std::optional<QString> chosen = printing->ChoosePrinter(m_pMainWnd, m_strPrinterName))
+        m_strPrinterName = *chosen;
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)

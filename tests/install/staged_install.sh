@@ -32,6 +32,9 @@ done
 # The sounds' module, where the program looks for it: the library folder beside its bin folder.
 ls "$root"/usr/lib/glimmerix/glimmerix-sound.so "$root"/usr/lib/*/glimmerix/glimmerix-sound.so 2>/dev/null \
     | grep -q . || fail "missing the sound module usr/lib/glimmerix/glimmerix-sound.so"
+# The print module beside it, loaded at the first print command.
+ls "$root"/usr/lib/glimmerix/glimmerix-print.so "$root"/usr/lib/*/glimmerix/glimmerix-print.so 2>/dev/null \
+    | grep -q . || fail "missing the print module usr/lib/glimmerix/glimmerix-print.so"
 man=$share/man/man1/glimmerix.1
 [ -s "$man" ] || [ -s "$man.gz" ] || fail "missing man page"
 
