@@ -39,19 +39,19 @@ void PrintPeakResidentKiB()
     std::fflush(stdout);
 }
 
-// GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 says "painted" on stdout when the first frame is being painted, its
-// peak memory once the frame is out, and then closes the window the ordinary way: the start-up benchmark and
-// the smoke test run on it.
+// GLIMMERIX_EXIT_AFTER_FIRST_PAINT=1 says "painted" on stdout once the first frame is out, then its peak
+// memory, and then closes the window the ordinary way: the start-up benchmark and the smoke test run on it.
 class CFirstPaintExit : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_bSeen) {
             m_bSeen = true;
-            std::fputs("painted\n", stdout); // the benchmark stops its clock here
-            std::fflush(stdout);
-            // Queued: every widget of this frame paints and the frame is flushed before it closes.
+            // Queued: the first paint event is only the first widget's; every widget of the frame paints
+            // and the frame goes to the window system before this runs.
             QTimer::singleShot(0, qApp, [] {
+                std::fputs("painted\n", stdout); // the benchmark stops its clock here
+                std::fflush(stdout);
                 PrintPeakResidentKiB();
                 QApplication::closeAllWindows();
             });

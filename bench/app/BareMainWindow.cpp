@@ -36,9 +36,10 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_bSeen) {
             m_bSeen = true;
-            std::fputs("painted\n", stdout); // the benchmark stops its clock here
-            std::fflush(stdout);
+            // Queued, as the program does: the clock stops once the whole first frame is out.
             QTimer::singleShot(0, qApp, [] {
+                std::fputs("painted\n", stdout); // the benchmark stops its clock here
+                std::fflush(stdout);
                 PrintPeakResidentKiB();
                 QApplication::closeAllWindows();
             });
