@@ -234,22 +234,12 @@ std::string CellKey(int first, int second)
 
 } // namespace
 
-bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
+bool CGlimmerixDoc::EmptyCell(int left, int top)
 {
-    const int left = col * kCellSize;
-    const int top = row * kCellSize;
-    bool found = false;
     std::vector<std::string> doomed; // removed once the visit is over: it must not change the map
-    m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
-        found = true;
-        if (kind == EPegKind::Hole)
-            doomed.emplace_back(key);
-        else {
-            m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
-                CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY });
-            peg.SetKind(kind);
-        }
-    });
+    m_mapPegs.ForEachAt(left, top, [&doomed](std::string_view key, CPeg&) { doomed.emplace_back(key); });
+    if (doomed.empty())
+        return false;
     for (const std::string& key : doomed) {
         const CPeg& peg = *static_cast<const CPeg*>(m_mapPegs.Lookup(key));
         // Recorded before each removal, so undoing them backwards finds each one's neighbour in place.
@@ -257,15 +247,27 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
         m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY }, std::nullopt, prev);
         m_mapPegs.RemoveKey(key);
     }
+    m_placementOrder.Removed(left, top);
+    return true;
+}
+
+bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
+{
+    const int left = col * kCellSize;
+    const int top = row * kCellSize;
+    if (kind == EPegKind::Hole)
+        return EmptyCell(left, top);
+    bool found = false;
+    m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
+        found = true;
+        m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
+            CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY });
+        peg.SetKind(kind);
+    });
     if (found) {
-        if (kind == EPegKind::Hole)
-            m_placementOrder.Removed(left, top);
-        else
-            m_placementOrder.Placed(left, top); // a recoloured cell is a new peg pushed in
+        m_placementOrder.Placed(left, top); // a recoloured cell is a new peg pushed in
         return true;
     }
-    if (kind == EPegKind::Hole)
-        return false;
 
     // Each form's key of one cell can be the other form's key of another cell (the click key 0,16 is
     // the drag key of row 0, column 16). Storing over such a key would throw that cell's peg away, so
