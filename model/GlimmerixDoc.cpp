@@ -234,10 +234,10 @@ std::string CellKey(int first, int second)
 
 } // namespace
 
-bool CGlimmerixDoc::EmptyCell(int left, int top)
+bool CGlimmerixDoc::EmptyCell(CCell cell)
 {
     std::vector<std::string> doomed; // removed once the visit is over: it must not change the map
-    m_mapPegs.ForEachAt(left, top, [&doomed](std::string_view key, CPeg&) { doomed.emplace_back(key); });
+    m_mapPegs.ForEachInCell(cell, [&doomed](std::string_view key, CPeg&) { doomed.emplace_back(key); });
     if (doomed.empty())
         return false;
     for (const std::string& key : doomed) {
@@ -247,7 +247,7 @@ bool CGlimmerixDoc::EmptyCell(int left, int top)
         m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY }, std::nullopt, prev);
         m_mapPegs.RemoveKey(key);
     }
-    m_placementOrder.Removed(left, top);
+    m_placementOrder.Removed(cell.col * kCellSize, cell.row * kCellSize);
     return true;
 }
 
@@ -256,9 +256,9 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
     const int left = col * kCellSize;
     const int top = row * kCellSize;
     if (kind == EPegKind::Hole)
-        return EmptyCell(left, top);
+        return EmptyCell({ col, row });
     bool found = false;
-    m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
+    m_mapPegs.ForEachInCell({ col, row }, [&](std::string_view key, CPeg& peg) {
         found = true;
         m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
             CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY });

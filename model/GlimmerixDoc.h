@@ -170,10 +170,10 @@ private:
     bool Step(bool redo, std::vector<std::pair<int, int>>& touched);
     // OnEditUndo's and OnEditRedo's: the step, then every view told of its cells.
     void StepAndTell(bool redo);
-    // One cell, no mirror, nothing told: true when its records changed.
+    // One cell of the board, no mirror, nothing told: true when its records changed.
     bool EditOneCell(int col, int row, EKeyForm form, EPegKind kind);
-    // EditOneCell's Hole: every record in the cell at pixel (left, top) removed; false when none was there.
-    bool EmptyCell(int left, int top);
+    // EditOneCell's Hole: every record in the cell removed; false when none was there.
+    bool EmptyCell(CCell cell);
     // The one place where tools change cells: each cell on the board and, under m_nMirror, its images,
     // each once, the given cells first. Appends the cells that changed to changed; returns how many of
     // those are given cells (they come before the images).
