@@ -9,6 +9,7 @@
 #include "Resource.h"
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -361,11 +362,17 @@ std::span<const CCell> CGlimmerixDoc::EditLineCells(
 {
     std::vector<CCell>& line = m_lineCells;
     line.clear();
-    bool first = true;
-    ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
-        if (!std::exchange(first, false))
-            line.push_back({ col, row });
-    });
+    if (std::abs(toCol - fromCol) <= 1 && std::abs(toRow - fromRow) <= 1) {
+        // A steady drag steps into a neighbouring cell, the whole line beyond its first: nothing to walk.
+        if (toCol != fromCol || toRow != fromRow)
+            line.push_back({ toCol, toRow });
+    } else {
+        bool first = true;
+        ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
+            if (!std::exchange(first, false))
+                line.push_back({ col, row });
+        });
+    }
     if (line.empty() || !(IsColour(kind) || kind == EPegKind::Hole))
         return {};
     NoteSavedState();
