@@ -111,11 +111,6 @@ CGlimmerixView::CGlimmerixView()
 }
 CGlimmerixView::~CGlimmerixView() = default;
 
-CGlimmerixDoc* CGlimmerixView::GetDocument() const
-{
-    return static_cast<CGlimmerixDoc*>(CScrollView::GetDocument());
-}
-
 void CGlimmerixView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();

@@ -39,7 +39,7 @@ public:
     CGlimmerixView();
     ~CGlimmerixView() override;
 
-    CGlimmerixDoc* GetDocument() const;
+    CGlimmerixDoc* GetDocument() const { return static_cast<CGlimmerixDoc*>(CScrollView::GetDocument()); }
 
     // Redraws the unlit board from the document into the canvas (made on the first run) and repaints.
     void OnInitialUpdate() override;
