@@ -289,18 +289,11 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
     return true;
 }
 
-std::size_t CGlimmerixDoc::EditCells(
+std::size_t CGlimmerixDoc::EditEachOnce(
     std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed)
 {
     if (!(IsColour(kind) || kind == EPegKind::Hole))
         return 0;
-    // A drag's step edits one cell and meets no image: nothing can come up twice.
-    if (cells.size() == 1 && m_nMirror == EMirror::Off) {
-        if (!IsOnBoard(cells[0]) || !EditOneCell(cells[0].col, cells[0].row, form, kind))
-            return 0;
-        changed.push_back(cells[0]);
-        return 1;
-    }
     // A symmetric shape meets its own images, and a recolour records a change even to the same colour:
     // each cell is edited once, or the undo step and the views' updates would hold it twice.
     std::bitset<kBoardCells> done;

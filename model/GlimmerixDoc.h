@@ -178,6 +178,20 @@ private:
     // each once, the given cells first. Appends the cells that changed to changed; returns how many of
     // those are given cells (they come before the images).
     std::size_t EditCells(
+        std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed)
+    {
+        // A drag's step edits one cell and meets no image: nothing can come up twice, and the step pays
+        // for no table of cells done.
+        if (cells.size() == 1 && m_nMirror == EMirror::Off && (IsColour(kind) || kind == EPegKind::Hole)) {
+            if (!IsOnBoard(cells[0]) || !EditOneCell(cells[0].col, cells[0].row, form, kind))
+                return 0;
+            changed.push_back(cells[0]);
+            return 1;
+        }
+        return EditEachOnce(cells, form, kind, changed);
+    }
+    // EditCells for more than one cell or with images: each cell on the board and each image edited once.
+    std::size_t EditEachOnce(
         std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed);
     // EditLine's work: the cells of the line that changed, in order, until the next edit.
     std::span<const CCell> EditLineCells(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind);
