@@ -9,6 +9,7 @@
 #include "Resource.h"
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -234,22 +235,12 @@ std::string CellKey(int first, int second)
 
 } // namespace
 
-bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
+bool CGlimmerixDoc::EmptyCell(CCell cell)
 {
-    const int left = col * kCellSize;
-    const int top = row * kCellSize;
-    bool found = false;
     std::vector<std::string> doomed; // removed once the visit is over: it must not change the map
-    m_mapPegs.ForEachAt(left, top, [&](std::string_view key, CPeg& peg) {
-        found = true;
-        if (kind == EPegKind::Hole)
-            doomed.emplace_back(key);
-        else {
-            m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
-                CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY });
-            peg.SetKind(kind);
-        }
-    });
+    m_mapPegs.ForEachInCell(cell, [&doomed](std::string_view key, CPeg&) { doomed.emplace_back(key); });
+    if (doomed.empty())
+        return false;
     for (const std::string& key : doomed) {
         const CPeg& peg = *static_cast<const CPeg*>(m_mapPegs.Lookup(key));
         // Recorded before each removal, so undoing them backwards finds each one's neighbour in place.
@@ -257,15 +248,27 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
         m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY }, std::nullopt, prev);
         m_mapPegs.RemoveKey(key);
     }
+    m_placementOrder.Removed(cell.col * kCellSize, cell.row * kCellSize);
+    return true;
+}
+
+bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
+{
+    const int left = col * kCellSize;
+    const int top = row * kCellSize;
+    if (kind == EPegKind::Hole)
+        return EmptyCell({ col, row });
+    bool found = false;
+    m_mapPegs.ForEachInCell({ col, row }, [&](std::string_view key, CPeg& peg) {
+        found = true;
+        m_history.Record(key, CPegState { peg.m_nType, peg.m_nX, peg.m_nY },
+            CPegState { static_cast<std::int32_t>(kind), peg.m_nX, peg.m_nY });
+        peg.SetKind(kind);
+    });
     if (found) {
-        if (kind == EPegKind::Hole)
-            m_placementOrder.Removed(left, top);
-        else
-            m_placementOrder.Placed(left, top); // a recoloured cell is a new peg pushed in
+        m_placementOrder.Placed(left, top); // a recoloured cell is a new peg pushed in
         return true;
     }
-    if (kind == EPegKind::Hole)
-        return false;
 
     // Each form's key of one cell can be the other form's key of another cell (the click key 0,16 is
     // the drag key of row 0, column 16). Storing over such a key would throw that cell's peg away, so
@@ -286,18 +289,11 @@ bool CGlimmerixDoc::EditOneCell(int col, int row, EKeyForm form, EPegKind kind)
     return true;
 }
 
-std::size_t CGlimmerixDoc::EditCells(
+std::size_t CGlimmerixDoc::EditEachOnce(
     std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed)
 {
     if (!(IsColour(kind) || kind == EPegKind::Hole))
         return 0;
-    // A drag's step edits one cell and meets no image: nothing can come up twice.
-    if (cells.size() == 1 && m_nMirror == EMirror::Off) {
-        if (!IsOnBoard(cells[0]) || !EditOneCell(cells[0].col, cells[0].row, form, kind))
-            return 0;
-        changed.push_back(cells[0]);
-        return 1;
-    }
     // A symmetric shape meets its own images, and a recolour records a change even to the same colour:
     // each cell is edited once, or the undo step and the views' updates would hold it twice.
     std::bitset<kBoardCells> done;
@@ -359,11 +355,17 @@ std::span<const CCell> CGlimmerixDoc::EditLineCells(
 {
     std::vector<CCell>& line = m_lineCells;
     line.clear();
-    bool first = true;
-    ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
-        if (!std::exchange(first, false))
-            line.push_back({ col, row });
-    });
+    if (std::abs(toCol - fromCol) <= 1 && std::abs(toRow - fromRow) <= 1) {
+        // A steady drag steps into a neighbouring cell, the whole line beyond its first: nothing to walk.
+        if (toCol != fromCol || toRow != fromRow)
+            line.push_back({ toCol, toRow });
+    } else {
+        bool first = true;
+        ForEachCellOnLine(fromCol, fromRow, toCol, toRow, [&](int col, int row) {
+            if (!std::exchange(first, false))
+                line.push_back({ col, row });
+        });
+    }
     if (line.empty() || !(IsColour(kind) || kind == EPegKind::Hole))
         return {};
     NoteSavedState();

@@ -170,12 +170,28 @@ private:
     bool Step(bool redo, std::vector<std::pair<int, int>>& touched);
     // OnEditUndo's and OnEditRedo's: the step, then every view told of its cells.
     void StepAndTell(bool redo);
-    // One cell, no mirror, nothing told: true when its records changed.
+    // One cell of the board, no mirror, nothing told: true when its records changed.
     bool EditOneCell(int col, int row, EKeyForm form, EPegKind kind);
+    // EditOneCell's Hole: every record in the cell removed; false when none was there.
+    bool EmptyCell(CCell cell);
     // The one place where tools change cells: each cell on the board and, under m_nMirror, its images,
     // each once, the given cells first. Appends the cells that changed to changed; returns how many of
     // those are given cells (they come before the images).
     std::size_t EditCells(
+        std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed)
+    {
+        // A drag's step edits one cell and meets no image: nothing can come up twice, and the step pays
+        // for no table of cells done.
+        if (cells.size() == 1 && m_nMirror == EMirror::Off && (IsColour(kind) || kind == EPegKind::Hole)) {
+            if (!IsOnBoard(cells[0]) || !EditOneCell(cells[0].col, cells[0].row, form, kind))
+                return 0;
+            changed.push_back(cells[0]);
+            return 1;
+        }
+        return EditEachOnce(cells, form, kind, changed);
+    }
+    // EditCells for more than one cell or with images: each cell on the board and each image edited once.
+    std::size_t EditEachOnce(
         std::span<const CCell> cells, EKeyForm form, EPegKind kind, std::vector<CCell>& changed);
     // EditLine's work: the cells of the line that changed, in order, until the next edit.
     std::span<const CCell> EditLineCells(int fromCol, int fromRow, int toCol, int toRow, EPegKind kind);

@@ -61,14 +61,17 @@ void CPegMap::ClearIndex()
     m_cells.clear();
 }
 
+void CPegMap::BuildIndex()
+{
+    m_cells.reserve(GetCount());
+    m_map.ForEach([this](std::string_view key, CObject& value) { Index(key, &static_cast<CPeg&>(value)); });
+    m_bIndexBuilt = true;
+}
+
 const CPegMap::CRecords* CPegMap::RecordsAt(std::int32_t x, std::int32_t y)
 {
-    if (!m_bIndexBuilt) {
-        m_cells.reserve(GetCount());
-        m_map.ForEach(
-            [this](std::string_view key, CObject& value) { Index(key, &static_cast<CPeg&>(value)); });
-        m_bIndexBuilt = true;
-    }
+    if (!m_bIndexBuilt)
+        BuildIndex();
     if (const std::optional<std::size_t> index = CellIndexAtPixel(x, y))
         return &m_boardCells[*index];
     const auto found = m_cells.find(CellOf(x, y));

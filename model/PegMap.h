@@ -7,6 +7,7 @@
 #include "Peg.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,6 +59,17 @@ public:
         }
     }
 
+    // The same for a cell of the board (IsOnBoard(cell)): a drag edits one at every step, and its table
+    // entry is found without going through pixels.
+    template <class F> void ForEachInCell(CCell cell, F&& visit)
+    {
+        assert(IsOnBoard(cell));
+        if (!m_bIndexBuilt)
+            BuildIndex();
+        for (const CRecord& r : m_boardCells[CellIndexOf(cell)])
+            visit(std::string_view(r.key), *r.peg);
+    }
+
 private:
     struct CRecord {
         std::string key;
@@ -65,6 +77,7 @@ private:
     };
     using CRecords = std::vector<CRecord>;
     const CRecords* RecordsAt(std::int32_t x, std::int32_t y); // nullptr: none there
+    void BuildIndex(); // in one pass over the map, the first time a cell is visited after a load
     void Index(std::string_view key, CPeg* peg);
     void Unindex(std::string_view key, const CPeg* peg);
     void ClearIndex();

@@ -6,7 +6,6 @@
 #include "BoardAccessible.h"
 #include "BoardCanvas.h"
 #include "BoardCell.h"
-#include "FrameWnd.h"
 #include "GlimmerixDoc.h"
 #include "GlimmerixViewSeam.h"
 #include "GuideRings.h"
@@ -15,13 +14,11 @@
 #include "PegArt.h"
 #include "PegKinds.h"
 #include "SoundBoard.h"
-#include "WinApp.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPointingDevice>
 #include <QRegion>
 #include <QScrollBar>
@@ -78,15 +75,12 @@ void CGlimmerixView::ShowCellInPane(int col, int row)
         }
         return names;
     }();
-    // Looked up once per main window: a cast at every step of a drag cost as much as showing the text.
-    // The guard forgets a window that went, so a new one made at the same address is cast afresh.
-    static QPointer<CFrameWnd> s_pMainWnd;
-    static IMousePositionPane* s_pPane = nullptr;
-    if (!s_pMainWnd || AfxGetMainWnd() != s_pMainWnd) {
-        s_pMainWnd = AfxGetMainWnd();
-        s_pPane = dynamic_cast<IMousePositionPane*>(AfxGetMainWnd());
-    }
-    IMousePositionPane* pane = s_pPane;
+    // Looked up once: a cast at every step of a drag cost as much as showing the text. The view stays in
+    // the window it was made in, which outlives it, so the pane found is never stale. A view not yet in
+    // a window with a pane looks again next time.
+    if (!m_pPane)
+        m_pPane = dynamic_cast<IMousePositionPane*>(window());
+    IMousePositionPane* pane = m_pPane;
     if (!pane)
         return;
     // Not one conditional expression: its mixed operands would copy the name kept here at every step.
@@ -116,11 +110,6 @@ CGlimmerixView::CGlimmerixView()
     CBoardAccessible::Install();
 }
 CGlimmerixView::~CGlimmerixView() = default;
-
-CGlimmerixDoc* CGlimmerixView::GetDocument() const
-{
-    return static_cast<CGlimmerixDoc*>(CScrollView::GetDocument());
-}
 
 void CGlimmerixView::OnInitialUpdate()
 {

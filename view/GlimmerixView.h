@@ -20,6 +20,7 @@
 #include <vector>
 
 class CLetterTyping;
+class IMousePositionPane;
 class QPointingDevice;
 class QTabletEvent;
 class QTouchEvent;
@@ -38,7 +39,7 @@ public:
     CGlimmerixView();
     ~CGlimmerixView() override;
 
-    CGlimmerixDoc* GetDocument() const;
+    CGlimmerixDoc* GetDocument() const { return static_cast<CGlimmerixDoc*>(CScrollView::GetDocument()); }
 
     // Redraws the unlit board from the document into the canvas (made on the first run) and repaints.
     void OnInitialUpdate() override;
@@ -149,8 +150,9 @@ private:
         Qt::KeyboardModifiers keys, const QPointingDevice* device);
     void OnTouch(QTouchEvent* event);
     void OnTablet(QTabletEvent* event);
-    // Names the cell in the frame's pointer pane; off the board it names the cell the point would be.
-    static void ShowCellInPane(int col, int row);
+    // Names the cell in the pointer pane of the window the view is in; off the board it names the cell
+    // the point would be.
+    void ShowCellInPane(int col, int row);
     void DrawLitCanvas();
     void MoveFocusCell(int col, int row);
     // Shows the focus cell where the child is looking: under the pointer when it is over the board,
@@ -198,6 +200,7 @@ private:
     std::optional<QPoint> m_ptStrokeCell;
     // The finger that paints: the first of a touch; -1 once it is lifted, until every finger is.
     int m_nTouchId = -1;
+    IMousePositionPane* m_pPane = nullptr; // the window's pointer pane, once ShowCellInPane found it
     // The cells an edit of this view changed, until TellEdited; kept to reuse its room at every move.
     CCellsHint m_hintEdited;
 };

@@ -267,6 +267,13 @@ TEST(PegEditLine, FillsTheCellsBetweenAsADragAndUndoesInOneStep)
         { "across the board's corner", {}, 37, -1, 41, 3, 6,
             { { "0,38", 6, 608, 0 }, { "1,39", 6, 624, 16 } }, { { 38, 0 }, { 39, 1 } } },
         { "select paints nothing", { { "0,1", 2, 16, 0 } }, 0, 0, 3, 0, -1, { { "0,1", 2, 16, 0 } }, {} },
+        // A steady drag's steps: into a neighbouring cell, along a side or a corner, the line is that cell.
+        { "a step into the next cell", {}, 3, 3, 4, 3, 1, { { "3,4", 1, 64, 48 } }, { { 4, 3 } } },
+        { "a step across a corner", { { "32,32", 4, 32, 32 } }, 3, 3, 2, 2, 1, { { "32,32", 1, 32, 32 } },
+            { { 2, 2 } } },
+        { "no step: the stroke's own cell is not edited again", { { "3,3", 0, 48, 48 } }, 3, 3, 3, 3, 1,
+            { { "3,3", 0, 48, 48 } }, {} },
+        { "a step off the board edits nothing", {}, 39, 0, 40, 0, 1, {}, {} },
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
