@@ -2,11 +2,11 @@
 #include "Sounds.h"
 
 #include "Classroom.h"
+#include "ModulePath.h"
 #include "SoundModule.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QSettings>
@@ -54,26 +54,12 @@ void AddSoundOptions(QCommandLineParser& parser)
         QCoreApplication::translate("CommandLine", "No sounds, whatever View > Sounds says.")));
 }
 
-namespace {
-
-// The build tree's module for a program of the build tree (and its tests and benchmarks, wherever their
-// binaries are), so an older install is never taken; else the one in the library folder beside the
-// program's bin folder, wherever the package was unpacked.
-QString SoundModulePath()
-{
-    const QString program = QCoreApplication::applicationDirPath();
-    const QString buildTree = QStringLiteral(GLIMMERIX_BUILD_TREE);
-    if (program == buildTree || program.startsWith(buildTree + QLatin1Char('/')))
-        return QStringLiteral(GLIMMERIX_SOUND_MODULE_IN_BUILD_TREE);
-    return QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(GLIMMERIX_SOUND_MODULE_FROM_BINDIR));
-}
-
-} // namespace
-
 std::unique_ptr<ISoundBoard> LoadSoundModule()
 {
     // Never unloaded: the board's thread and its objects run the module's code until the program ends.
-    QLibrary module(SoundModulePath());
+    QLibrary module(
+        ModulePath(QStringLiteral(GLIMMERIX_BUILD_TREE), QStringLiteral(GLIMMERIX_SOUND_MODULE_IN_BUILD_TREE),
+            QStringLiteral(GLIMMERIX_SOUND_MODULE_FROM_BINDIR)));
     const auto make = reinterpret_cast<TMakeSoundBoard>(module.resolve(kSoundModuleEntry));
     if (!make) {
         qWarning().noquote() << "Glimmerix: no sounds:" << module.errorString();
