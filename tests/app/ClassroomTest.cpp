@@ -53,6 +53,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kSaverMode[] = "--save-pictures";
+const char kDialogRowMode[] = "--one-dialog-row"; // then the row's tag
+bool g_bOneDialogRow = false; // this process runs one row of fileDialogsChangeNoFiles
 const CTestHome* g_pHome = nullptr;
 
 void WriteText(const QString& path, const QByteArray& text)
@@ -426,9 +428,20 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QString, classmates);
         QFETCH(QString, expected);
-        // Each row is a first dialog: restoring the tree header an earlier row's dialog saved, in the same
-        // process and driven at once, left the next dialog's room unlisted (each row alone passed).
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+        // Each row in a process of its own, its first file dialog: driven at once, a dialog that followed
+        // another in the same process could keep its folder unlisted for good, on a loaded machine even
+        // with no dialog state saved (each row alone always passed; the program's second dialog lists the
+        // folder, tried under a window manager).
+        if (!g_bOneDialogRow) {
+            QProcess row;
+            row.setProcessChannelMode(QProcess::MergedChannels);
+            row.start(QCoreApplication::applicationFilePath(),
+                { QString::fromLatin1(kDialogRowMode), QString::fromLatin1(QTest::currentDataTag()) });
+            QVERIFY(row.waitForFinished(120000));
+            const QByteArray said = row.readAll();
+            QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, said.constData());
+            return;
+        }
         QTemporaryDir scratch;
         const QString room = scratch.filePath(QStringLiteral("room"));
         WriteText(QDir(room).filePath(classmates), "a classmate's picture");
@@ -1068,6 +1081,12 @@ int main(int argc, char* argv[])
     g_pHome = &home;
     QApplication app(appArgc, argv);
     ClassroomTest pieces;
+    if (argc == 3 && qstrcmp(argv[1], kDialogRowMode) == 0) {
+        g_bOneDialogRow = true;
+        return QTest::qExec(&pieces,
+            { QString::fromLocal8Bit(argv[0]),
+                QStringLiteral("fileDialogsChangeNoFiles:") + QString::fromLocal8Bit(argv[2]) });
+    }
     ClassroomWindowTest window;
     return QTest::qExec(&pieces, argc, argv) | QTest::qExec(&window, argc, argv);
 }
